@@ -1,0 +1,211 @@
+#pragma once
+
+#include "objects/ParticleSystem.h"
+#include "world/NoiseGenerator.h"
+
+#include <GL/glew.h>
+#include <GLFW/glfw3.h>
+#include <glm/glm.hpp>
+
+#include <array>
+#include <memory>
+
+class ShaderProgram;
+class Texture;
+class Terrain;
+class Water;
+class PlantGenerator;
+class Spear;
+class Animal;
+class Animation;
+class StatusBar;
+class Crosshair;
+class Grass;
+
+// What the camera reads from the window each frame; gathered at the GLFW edge
+// so the camera rules themselves are plain code.
+struct CameraInput {
+    bool escape = false;
+    bool closeRequested = false;
+    bool leftButton = false;
+    bool forward = false;  // W
+    bool back = false;     // S
+    bool right = false;    // D
+    bool left = false;     // A
+    int windowWidth = 0;
+    int windowHeight = 0;
+    double cursorX = 0.0;
+    double cursorY = 0.0;
+};
+
+struct SpawnPoint {
+    float x;
+    float z;
+};
+
+// The one application object. Its operations live in a few files by concern:
+// start-up (Game.cpp, GameStartup.cpp), frame loop (GameLoop.cpp), input
+// (GameInput.cpp), camera (GameCamera.cpp), rules (GameRules.cpp), resources
+// (GameResources.cpp), world assembly (GameWorld.cpp) and passes (GamePasses.cpp).
+class Game {
+public:
+    Game();
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Start-up, loop and shutdown; ends the process with exit code 0.
+    [[noreturn]] void run();
+    void initWindow();
+    void mainLoop();
+
+    // Camera: polls the window, then applies the plain camera rules.
+    void updateCamera(float deltaTime);
+    CameraInput pollCameraInput();
+    void applyCameraInput(const CameraInput& input, float deltaTime);
+
+    // Rules.
+    void updateWorld(float deltaTime);
+    void applyContactDamage();
+    void checkSpearHits();
+    void gameOver();
+
+    // Resources and world.
+    void loadResources();
+    void buildWorld();
+    void createWaterTargets();
+    void createShadowTarget();
+    void applyTextureFiltering(bool nearest);
+
+    // Passes.
+    void renderScene(float seconds);
+    void renderShadowMap();
+    void renderWater(float seconds);
+
+    // Input callbacks (GLFW signatures).
+    static void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
+    static void mouseButtonCallback(GLFWwindow* window, int button, int action, int mods);
+
+    // Window.
+    GLFWwindow* window = nullptr;
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+
+    // Camera and player.
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::mat4 viewProjection{1.0f};
+    glm::mat4 mvp{1.0f};
+    glm::vec3 position{8.74f, 0.0f, 11.47f};
+    glm::vec3 lookTarget{0.0f};
+    float horizontalAngle = 3.14f;
+    float verticalAngle = 0.0f;
+    float moveSpeed = 0.8f;
+    float mouseSpeed = 0.005f;
+    float maxX = 25.0f;
+    float maxZ = 25.0f;
+    double cursorX = 0.0;
+    double cursorY = 0.0;
+    glm::vec3 side{0.0f};
+    glm::vec3 up{0.0f};
+    glm::vec3 direction{0.0f};
+    float health = 1.0f;
+
+    // Landscape, fire and creatures.
+    NoiseGenerator noise;
+    ParticleSystem fire;
+    glm::vec3 firePosition{7.62f, 0.0f, 15.75f};
+    float animalBaseHealth = 100.0f;
+    float animalBaseSpeed = 2.0f;
+
+    // Water, render targets and shadows.
+    glm::vec4 reflectionClipPlane{0.0f};
+    glm::vec4 refractionClipPlane{0.0f};
+    glm::vec4 clipPlane{0.0f};
+    float reflectionOffset = 0.0f;
+    float waveSpeed = 0.03f;
+    float moveFactor = 0.0f;
+    int reflectionWidth = 320;
+    int reflectionHeight = 180;
+    int refractionWidth = 1280;
+    int refractionHeight = 720;
+    GLuint reflectionFramebuffer = 0;
+    GLuint reflectionTexture = 0;
+    GLuint reflectionDepthBuffer = 0;
+    GLuint refractionFramebuffer = 0;
+    GLuint refractionTexture = 0;
+    GLuint refractionDepthBuffer = 0;
+    GLuint shadowFramebuffer = 0;
+    GLuint shadowDepthTexture = 0;
+    glm::vec3 lightPosition{-4.0f, 8.0f, -2.0f};
+    glm::mat4 lightProjection{1.0f};
+    glm::mat4 lightView{1.0f};
+    glm::mat4 depthMvp{1.0f};
+    glm::mat4 depthBiasMvp{1.0f};
+    glm::mat4 biasMatrix{1.0f};
+
+    // Programs.
+    std::unique_ptr<ShaderProgram> basicProgram;
+    std::unique_ptr<ShaderProgram> terrainProgram;
+    std::unique_ptr<ShaderProgram> waterProgram;
+    std::unique_ptr<ShaderProgram> shadowProgram;
+    std::unique_ptr<ShaderProgram> statusBarProgram;
+    std::unique_ptr<ShaderProgram> crosshairProgram;
+
+    // Uniform locations, looked up once.
+    GLint terrainCameraPositionLocation = -1;
+    GLint terrainMvpLocation = -1;
+    GLint terrainDepthBiasMvpLocation = -1;
+    GLint terrainShadowMapLocation = -1;
+    GLint terrainPlaneLocation = -1;
+    GLint terrainTexHighLocation = -1;
+    GLint terrainTexLowLocation = -1;
+    GLint waterCameraPositionLocation = -1;
+    GLint waterMvpLocation = -1;
+    GLint waterModelLocation = -1;
+    GLint waterViewLocation = -1;
+    GLint waterProjectionLocation = -1;
+    GLint waterReflectionTextureLocation = -1;
+    GLint waterRefractionTextureLocation = -1;
+    GLint waterDudvMapLocation = -1;
+    GLint waterNormalMapLocation = -1;
+    GLint waterMoveFactorLocation = -1;
+    GLint basicMvpLocation = -1;
+    GLint basicColorTextureLocation = -1;
+    GLint shadowColorTextureLocation = -1;
+    GLint basicPlaneLocation = -1;
+    GLint statusBarHealthLocation = -1;
+    GLint depthMvpLocation = -1;
+
+    // Textures.
+    std::unique_ptr<Texture> treeTexture;
+    std::unique_ptr<Texture> bearTexture;
+    std::unique_ptr<Texture> rockTexture;
+    std::unique_ptr<Texture> grassGroundTexture;
+    std::unique_ptr<Texture> dudvTexture;
+    std::unique_ptr<Texture> waterNormalTexture;
+    std::unique_ptr<Texture> spearTexture;
+    std::unique_ptr<Texture> birdTexture;
+    std::unique_ptr<Texture> particleTexture;
+    std::unique_ptr<Texture> fireTexture;
+
+    // World objects.
+    std::unique_ptr<Terrain> terrain;
+    std::unique_ptr<Water> water;
+    std::unique_ptr<PlantGenerator> trees;
+    std::unique_ptr<Spear> spear;
+    std::array<std::unique_ptr<Animal>, 4> animals;
+    std::unique_ptr<Animation> bird;
+    std::unique_ptr<StatusBar> statusBar;
+    std::unique_ptr<Crosshair> crosshair;
+    std::unique_ptr<Grass> flameSprite;
+    std::array<glm::mat4, 8> models;
+
+    // Where the animals first stand and where a killed one comes back.
+    static constexpr SpawnPoint animalSpawnPoints[4] = {{50, 50}, {-40, -40}, {-30, 30}, {20, -20}};
+
+    // Frame state.
+    float deltaTime = 0.0f;
+    int quit = 0;
+};

@@ -1,0 +1,15 @@
+#include "app/InputFlags.h"
+
+bool soundEnabled = true;
+bool showFps = false;
+bool wireframe = false;
+bool nearestSampling = true;
+bool godMode = false;
+bool shadowsEnabled = true;
+bool cullingEnabled = true;
+bool transparencyEnabled = false;
+bool spearActive = false;
+bool spearLaunched = false;
+
+double frameTime = 0.0;
+double lastThrowTime = 0.0;

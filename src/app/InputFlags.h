@@ -1,0 +1,20 @@
+#pragma once
+
+// Process-wide switches flipped by the input callbacks and read by the frame
+// loop, the camera, the rules and the passes. Everything runs on the one
+// thread that polls GLFW events, so plain variables suffice.
+extern bool soundEnabled;
+extern bool showFps;
+extern bool wireframe;
+extern bool nearestSampling;
+extern bool godMode;
+extern bool shadowsEnabled;
+extern bool cullingEnabled;
+extern bool transparencyEnabled;
+extern bool spearActive;
+extern bool spearLaunched;
+
+// Seconds on the GLFW clock: start of the current frame, and the frame of the
+// last accepted throw click.
+extern double frameTime;
+extern double lastThrowTime;

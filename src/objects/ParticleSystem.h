@@ -1,0 +1,58 @@
+#pragma once
+
+#include "objects/Shader.h"
+
+#include <GL/glew.h>
+#include <glm/glm.hpp>
+
+// The fire's particles, simulated on the GPU by transform feedback between two
+// buffers used in turn.
+class ParticleSystem {
+public:
+    static constexpr int maxParticles = 100000;
+    static constexpr int particlesPerEmission = 10;
+
+    bool init();
+    void setGeneratorProperties(glm::vec3 position, glm::vec3 velocityMin, glm::vec3 velocityMax,
+                                glm::vec3 gravity, glm::vec3 color, float lifeMin, float lifeMax,
+                                float size, float interval);
+    void setMatrices(const glm::mat4* projection, glm::vec3 eye, glm::vec3 centre, glm::vec3 up);
+    void updateParticles(float seconds);
+    void renderParticles();
+
+    // A value in [-10, 10] from the C library's rand(), as the emitter's seed.
+    static float randomSeedComponent();
+
+    int samplerLocation = -1;
+    bool initialized = false;
+    GLuint transformFeedback = 0;
+    GLuint particleBuffers[2] = {0, 0};
+    GLuint vertexArrays[2] = {0, 0};
+    GLuint query = 0;
+    int currentReadBuffer = 0;
+    int numParticles = 0;
+    glm::mat4 projectionMatrix{1.0f};
+    glm::mat4 viewMatrix{1.0f};
+    glm::vec3 quad1{0.0f};
+    glm::vec3 quad2{0.0f};
+    float elapsedTime = 0.0f;
+    float nextGenerationTime = 0.0f;
+    glm::vec3 genPosition{0.0f};
+    glm::vec3 genVelocityMin{0.0f};
+    glm::vec3 genVelocityRange{0.0f};
+    glm::vec3 genGravityVector{0.0f};
+    glm::vec3 genColor{0.0f};
+    float genLifeMin = 0.0f;
+    float genLifeRange = 0.0f;
+    float genSize = 0.0f;
+    int numToGenerate = 0;
+    Shader renderVertexShader;
+    Shader renderGeometryShader;
+    Shader renderFragmentShader;
+    Shader updateVertexShader;
+    Shader updateGeometryShader;
+    GLuint renderProgram = 0;
+    bool renderProgramLinked = false;
+    GLuint updateProgram = 0;
+    bool updateProgramLinked = false;
+};

@@ -1,0 +1,47 @@
+#include "objects/SceneObject.h"
+
+#include "render/ShaderProgram.h"
+
+SceneObject::SceneObject(const glm::mat4& model) : model(model) {}
+
+SceneObject::~SceneObject() {
+    // glDelete* ignores the name 0, so buffers a subclass never made are harmless.
+    const GLuint buffers[] = {uvBuffer, vertexBuffer, indexBuffer, normalBuffer};
+    glDeleteBuffers(4, buffers);
+    glDeleteVertexArrays(1, &vao);
+}
+
+GLuint SceneObject::uploadBuffer(GLenum target, const void* data, std::size_t bytes,
+                                 GLenum usage) {
+    GLuint buffer = 0;
+    glGenBuffers(1, &buffer);
+    glBindBuffer(target, buffer);
+    glBufferData(target, static_cast<GLsizeiptr>(bytes), data, usage);
+    glBindBuffer(target, 0);
+    return buffer;
+}
+
+void SceneObject::buildVertexArray(const ShaderProgram* program,
+                                   std::initializer_list<AttributeBinding> attributes) {
+    glGenVertexArrays(1, &vao);
+    glBindVertexArray(vao);
+    for (const AttributeBinding& attribute : attributes) {
+        const GLint location =
+            program ? glGetAttribLocation(program->program, attribute.name) : -1;
+        if (location < 0) continue;
+        glBindBuffer(GL_ARRAY_BUFFER, attribute.buffer);
+        glEnableVertexAttribArray(static_cast<GLuint>(location));
+        glVertexAttribPointer(static_cast<GLuint>(location), attribute.components, GL_FLOAT,
+                              GL_FALSE, 0, nullptr);
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
+}
+
+void SceneObject::drawIndexed(GLenum mode, GLsizei count) const {
+    glBindVertexArray(vao);
+    glDrawElements(mode, count, GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+}

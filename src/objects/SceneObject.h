@@ -1,0 +1,55 @@
+#pragma once
+
+#include <GL/glew.h>
+#include <glm/glm.hpp>
+
+#include <cstddef>
+#include <initializer_list>
+#include <vector>
+
+class ShaderProgram;
+
+// One named vertex input fed from one tightly packed float buffer.
+struct AttributeBinding {
+    const char* name;
+    GLuint buffer;
+    int components;
+};
+
+// Base of every drawable object: a model matrix and one static GPU mesh
+// (a vertex array, one buffer per attribute, a 32-bit index buffer).
+class SceneObject {
+public:
+    explicit SceneObject(const glm::mat4& model);
+    virtual ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    virtual void update(float seconds) = 0;
+    virtual void draw() = 0;
+
+    glm::mat4 model;
+    GLuint vao = 0;
+    GLuint vertexBuffer = 0;
+    GLuint normalBuffer = 0;
+    GLuint uvBuffer = 0;
+    GLuint indexBuffer = 0;
+
+protected:
+    // Creates a buffer on `target`, fills it once and unbinds the target.
+    static GLuint uploadBuffer(GLenum target, const void* data, std::size_t bytes,
+                               GLenum usage = GL_STATIC_DRAW);
+    template <class T>
+    static GLuint uploadBuffer(GLenum target, const std::vector<T>& data) {
+        return uploadBuffer(target, data.data(), data.size() * sizeof(T));
+    }
+
+    // Records the attributes and `indexBuffer` in a new `vao`. An input the
+    // program does not have (or a null program) is skipped, so a shader may
+    // leave out what it does not need.
+    void buildVertexArray(const ShaderProgram* program,
+                          std::initializer_list<AttributeBinding> attributes);
+
+    // Binds `vao`, draws `count` 32-bit indices from offset 0, unbinds.
+    void drawIndexed(GLenum mode, GLsizei count) const;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <GL/glew.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Pixels in RGBA order, bottom row first (FreeImage's and GL's row order).
+struct DecodedImage {
+    std::vector<unsigned char> pixels;
+    int width = 0;
+    int height = 0;
+};
+
+// Owning handle of a mip-mapped 2D texture made from an image file. Never
+// fails: an unreadable file gives an empty (0 by 0) texture.
+class Texture {
+public:
+    explicit Texture(const std::string& path);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // Nearest-neighbour or the trilinear filtering the texture starts with.
+    void setNearestSampling(bool nearest) const;
+
+    static DecodedImage loadImage(const std::string& path);
+
+    GLuint id = 0;
+};
+
+std::unique_ptr<Texture> makeTexture(const std::string& path);
+std::unique_ptr<Texture> makeRockTexture();
+std::unique_ptr<Texture> makeGrassGroundTexture();
+std::unique_ptr<Texture> makeDudvTexture();
+std::unique_ptr<Texture> makeWaterNormalTexture();

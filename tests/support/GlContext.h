@@ -1,0 +1,24 @@
+#pragma once
+
+#include <GL/glew.h>
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// A hidden 4.3 core window shared by all GL tests, with the driver's debug
+// output collected so that any GL error fails the test that caused it.
+class GlContext {
+public:
+    static GLFWwindow* window();
+    static std::vector<std::string>& errors();
+};
+
+// Fixture for tests against the real context: the context is current, no GL
+// error is pending, and TearDown fails the test on any error it caused.
+class GlTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
