@@ -15,6 +15,13 @@ public:
 
     static MeshData buildMesh(int columns, int rows, double level);
 
+    // The distortion offset after one step: past 1.0 it starts again at 0
+    // (exactly 1.0 stays for that frame).
+    static float advanceMoveFactor(float moveFactor, float step) {
+        const float next = moveFactor + step;
+        return next > 1.0f ? 0.0f : next;
+    }
+
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;
     double level;

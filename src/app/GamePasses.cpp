@@ -1,0 +1,143 @@
+#include "app/Game.h"
+#include "app/InputFlags.h"
+#include "objects/Animal.h"
+#include "objects/Animation.h"
+#include "objects/Spear.h"
+#include "render/ShaderProgram.h"
+#include "render/Texture.h"
+#include "world/Grass.h"
+#include "world/PlantGenerator.h"
+#include "world/Terrain.h"
+#include "world/Water.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace {
+
+constexpr int shadowMapSize = 1024;
+
+void bindTexture(int unit, GLuint texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void bindSampler(int unit, GLuint texture, GLint location) {
+    bindTexture(unit, texture);
+    glUniform1i(location, unit);
+}
+
+void uploadMatrix(GLint location, const glm::mat4& matrix) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix));
+}
+
+// Culling is switched off by handing the trees a camera at y = -100.
+glm::vec3 treeCullingCentre(glm::vec3 eye) {
+    return cullingEnabled ? eye : glm::vec3(0.0f, -100.0f, 0.0f);
+}
+
+}  // namespace
+
+void Game::renderScene(float seconds) {
+    viewProjection = projection * view;
+
+    glUseProgram(terrainProgram->program);
+    bindSampler(6, rockTexture->id, terrainTexHighLocation);
+    bindSampler(7, grassGroundTexture->id, terrainTexLowLocation);
+    mvp = viewProjection * models[0];
+    uploadMatrix(terrainMvpLocation, mvp);
+    glUniform3fv(terrainCameraPositionLocation, 1, glm::value_ptr(position));
+    depthMvp = lightProjection * lightView * models[0];
+    depthBiasMvp = biasMatrix * depthMvp;
+    uploadMatrix(terrainDepthBiasMvpLocation, depthBiasMvp);
+    glUniform4fv(terrainPlaneLocation, 1, glm::value_ptr(clipPlane));
+    bindSampler(2, shadowDepthTexture, terrainShadowMapLocation);
+    terrain->draw();
+
+    glUseProgram(basicProgram->program);
+    bindSampler(5, bearTexture->id, basicColorTextureLocation);
+    glUniform4fv(basicPlaneLocation, 1, glm::value_ptr(clipPlane));
+    for (size_t i = 0; i < animals.size(); ++i) {
+        mvp = viewProjection * models[2 + i];
+        uploadMatrix(basicMvpLocation, mvp);
+        animals[i]->draw();
+    }
+    if (spearActive) {
+        bindSampler(6, spearTexture->id, basicColorTextureLocation);
+        mvp = viewProjection * models[6];
+        uploadMatrix(basicMvpLocation, mvp);
+        spear->draw();
+    }
+    bindSampler(7, birdTexture->id, basicColorTextureLocation);
+    mvp = viewProjection * models[7];
+    uploadMatrix(basicMvpLocation, mvp);
+    bird->draw();
+
+    bindSampler(3, treeTexture->id, basicColorTextureLocation);
+    glUniform4fv(basicPlaneLocation, 1, glm::value_ptr(clipPlane));
+    trees->draw(viewProjection, basicMvpLocation, treeCullingCentre(position));
+
+    bindSampler(8, fireTexture->id, basicColorTextureLocation);
+    mvp = viewProjection * flameSprite->model;
+    uploadMatrix(basicMvpLocation, mvp);
+    flameSprite->draw();
+
+    fire.setGeneratorProperties(
+        glm::vec3(static_cast<float>(static_cast<double>(firePosition.x) - 0.03), firePosition.y,
+                  static_cast<float>(static_cast<double>(firePosition.z) - 0.03)),
+        glm::vec3(0.0f), glm::vec3(0.05f), glm::vec3(0.0f, 0.04f, 0.0f),
+        glm::vec3(1.0f, 0.8f, 0.3f), 0.8f, 2.0f, 0.05f, 0.08f);
+    fire.setMatrices(&projection, position, lookTarget, up);
+    fire.updateParticles(seconds);
+    if (fire.initialized) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_RASTERIZER_DISCARD);
+        if (fire.renderProgramLinked) glUseProgram(fire.renderProgram);
+    }
+    bindSampler(0, particleTexture->id, fire.samplerLocation);
+    fire.renderParticles();
+
+    // The particles leave additive blending behind; give the rest of the frame
+    // back the blending the transparency switch asked for.
+    if (transparencyEnabled)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Game::renderShadowMap() {
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glViewport(0, 0, shadowMapSize, shadowMapSize);
+    glClearDepth(1.0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glUseProgram(shadowProgram->program);
+    if (shadowsEnabled) {
+        bindSampler(3, treeTexture->id, shadowColorTextureLocation);
+        const glm::mat4 lightViewProjection = lightProjection * lightView;
+        trees->draw(lightViewProjection, depthMvpLocation, treeCullingCentre(position));
+        depthMvp = lightViewProjection * models[2];
+        uploadMatrix(depthMvpLocation, depthMvp);
+        animals[0]->draw();
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, width, height);
+}
+
+void Game::renderWater(float seconds) {
+    glUseProgram(waterProgram->program);
+    uploadMatrix(waterViewLocation, view);
+    uploadMatrix(waterProjectionLocation, projection);
+    mvp = projection * view * models[1];
+    uploadMatrix(waterMvpLocation, mvp);
+    glUniform3fv(waterCameraPositionLocation, 1, glm::value_ptr(position));
+    uploadMatrix(waterModelLocation, models[1]);
+    bindSampler(0, reflectionTexture, waterReflectionTextureLocation);
+    bindSampler(1, refractionTexture, waterRefractionTextureLocation);
+    bindSampler(2, dudvTexture->id, waterDudvMapLocation);
+    bindSampler(3, waterNormalTexture->id, waterNormalMapLocation);
+    moveFactor = Water::advanceMoveFactor(moveFactor, waveSpeed * seconds);
+    glUniform1f(waterMoveFactorLocation, moveFactor);
+    water->draw();
+}
