@@ -1,0 +1,241 @@
+# Shared helpers for the end-to-end tests: each test_*.sh sources this file,
+# gets an X server of its own and drives the real game in it.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   start_game 800 600 0          # GAME_PID, GAME_OUT, GAME_ERR are set
+#   wait_window                   # WID is set
+#   send_key F2
+#   wait_for_line "$GAME_OUT" "fps: " 10 || fail "no fps line"
+#   send_key Escape
+#   wait_exit 10; [ $? -eq 0 ] || fail "exit code $GAME_EXIT_CODE"
+#   assert_no_mesa_errors
+#
+# Knobs read by start_game:
+#   GAME_ENV=(NAME=value ... | -u NAME)   extra `env` arguments, applied last
+#   GAME_STDIN=fifo|null|closed            fifo (default): a FIFO kept open, so
+#                                          the console wait blocks until
+#                                          answer_pause; null: /dev/null (end of
+#                                          input at once); closed: no stdin.
+#
+# Artefacts (game output, screenshots) stay under $E2E_WORK after the test.
+
+E2E_NAME=$(basename "${BASH_SOURCE[1]:-$0}" .sh)
+: "${MIREHOLT_GAME_DIR:?MIREHOLT_GAME_DIR must name the built game folder}"
+E2E_WORK=${MIREHOLT_BUILD_DIR:-${TMPDIR:-/tmp}}/e2e-work/$E2E_NAME
+rm -rf "$E2E_WORK"
+mkdir -p "$E2E_WORK"
+
+GAME_PID=
+GAME_RUN=0
+GAME_EXIT_CODE=
+WID=
+XVFB_PID=
+PAUSE_FIFO=
+PAUSE_FD=
+GAME_ENV=()
+GAME_STDIN=${GAME_STDIN:-fifo}
+
+fail() {
+    echo "FAIL [$E2E_NAME]: $*" >&2
+    local file
+    for file in "$GAME_OUT" "$GAME_ERR"; do
+        if [ -n "$file" ] && [ -s "$file" ]; then
+            echo "--- last lines of $file" >&2
+            tail -n 20 "$file" >&2
+        fi
+    done
+    exit 1
+}
+
+log() {
+    echo "[$E2E_NAME] $*"
+}
+
+e2e_cleanup() {
+    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+        kill "$GAME_PID" 2>/dev/null
+        wait "$GAME_PID" 2>/dev/null
+    fi
+    if [ -n "$PAUSE_FD" ]; then
+        exec {PAUSE_FD}>&-
+    fi
+    if [ -n "$XVFB_PID" ] && kill -0 "$XVFB_PID" 2>/dev/null; then
+        kill "$XVFB_PID" 2>/dev/null
+        wait "$XVFB_PID" 2>/dev/null
+    fi
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM
+
+# Starts an Xvfb on a display number it picks itself (-displayfd), so parallel
+# tests never race for the same display, and points DISPLAY at it. -noreset:
+# otherwise the server resets whenever its last client leaves, which puts the
+# pointer back to the screen centre between two xdotool calls.
+start_xvfb() {
+    local fdfile="$E2E_WORK/xvfb.display"
+    : >"$fdfile"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset \
+        >"$E2E_WORK/xvfb.log" 2>&1 3>"$fdfile" &
+    XVFB_PID=$!
+    local i
+    for ((i = 0; i < 100; i++)); do
+        if [ -s "$fdfile" ]; then
+            export DISPLAY=":$(tr -d '[:space:]' <"$fdfile")"
+            if xdpyinfo >/dev/null 2>&1; then
+                return 0
+            fi
+        fi
+        kill -0 "$XVFB_PID" 2>/dev/null || break
+        sleep 0.1
+    done
+    cat "$E2E_WORK/xvfb.log" >&2
+    fail "Xvfb did not start"
+}
+
+# The window appears at (0, 0) without a window manager; the first frame turns
+# the view by the pointer's offset from the window centre, so park the pointer
+# there beforehand to start with the start view.
+centre_pointer() {
+    local width=1280 height=720
+    if [ $# -ge 3 ] && [[ $1 =~ ^[0-9]+$ ]] && [[ $2 =~ ^[0-9]+$ ]]; then
+        width=$1
+        height=$2
+    fi
+    xdotool mousemove $((width / 2)) $((height / 2)) 2>/dev/null
+}
+
+open_pause_fifo() {
+    if [ -z "$PAUSE_FD" ]; then
+        PAUSE_FIFO="$E2E_WORK/stdin.fifo"
+        mkfifo "$PAUSE_FIFO"
+        # Read-write open never blocks and keeps a writer alive, so the game's
+        # console wait blocks until answer_pause writes.
+        exec {PAUSE_FD}<>"$PAUSE_FIFO"
+    fi
+}
+
+# start_game [args...]: runs the game from its own folder in the background.
+start_game() {
+    GAME_RUN=$((GAME_RUN + 1))
+    GAME_OUT="$E2E_WORK/run$GAME_RUN.stdout"
+    GAME_ERR="$E2E_WORK/run$GAME_RUN.stderr"
+    GAME_EXIT_CODE=
+    WID=
+    [ -n "$DISPLAY" ] && centre_pointer "$@"
+    local launch=(env MESA_DEBUG=1 SDL_AUDIODRIVER=dummy "${GAME_ENV[@]}" ./mireholt "$@")
+    case "$GAME_STDIN" in
+    fifo)
+        open_pause_fifo
+        (cd "$MIREHOLT_GAME_DIR" && exec "${launch[@]}" >"$GAME_OUT" 2>"$GAME_ERR" <"$PAUSE_FIFO") &
+        ;;
+    null)
+        (cd "$MIREHOLT_GAME_DIR" && exec "${launch[@]}" >"$GAME_OUT" 2>"$GAME_ERR" </dev/null) &
+        ;;
+    closed)
+        (cd "$MIREHOLT_GAME_DIR" && exec "${launch[@]}" >"$GAME_OUT" 2>"$GAME_ERR" <&-) &
+        ;;
+    *) fail "unknown GAME_STDIN '$GAME_STDIN'" ;;
+    esac
+    GAME_PID=$!
+    log "started mireholt $* (pid $GAME_PID)"
+}
+
+# Ends a console wait of the game ("Press any key to continue").
+answer_pause() {
+    [ -n "$PAUSE_FD" ] || fail "answer_pause needs GAME_STDIN=fifo"
+    printf 'x' >&"$PAUSE_FD"
+}
+
+# wait_window [timeout seconds, default 30]: sets WID to the game's window.
+wait_window() {
+    local timeout=${1:-30}
+    WID=$(timeout "$timeout" xdotool search --sync --onlyvisible --name '^mireholt$' 2>/dev/null | head -n 1)
+    [ -n "$WID" ] || fail "no visible window titled mireholt within ${timeout}s"
+}
+
+# window_size: prints "WIDTH HEIGHT" of the game's window.
+window_size() {
+    local WIDTH HEIGHT X Y SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    echo "$WIDTH $HEIGHT"
+}
+
+# send_key KEY...: delivered to the window itself, whatever has the focus.
+send_key() {
+    [ -n "$WID" ] || fail "send_key before wait_window"
+    xdotool key --window "$WID" "$@"
+}
+
+# Holds KEY down for SECONDS, then releases it.
+hold_key() {
+    xdotool keydown --window "$WID" "$1"
+    sleep "$2"
+    xdotool keyup --window "$WID" "$1"
+}
+
+screenshot() {
+    [ -n "$WID" ] || fail "screenshot before wait_window"
+    xwd -silent -id "$WID" | convert xwd:- "png:$1" || fail "screenshot $1 failed"
+}
+
+# pixel FILE X Y: prints the pixel's colour as RRGGBB.
+pixel() {
+    convert "$1" -format "%[hex:u.p{$2,$3}]" info: | cut -c1-6
+}
+
+# wait_for_line FILE TEXT TIMEOUT: succeeds once a line of FILE contains TEXT.
+wait_for_line() {
+    local file=$1 text=$2 timeout=${3:-10}
+    local deadline=$((SECONDS + timeout))
+    while ((SECONDS <= deadline)); do
+        grep -qF -- "$text" "$file" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# count_lines FILE TEXT: how many lines of FILE contain TEXT.
+count_lines() {
+    grep -cF -- "$2" "$1" 2>/dev/null
+}
+
+# wait_exit TIMEOUT: waits for the game; returns (and stores in
+# GAME_EXIT_CODE) its exit code, or 124 after killing a game still running.
+wait_exit() {
+    local timeout=${1:-10}
+    local deadline=$((SECONDS + timeout))
+    while kill -0 "$GAME_PID" 2>/dev/null && ((SECONDS <= deadline)); do
+        sleep 0.1
+    done
+    if kill -0 "$GAME_PID" 2>/dev/null; then
+        kill "$GAME_PID" 2>/dev/null
+        wait "$GAME_PID" 2>/dev/null
+        GAME_EXIT_CODE=124
+    else
+        wait "$GAME_PID"
+        GAME_EXIT_CODE=$?
+    fi
+    GAME_PID=
+    return "$GAME_EXIT_CODE"
+}
+
+assert_no_mesa_errors() {
+    if grep -F "Mesa: User error" "$GAME_ERR" >&2; then
+        fail "GL errors reported by Mesa"
+    fi
+}
+
+# assert_lines_in_order FILE LINE...: the lines occur in FILE in this order.
+assert_lines_in_order() {
+    local file=$1
+    shift
+    local expected actual
+    expected=$(printf '%s\n' "$@")
+    actual=$(grep -Fx -f <(printf '%s\n' "$@") "$file")
+    [ "$actual" = "$expected" ] || fail "expected lines in order:
+$expected
+got:
+$actual"
+}
+
+start_xvfb
