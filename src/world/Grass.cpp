@@ -1,0 +1,27 @@
+#include "world/Grass.h"
+
+#include "objects/CrossedQuadMesh.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace {
+constexpr float plantHalfSize = 0.25f;
+constexpr float diagonalHalf = 0.2f;
+constexpr GLsizei plantIndexCount = 24;
+}  // namespace
+
+Grass::Grass(const glm::mat4& model, const ShaderProgram* program) : SceneObject(model) {
+    const MeshData mesh = CrossedQuadMesh::fourQuads(plantHalfSize, diagonalHalf);
+    vertexBuffer = uploadBuffer(GL_ARRAY_BUFFER, mesh.positions);
+    indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    uvBuffer = uploadBuffer(GL_ARRAY_BUFFER, mesh.uvs);
+    buildVertexArray(program, {{"position", vertexBuffer, 3}, {"uv", uvBuffer, 2}});
+}
+
+void Grass::update(float angle) {
+    model = glm::rotate(model, angle, glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+void Grass::draw() {
+    drawIndexed(GL_TRIANGLES, plantIndexCount);
+}
