@@ -6,6 +6,9 @@
 // file or an audio device the game simply stays silent.
 class SoundPlayer {
 public:
+    // The ambient loop, relative to the game folder.
+    static constexpr const char* ambientSoundPath = "Sounds\\nature.wav";
+
     // Starts `path` (Windows-style separators accepted) looping, replacing
     // whatever played before; returns at once.
     static void playLoop(const std::string& path);

@@ -1,0 +1,12 @@
+#include "app/FatalError.h"
+
+#include "app/ConsolePause.h"
+
+#include <cstdlib>
+#include <iostream>
+
+void fatalError(const std::string& message) {
+    std::cerr << message << std::endl;
+    ConsolePause::waitForKey();
+    std::exit(1);
+}

@@ -1,0 +1,43 @@
+#include "app/Game.h"
+
+#include "hud/Crosshair.h"
+#include "hud/StatusBar.h"
+#include "objects/Animal.h"
+#include "objects/Animation.h"
+#include "objects/Spear.h"
+#include "render/ShaderProgram.h"
+#include "render/Texture.h"
+#include "world/Grass.h"
+#include "world/PlantGenerator.h"
+#include "world/Terrain.h"
+#include "world/Water.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace {
+
+constexpr double eyeHeight = 0.22;
+// Sampled at the exact double coordinates, not at the float ones the vectors hold.
+constexpr double playerStartX = 8.74;
+constexpr double playerStartZ = 11.47;
+constexpr double fireX = 7.62;
+constexpr double fireZ = 15.75;
+
+// 30 is deliberately taken as radians: the negative tangent of the half-angle
+// turns the light's picture by half a turn, and the shadow lookups share it.
+constexpr float lightFieldOfView = 30.0f;
+constexpr float lightNear = 0.01f;
+constexpr float lightFar = 20.0f;
+
+}  // namespace
+
+Game::Game() {
+    position.y = static_cast<float>(noise.groundHeight(playerStartX, playerStartZ, eyeHeight));
+    firePosition.y = static_cast<float>(noise.groundHeight(fireX, fireZ, 0.0));
+    lightView = glm::lookAt(lightPosition, glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    // Taken before the command line is applied: always the default 1280/720.
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    lightProjection = glm::perspective(lightFieldOfView, aspect, lightNear, lightFar);
+}
+
+Game::~Game() = default;

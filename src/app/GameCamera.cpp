@@ -1,0 +1,126 @@
+#include "app/Game.h"
+
+#include "app/InputFlags.h"
+#include "objects/Spear.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float walkingSpeed = 0.8f;
+constexpr float flyingSpeed = 2.0f;
+constexpr float pitchLimit = 1.2f;
+constexpr double eyeHeight = 0.22;
+constexpr float lowestEye = -0.7f;
+constexpr float fieldEdge = 0.2f;
+// 30 taken as radians on purpose: with `up` pointing down for a level gaze,
+// the negative scales of this projection give back an upright picture.
+constexpr float fieldOfView = 30.0f;
+constexpr float nearPlane = 0.01f;
+constexpr float farPlane = 10.0f;
+
+glm::vec3 viewDirection(float yaw, float pitch) {
+    return {std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
+}
+
+// Horizontal, to the player's left; 1.57 as written, not exactly half pi.
+glm::vec3 strafeVector(float yaw) {
+    return {std::sin(yaw + 1.57f), 0.0f, std::cos(yaw + 1.57f)};
+}
+
+float clampToField(float value, float upper) {
+    if (value >= upper) {
+        return upper;
+    }
+    if (value <= fieldEdge) {
+        return fieldEdge;
+    }
+    return value;
+}
+
+// The walking eye follows the ground, sampled where the step ended, before the
+// step is held inside the field.
+void settleOnGround(glm::vec3& eye, const NoiseGenerator& noise, float maxX, float maxZ) {
+    eye.y = std::max(static_cast<float>(noise.groundHeight(eye.x, eye.z, eyeHeight)), lowestEye);
+    eye.x = clampToField(eye.x, maxX);
+    eye.z = clampToField(eye.z, maxZ);
+}
+
+}  // namespace
+
+void Game::updateCamera(float seconds) {
+    applyCameraInput(pollCameraInput(), seconds);
+}
+
+CameraInput Game::pollCameraInput() {
+    CameraInput input;
+    input.escape = glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS;
+    input.closeRequested = glfwWindowShouldClose(window) != 0;
+    input.leftButton = glfwGetMouseButton(window, GLFW_MOUSE_BUTTON_LEFT) == GLFW_PRESS;
+    input.forward = glfwGetKey(window, GLFW_KEY_W) == GLFW_PRESS;
+    input.back = glfwGetKey(window, GLFW_KEY_S) == GLFW_PRESS;
+    input.right = glfwGetKey(window, GLFW_KEY_D) == GLFW_PRESS;
+    input.left = glfwGetKey(window, GLFW_KEY_A) == GLFW_PRESS;
+    glfwGetWindowSize(window, &input.windowWidth, &input.windowHeight);
+    glfwGetCursorPos(window, &input.cursorX, &input.cursorY);
+    // The cursor is hidden, not captured: the look comes from its offset
+    // against the centre, so it goes back there every frame.
+    glfwSetCursorPos(window, input.windowWidth / 2, input.windowHeight / 2);
+    return input;
+}
+
+void Game::applyCameraInput(const CameraInput& input, float seconds) {
+    if (input.escape || input.closeRequested) {
+        quit = 1;
+    }
+    if (input.leftButton && spearActive && !spearLaunched) {
+        // Takes the view of the previous frame: this frame's is not built yet.
+        if (spear) {
+            spear->direction = direction;
+            spear->model = Spear::launchModel(position, view);
+        }
+        spearLaunched = true;
+    }
+
+    width = input.windowWidth;
+    height = input.windowHeight;
+    cursorX = input.cursorX;
+    cursorY = input.cursorY;
+    horizontalAngle += mouseSpeed * static_cast<float>(width / 2 - cursorX);
+    verticalAngle += mouseSpeed * static_cast<float>(height / 2 - cursorY);
+
+    const bool walking = !godMode;
+    moveSpeed = walking ? walkingSpeed : flyingSpeed;
+    if (walking) {
+        verticalAngle = std::clamp(verticalAngle, -pitchLimit, pitchLimit);
+    }
+    const glm::vec3 gaze = viewDirection(horizontalAngle, verticalAngle);
+    side = strafeVector(horizontalAngle);
+    up = glm::cross(side, gaze);
+
+    const glm::vec3 step = gaze * seconds * moveSpeed;
+    const glm::vec3 strafe = side * seconds * moveSpeed;
+    const bool keys[4] = {input.forward, input.back, input.right, input.left};
+    const glm::vec3 moves[4] = {step, -step, -strafe, strafe};
+    for (int i = 0; i < 4; ++i) {
+        if (!keys[i]) {
+            continue;
+        }
+        position += moves[i];
+        if (walking) {
+            settleOnGround(position, noise, maxX, maxZ);
+        }
+    }
+
+    // A minimised window reads as 0 by 0: keep the last projection until it returns.
+    if (width > 0 && height > 0) {
+        const float aspect = static_cast<float>(width) / static_cast<float>(height);
+        projection = glm::perspective(fieldOfView, aspect, nearPlane, farPlane);
+    }
+    lookTarget = position + gaze;
+    view = glm::lookAt(position, lookTarget, up);
+    direction = gaze;
+}

@@ -1,0 +1,80 @@
+#include "app/Game.h"
+
+#include "app/InputFlags.h"
+#include "hud/Crosshair.h"
+#include "hud/StatusBar.h"
+#include "render/ShaderProgram.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <iostream>
+
+namespace {
+
+// Sky colour of every clear after the very first one.
+constexpr float skyRed = 0.92f;
+constexpr float skyGreen = 0.9f;
+constexpr float skyBlue = 1.0f;
+
+void bindTarget(GLuint framebuffer, int width, int height) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, width, height);
+}
+
+}  // namespace
+
+void Game::mainLoop() {
+    // World assembly leaves its last render target bound.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    while (quit != 1) {
+        const double now = glfwGetTime();
+        deltaTime = static_cast<float>(now - frameTime);
+        frameTime = now;
+
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glClearColor(skyRed, skyGreen, skyBlue, 1.0f);
+
+        updateCamera(deltaTime);
+        if (showFps) {
+            std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
+        }
+        glPolygonMode(GL_FRONT_AND_BACK, wireframe ? GL_LINE : GL_FILL);
+        if (transparencyEnabled) {
+            glEnable(GL_BLEND);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        updateWorld(deltaTime);
+
+        glEnable(GL_CLIP_DISTANCE0);
+        // Reflection image: the same gaze from a point raised by twice the eye's
+        // height over -0.7, clipped to what lies above the water.
+        bindTarget(reflectionFramebuffer, reflectionWidth, reflectionHeight);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        reflectionOffset = static_cast<float>((static_cast<double>(position.y) + 0.7) * 2.0);
+        view = glm::translate(view, glm::vec3(0.0f, -reflectionOffset, 0.0f));
+        clipPlane = reflectionClipPlane;
+        renderScene(deltaTime);
+        view = glm::translate(view, glm::vec3(0.0f, reflectionOffset, 0.0f));
+
+        bindTarget(refractionFramebuffer, refractionWidth, refractionHeight);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        clipPlane = refractionClipPlane;
+        renderScene(deltaTime);
+        glDisable(GL_CLIP_DISTANCE0);
+
+        bindTarget(0, width, height);
+        renderShadowMap();
+        renderScene(deltaTime);
+        renderWater(deltaTime);
+
+        glUseProgram(statusBarProgram->program);
+        glUniform1f(statusBarHealthLocation, health);
+        statusBar->draw();
+        glUseProgram(crosshairProgram->program);
+        crosshair->draw();
+
+        glfwSwapBuffers(window);
+        glfwPollEvents();
+    }
+}

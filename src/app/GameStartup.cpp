@@ -1,0 +1,59 @@
+#include "app/Game.h"
+
+#include "app/FatalError.h"
+#include "app/InputFlags.h"
+#include "app/SoundPlayer.h"
+
+#include <cstdlib>
+
+void Game::run() {
+    initWindow();
+    mainLoop();
+    SoundPlayer::stopAll();
+    glfwTerminate();
+    std::exit(0);
+}
+
+void Game::initWindow() {
+    if (!glfwInit()) {
+        fatalError("glfw init failed");
+    }
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
+    glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
+    glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    window = glfwCreateWindow(width, height, "mireholt", fullscreen ? glfwGetPrimaryMonitor() : nullptr,
+                              nullptr);
+    if (window == nullptr) {
+        glfwTerminate();
+        fatalError("failed to create window");
+    }
+    // Lets the callbacks reach this Game (F4 refilters its textures).
+    glfwSetWindowUserPointer(window, this);
+    glfwMakeContextCurrent(window);
+
+    glewExperimental = GL_TRUE;
+    if (glewInit() != GLEW_OK) {
+        glfwTerminate();
+        fatalError("failed to load glew");
+    }
+    // GLEW may probe an entry point the core profile refuses; start clean.
+    glGetError();
+
+    glfwSetKeyCallback(window, keyCallback);
+    glfwSetMouseButtonCallback(window, mouseButtonCallback);
+
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glViewport(0, 0, width, height);
+    glfwSwapInterval(0);
+    glEnable(GL_DEPTH_TEST);
+    // Hidden, not captured: the camera puts it back to the centre every frame.
+    glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    frameTime = glfwGetTime();
+    lastThrowTime = frameTime;
+
+    loadResources();
+    buildWorld();
+}

@@ -1,0 +1,58 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct ParseCase {
+    std::vector<const char*> arguments;  // after the program name
+    WindowSettings expected;
+    std::string message;
+};
+
+constexpr WindowSettings defaults{1280, 720, false};
+
+const ParseCase parseCases[] = {
+    {{}, defaults, ""},
+    {{"800"}, defaults, ""},
+    {{"800", "600"}, defaults, ""},
+    {{"800", "600", "1"}, {800, 600, true}, ""},
+    {{"800", "600", "0"}, {800, 600, false}, ""},
+    {{"800", "600", "2"}, {800, 600, false}, ""},
+    {{"800x", "600", "1"}, {800, 600, true}, ""},
+    {{" 640", "480", "0"}, {640, 480, false}, ""},
+    {{"640", "+480", "1"}, {640, 480, true}, ""},
+    {{"-5", "600", "0"}, {-5, 600, false}, ""},
+    {{"800", "600", "1", "extra", "junk"}, {800, 600, true}, ""},
+    {{"abc", "600", "1"}, defaults, "Could not parse first parameter\n"},
+    {{"800", "abc", "1"}, defaults, "Could not parse second parameter\n"},
+    {{"800", "600", "x"}, defaults, "Could not parse third parameter\n"},
+    {{"", "600", "1"}, defaults, "Could not parse first parameter\n"},
+    {{"abc", "def", "ghi"}, defaults, "Could not parse first parameter\n"},
+    {{"99999999999", "600", "1"}, defaults, "Could not parse first parameter\n"},
+};
+
+TEST(CommandLine, ParsesAllThreeOrNone) {
+    for (const ParseCase& c : parseCases) {
+        std::vector<const char*> argv{"mireholt"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        std::ostringstream errors;
+        const WindowSettings result =
+            CommandLine::parse(static_cast<int>(argv.size()), argv.data(), defaults, errors);
+
+        std::string label;
+        for (const char* argument : c.arguments) {
+            label += std::string("'") + argument + "' ";
+        }
+        EXPECT_EQ(result.width, c.expected.width) << label;
+        EXPECT_EQ(result.height, c.expected.height) << label;
+        EXPECT_EQ(result.fullscreen, c.expected.fullscreen) << label;
+        EXPECT_EQ(errors.str(), c.message) << label;
+    }
+}
+
+}  // namespace
