@@ -5,12 +5,33 @@
 #include <GL/glew.h>
 #include <glm/glm.hpp>
 
+#include <initializer_list>
+
+// One particle exactly as the GPU stores it, in both buffers and in the
+// transform-feedback output. Type 0 is the generator.
+struct ParticleRecord {
+    glm::vec3 position;
+    glm::vec3 velocity;
+    glm::vec3 color;
+    float lifeTime;
+    float size;
+    int type;
+};
+static_assert(sizeof(ParticleRecord) == 48, "the shaders and the attribute layout expect 48 bytes");
+
 // The fire's particles, simulated on the GPU by transform feedback between two
 // buffers used in turn.
 class ParticleSystem {
 public:
     static constexpr int maxParticles = 100000;
     static constexpr int particlesPerEmission = 10;
+    // Every update after setGeneratorProperties emits: this is above any interval used.
+    static constexpr float emissionBacklog = 0.8f;
+
+    ParticleSystem() = default;
+    ~ParticleSystem();
+    ParticleSystem(const ParticleSystem&) = delete;
+    ParticleSystem& operator=(const ParticleSystem&) = delete;
 
     bool init();
     void setGeneratorProperties(glm::vec3 position, glm::vec3 velocityMin, glm::vec3 velocityMax,
@@ -55,4 +76,11 @@ public:
     bool renderProgramLinked = false;
     GLuint updateProgram = 0;
     bool updateProgramLinked = false;
+
+private:
+    void buildUpdateProgram();
+    void buildRenderProgram();
+    void buildParticleBuffer(int index);
+    void uploadUpdateUniforms(float seconds);
+    void captureUpdatedParticles();
 };

@@ -1,0 +1,233 @@
+#include "objects/ParticleSystem.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+const std::string shaderFolder = "../mireholt/Shader/";
+
+// The update program's outputs, in the order of the record's fields.
+const char* const feedbackVaryings[] = {"vPositionOut", "vVelocityOut", "vColorOut",
+                                        "fLifeTimeOut", "fSizeOut",     "iTypeOut"};
+
+struct RecordAttribute {
+    GLuint location;
+    GLint components;
+    GLenum type;
+    std::size_t offset;
+};
+
+// The type goes through the float-converting pointer on purpose: the vertex
+// shaders read it as a float.
+const RecordAttribute recordAttributes[] = {
+    {0, 3, GL_FLOAT, offsetof(ParticleRecord, position)},
+    {1, 3, GL_FLOAT, offsetof(ParticleRecord, velocity)},
+    {2, 3, GL_FLOAT, offsetof(ParticleRecord, color)},
+    {3, 1, GL_FLOAT, offsetof(ParticleRecord, lifeTime)},
+    {4, 1, GL_FLOAT, offsetof(ParticleRecord, size)},
+    {5, 1, GL_INT, offsetof(ParticleRecord, type)},
+};
+constexpr GLuint velocityLocation = 1;
+
+GLuint createProgramFrom(std::initializer_list<const Shader*> stages) {
+    const GLuint program = glCreateProgram();
+    for (const Shader* stage : stages)
+        if (stage->loaded) glAttachShader(program, stage->id);
+    return program;
+}
+
+bool link(GLuint program) {
+    glLinkProgram(program);
+    GLint status = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &status);
+    return status == 1;
+}
+
+// Divides by a square root taken in double precision, as the camera does.
+glm::vec3 normalizedInDouble(glm::vec3 v) {
+    const float length = static_cast<float>(std::sqrt(static_cast<double>(glm::dot(v, v))));
+    return v / length;
+}
+
+void setUniform(GLuint program, const char* name, glm::vec3 value) {
+    glUniform3fv(glGetUniformLocation(program, name), 1, &value[0]);
+}
+
+void setUniform(GLuint program, const char* name, float value) {
+    glUniform1f(glGetUniformLocation(program, name), value);
+}
+
+void setUniform(GLuint program, const char* name, int value) {
+    glUniform1i(glGetUniformLocation(program, name), value);
+}
+
+void setUniform(GLuint program, const char* name, const glm::mat4& value) {
+    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, &value[0][0]);
+}
+
+}  // namespace
+
+ParticleSystem::~ParticleSystem() {
+    if (!initialized) return;
+    glDeleteProgram(updateProgram);
+    glDeleteProgram(renderProgram);
+    glDeleteVertexArrays(2, vertexArrays);
+    glDeleteBuffers(2, particleBuffers);
+    glDeleteQueries(1, &query);
+    glDeleteTransformFeedbacks(1, &transformFeedback);
+}
+
+bool ParticleSystem::init() {
+    if (initialized) return false;
+    buildUpdateProgram();
+    buildRenderProgram();
+    samplerLocation = glGetUniformLocation(renderProgram, "gSampler");
+
+    glGenTransformFeedbacks(1, &transformFeedback);
+    glGenQueries(1, &query);
+    glGenBuffers(2, particleBuffers);
+    glGenVertexArrays(2, vertexArrays);
+    for (int i = 0; i < 2; ++i) buildParticleBuffer(i);
+
+    currentReadBuffer = 0;
+    numParticles = 1;
+    initialized = true;
+    return true;
+}
+
+void ParticleSystem::buildUpdateProgram() {
+    updateVertexShader.load(GL_VERTEX_SHADER, shaderFolder + "particles_update.vert");
+    updateGeometryShader.load(GL_GEOMETRY_SHADER, shaderFolder + "particles_update.geom");
+    updateProgram = createProgramFrom({&updateVertexShader, &updateGeometryShader});
+    glTransformFeedbackVaryings(updateProgram, std::size(feedbackVaryings), feedbackVaryings,
+                                GL_INTERLEAVED_ATTRIBS);
+    updateProgramLinked = link(updateProgram);
+}
+
+void ParticleSystem::buildRenderProgram() {
+    renderVertexShader.load(GL_VERTEX_SHADER, shaderFolder + "particles_render.vert");
+    renderGeometryShader.load(GL_GEOMETRY_SHADER, shaderFolder + "particles_render.geom");
+    renderFragmentShader.load(GL_FRAGMENT_SHADER, shaderFolder + "particles_render.frag");
+    renderProgram =
+        createProgramFrom({&renderVertexShader, &renderGeometryShader, &renderFragmentShader});
+    renderProgramLinked = link(renderProgram);
+}
+
+// Full capacity up front, with only the generator record written: the
+// buffers are never resized and the CPU never touches them again.
+void ParticleSystem::buildParticleBuffer(int index) {
+    const ParticleRecord generator{};
+    glBindVertexArray(vertexArrays[index]);
+    glBindBuffer(GL_ARRAY_BUFFER, particleBuffers[index]);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(ParticleRecord) * maxParticles, nullptr, GL_DYNAMIC_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof generator, &generator);
+    for (const RecordAttribute& attribute : recordAttributes) {
+        glEnableVertexAttribArray(attribute.location);
+        glVertexAttribPointer(attribute.location, attribute.components, attribute.type, GL_FALSE,
+                              sizeof(ParticleRecord), reinterpret_cast<const void*>(attribute.offset));
+    }
+}
+
+void ParticleSystem::setGeneratorProperties(glm::vec3 position, glm::vec3 velocityMin,
+                                            glm::vec3 velocityMax, glm::vec3 gravity,
+                                            glm::vec3 color, float lifeMin, float lifeMax,
+                                            float size, float interval) {
+    genPosition = position;
+    genVelocityMin = velocityMin;
+    genVelocityRange = velocityMax - velocityMin;
+    genGravityVector = gravity;
+    genColor = color;
+    genLifeMin = lifeMin;
+    genLifeRange = lifeMax - lifeMin;
+    genSize = size;
+    nextGenerationTime = interval;
+    numToGenerate = particlesPerEmission;
+    elapsedTime = emissionBacklog;
+}
+
+void ParticleSystem::setMatrices(const glm::mat4* projection, glm::vec3 eye, glm::vec3 centre,
+                                 glm::vec3 up) {
+    projectionMatrix = *projection;
+    viewMatrix = glm::lookAt(eye, centre, up);
+    const glm::vec3 forward = normalizedInDouble(centre - eye);
+    quad1 = normalizedInDouble(glm::cross(forward, up));
+    quad2 = normalizedInDouble(glm::cross(forward, quad1));
+}
+
+float ParticleSystem::randomSeedComponent() {
+    return static_cast<float>(std::rand() % 32768) / 32767.0f * 20.0f - 10.0f;
+}
+
+void ParticleSystem::updateParticles(float seconds) {
+    if (!initialized) return;
+    if (updateProgramLinked) glUseProgram(updateProgram);
+    uploadUpdateUniforms(seconds);
+    captureUpdatedParticles();
+}
+
+void ParticleSystem::uploadUpdateUniforms(float seconds) {
+    setUniform(updateProgram, "fTimePassed", seconds);
+    setUniform(updateProgram, "vGenPosition", genPosition);
+    setUniform(updateProgram, "vGenVelocityMin", genVelocityMin);
+    setUniform(updateProgram, "vGenVelocityRange", genVelocityRange);
+    setUniform(updateProgram, "vGenColor", genColor);
+    setUniform(updateProgram, "vGenGravityVector", genGravityVector);
+    setUniform(updateProgram, "fGenLifeMin", genLifeMin);
+    setUniform(updateProgram, "fGenLifeRange", genLifeRange);
+    setUniform(updateProgram, "fGenSize", genSize);
+    setUniform(updateProgram, "iNumToGenerate", 0);
+
+    elapsedTime += seconds;
+    if (elapsedTime > nextGenerationTime) {
+        setUniform(updateProgram, "iNumToGenerate", numToGenerate);
+        elapsedTime -= nextGenerationTime;
+        const float r1 = randomSeedComponent();
+        const float r2 = randomSeedComponent();
+        const float r3 = randomSeedComponent();
+        setUniform(updateProgram, "vRandomSeed", glm::vec3(r3, r2, r1));
+    }
+}
+
+// Runs every particle through the update program into the other buffer; the
+// query counts what fitted, so the count can never pass the capacity.
+// Rasterisation stays off afterwards: the caller turns it back on to render.
+void ParticleSystem::captureUpdatedParticles() {
+    glEnable(GL_RASTERIZER_DISCARD);
+    glBindTransformFeedback(GL_TRANSFORM_FEEDBACK, transformFeedback);
+    glBindVertexArray(vertexArrays[currentReadBuffer]);
+    glEnableVertexAttribArray(velocityLocation);
+    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, particleBuffers[1 - currentReadBuffer]);
+
+    glBeginQuery(GL_TRANSFORM_FEEDBACK_PRIMITIVES_WRITTEN, query);
+    glBeginTransformFeedback(GL_POINTS);
+    glDrawArrays(GL_POINTS, 0, numParticles);
+    glEndTransformFeedback();
+    glEndQuery(GL_TRANSFORM_FEEDBACK_PRIMITIVES_WRITTEN);
+
+    GLuint written = 0;
+    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &written);
+    numParticles = static_cast<int>(written);
+    currentReadBuffer = 1 - currentReadBuffer;
+    glBindTransformFeedback(GL_TRANSFORM_FEEDBACK, 0);
+}
+
+void ParticleSystem::renderParticles() {
+    if (!initialized) return;
+    setUniform(renderProgram, "matrices.mProj", projectionMatrix);
+    setUniform(renderProgram, "matrices.mView", viewMatrix);
+    setUniform(renderProgram, "vQuad1", quad1);
+    setUniform(renderProgram, "vQuad2", quad2);
+    setUniform(renderProgram, "gSampler", 0);
+
+    glBindVertexArray(vertexArrays[currentReadBuffer]);
+    glDisableVertexAttribArray(velocityLocation);
+    glDrawArrays(GL_POINTS, 0, numParticles);
+
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}

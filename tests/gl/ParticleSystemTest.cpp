@@ -1,0 +1,303 @@
+#include "GlContext.h"
+#include "objects/ParticleSystem.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_precision.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iostream>
+#include <vector>
+
+namespace {
+
+const glm::vec3 firePlace(7.59f, 0.19f, 15.72f);
+const glm::vec3 fastestDrift(0.05f);
+const glm::vec3 updraft(0.0f, 0.04f, 0.0f);
+const glm::vec3 emberColor(1.0f, 0.8f, 0.3f);
+constexpr float shortestLife = 0.8f;
+constexpr float longestLife = 2.0f;
+constexpr float emberSize = 0.05f;
+
+// The fire's own settings, as each scene render gives them.
+void lightFire(ParticleSystem& fire, glm::vec3 place = firePlace, glm::vec3 drift = fastestDrift) {
+    fire.setGeneratorProperties(place, glm::vec3(0.0f), drift, updraft, emberColor, shortestLife,
+                                longestLife, emberSize, 0.08f);
+}
+
+std::vector<ParticleRecord> readRecords(GLuint buffer, int count) {
+    std::vector<ParticleRecord> records(static_cast<std::size_t>(count));
+    glBindBuffer(GL_COPY_READ_BUFFER, buffer);
+    glGetBufferSubData(GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(sizeof(ParticleRecord) * count),
+                       records.data());
+    glBindBuffer(GL_COPY_READ_BUFFER, 0);
+    return records;
+}
+
+std::vector<ParticleRecord> currentParticles(const ParticleSystem& fire) {
+    return readRecords(fire.particleBuffers[fire.currentReadBuffer], fire.numParticles);
+}
+
+bool isGenerator(const ParticleRecord& record) {
+    const ParticleRecord zero{};
+    return std::memcmp(&record, &zero, sizeof zero) == 0;
+}
+
+void expectNear(glm::vec3 actual, glm::vec3 expected, const char* what) {
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(actual[i], expected[i], 1e-5f) << what << "[" << i << "]";
+}
+
+void expectNewborn(const ParticleRecord& ember) {
+    EXPECT_EQ(ember.type, 1);
+    expectNear(ember.position, firePlace, "position");
+    expectNear(ember.color, emberColor, "colour");
+    EXPECT_FLOAT_EQ(ember.size, emberSize);
+    EXPECT_GE(ember.lifeTime, shortestLife);
+    EXPECT_LE(ember.lifeTime, longestLife);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GE(ember.velocity[i], 0.0f);
+        EXPECT_LE(ember.velocity[i], fastestDrift[i]);
+    }
+}
+
+// Leaves the shared context as other tests expect it: the update keeps
+// rasterisation off until someone draws.
+class ParticleSystemTest : public GlTest {
+protected:
+    void TearDown() override {
+        glDisable(GL_RASTERIZER_DISCARD);
+        glUseProgram(0);
+        glBindVertexArray(0);
+        GlTest::TearDown();
+    }
+
+    // One scene render's worth of simulation.
+    void step(float seconds) {
+        lightFire(fire);
+        fire.updateParticles(seconds);
+    }
+
+    ParticleSystem fire;
+};
+
+TEST_F(ParticleSystemTest, InitBuildsBothProgramsAndStartsFromTheGenerator) {
+    ASSERT_TRUE(fire.init());
+    EXPECT_TRUE(fire.updateProgramLinked);
+    EXPECT_TRUE(fire.renderProgramLinked);
+    EXPECT_GE(fire.samplerLocation, 0);
+    EXPECT_EQ(fire.numParticles, 1);
+    EXPECT_EQ(fire.currentReadBuffer, 0);
+    for (GLuint buffer : fire.particleBuffers) {
+        GLint bytes = 0;
+        glBindBuffer(GL_COPY_READ_BUFFER, buffer);
+        glGetBufferParameteriv(GL_COPY_READ_BUFFER, GL_BUFFER_SIZE, &bytes);
+        EXPECT_EQ(bytes, 4800000);
+        EXPECT_TRUE(isGenerator(readRecords(buffer, 1)[0]));
+    }
+}
+
+TEST_F(ParticleSystemTest, SecondInitChangesNothing) {
+    ASSERT_TRUE(fire.init());
+    step(0.016f);
+    const GLuint buffers[] = {fire.particleBuffers[0], fire.particleBuffers[1]};
+    const GLuint programs[] = {fire.updateProgram, fire.renderProgram};
+    const int count = fire.numParticles;
+
+    EXPECT_FALSE(fire.init());
+    EXPECT_EQ(fire.particleBuffers[0], buffers[0]);
+    EXPECT_EQ(fire.particleBuffers[1], buffers[1]);
+    EXPECT_EQ(fire.updateProgram, programs[0]);
+    EXPECT_EQ(fire.renderProgram, programs[1]);
+    EXPECT_EQ(fire.numParticles, count);
+    EXPECT_EQ(fire.currentReadBuffer, 1);
+}
+
+TEST_F(ParticleSystemTest, FirstUpdateKeepsTheGeneratorAndAddsTenNewborns) {
+    ASSERT_TRUE(fire.init());
+    ASSERT_EQ(fire.numParticles, 1);
+    step(0.016f);
+
+    ASSERT_EQ(fire.numParticles, 11);
+    EXPECT_EQ(fire.currentReadBuffer, 1);
+    const std::vector<ParticleRecord> records = currentParticles(fire);
+    EXPECT_TRUE(isGenerator(records[0]));
+    for (int i = 1; i < 11; ++i) {
+        SCOPED_TRACE(i);
+        expectNewborn(records[i]);
+    }
+    // Each newborn draws its own random numbers.
+    EXPECT_NE(records[1].velocity, records[2].velocity);
+    EXPECT_NE(records[1].lifeTime, records[10].lifeTime);
+}
+
+TEST_F(ParticleSystemTest, EmbersRiseAgeAndBurnOut) {
+    ASSERT_TRUE(fire.init());
+    step(0.016f);
+    const std::vector<ParticleRecord> born = currentParticles(fire);
+
+    // Long enough for some embers to burn out and some to survive.
+    const float seconds = 1.4f;
+    step(seconds);
+    const std::vector<ParticleRecord> after = currentParticles(fire);
+
+    // The generator's output comes first: itself and ten new embers, then the survivors in order.
+    std::vector<ParticleRecord> survivors;
+    for (std::size_t i = 1; i < born.size(); ++i)
+        if (born[i].lifeTime > seconds) survivors.push_back(born[i]);
+    ASSERT_EQ(after.size(), 11 + survivors.size());
+    EXPECT_TRUE(isGenerator(after[0]));
+    for (std::size_t i = 0; i < survivors.size(); ++i) {
+        SCOPED_TRACE(i);
+        const ParticleRecord& before = survivors[i];
+        const ParticleRecord& now = after[11 + i];
+        expectNear(now.position, before.position + before.velocity * seconds, "position");
+        expectNear(now.velocity, before.velocity + updraft * seconds, "velocity");
+        EXPECT_NEAR(now.lifeTime, before.lifeTime - seconds, 1e-5f);
+        expectNear(now.color, before.color, "colour");
+        EXPECT_EQ(now.type, 1);
+    }
+}
+
+TEST_F(ParticleSystemTest, UpdateWithoutTimeStillEmitsAndSwaps) {
+    ASSERT_TRUE(fire.init());
+    for (int update = 1; update <= 3; ++update) {
+        step(0.0f);
+        EXPECT_EQ(fire.numParticles, 1 + 10 * update);
+        EXPECT_EQ(fire.currentReadBuffer, update % 2);
+    }
+}
+
+TEST_F(ParticleSystemTest, CountSettlesOnceEmbersBurnOut) {
+    ASSERT_TRUE(fire.init());
+    const float seconds = 0.016f;
+    // An ember lives for at most ceil(2.0 / 0.016) updates after the one it is born in.
+    const int ceiling = 1 + 10 * (static_cast<int>(std::ceil(longestLife / seconds)) + 1);
+    const int floor = 1 + 10 * static_cast<int>(shortestLife / seconds);
+    int highest = 0;
+    long settledSum = 0;
+    const int updates = 1000;
+    const int settledFrom = 400;
+    for (int update = 0; update < updates; ++update) {
+        step(seconds);
+        highest = std::max(highest, fire.numParticles);
+        if (update >= settledFrom) {
+            EXPECT_GE(fire.numParticles, floor) << "update " << update;
+            settledSum += fire.numParticles;
+        }
+    }
+    EXPECT_LE(highest, ceiling);
+    std::cout << "[ figures  ] steady particle count at " << seconds << " s per update: "
+              << settledSum / (updates - settledFrom) << " (highest " << highest << ")\n";
+}
+
+TEST_F(ParticleSystemTest, CountNeverPassesTheBufferCapacity) {
+    ASSERT_TRUE(fire.init());
+    // Fill the current buffer almost to the top with embers that will not die soon.
+    ParticleRecord ember{};
+    ember.position = firePlace;
+    ember.color = emberColor;
+    ember.lifeTime = 100.0f;
+    ember.size = emberSize;
+    ember.type = 1;
+    std::vector<ParticleRecord> records(ParticleSystem::maxParticles - 5, ember);
+    records[0] = ParticleRecord{};
+    glBindBuffer(GL_ARRAY_BUFFER, fire.particleBuffers[fire.currentReadBuffer]);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(records.size() * sizeof(ParticleRecord)),
+                    records.data());
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    fire.numParticles = static_cast<int>(records.size());
+
+    for (int update = 0; update < 2; ++update) {
+        step(0.016f);
+        EXPECT_EQ(fire.numParticles, ParticleSystem::maxParticles);
+    }
+    const std::vector<ParticleRecord> kept = currentParticles(fire);
+    EXPECT_TRUE(isGenerator(kept.front()));
+    EXPECT_EQ(kept.back().type, 1);
+}
+
+// Renders the particles into a small offscreen target, the way the scene pass does.
+class ParticleRenderTest : public ParticleSystemTest {
+protected:
+    static constexpr int size = 64;
+
+    void SetUp() override {
+        ParticleSystemTest::SetUp();
+        glGenTextures(1, &target);
+        glBindTexture(GL_TEXTURE_2D, target);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        glGenFramebuffers(1, &framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+        glViewport(0, 0, size, size);
+
+        // Dim enough that ten embers on one spot do not saturate every channel.
+        const unsigned char grey[] = {25, 25, 25, 255};
+        glGenTextures(1, &sprite);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, sprite);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, grey);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    }
+
+    void TearDown() override {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &framebuffer);
+        glDeleteTextures(1, &target);
+        glDeleteTextures(1, &sprite);
+        ParticleSystemTest::TearDown();
+    }
+
+    // The camera looks at the fire from 1 unit in front of it.
+    void renderFrame() {
+        // Rasterisation is still off after an update, and a clear would be discarded too.
+        glDisable(GL_RASTERIZER_DISCARD);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const glm::mat4 projection = glm::perspective(0.8f, 1.0f, 0.1f, 10.0f);
+        fire.setMatrices(&projection, firePlace + glm::vec3(0.0f, 0.0f, 1.0f), firePlace,
+                         glm::vec3(0.0f, 1.0f, 0.0f));
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glDepthMask(GL_FALSE);
+        glUseProgram(fire.renderProgram);
+        fire.renderParticles();
+    }
+
+    glm::u8vec4 pixel(int x, int y) {
+        glm::u8vec4 rgba;
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &rgba[0]);
+        return rgba;
+    }
+
+    GLuint target = 0;
+    GLuint framebuffer = 0;
+    GLuint sprite = 0;
+};
+
+TEST_F(ParticleRenderTest, GeneratorAloneDrawsNothing) {
+    ASSERT_TRUE(fire.init());
+    renderFrame();
+    EXPECT_EQ(pixel(size / 2, size / 2), glm::u8vec4(0, 0, 0, 255));
+}
+
+TEST_F(ParticleRenderTest, EmbersGlowWarmAtTheirPlaceAndRestoreTheBlendState) {
+    ASSERT_TRUE(fire.init());
+    lightFire(fire, firePlace, glm::vec3(0.0f));
+    fire.updateParticles(0.0f);
+    renderFrame();
+
+    const glm::u8vec4 centre = pixel(size / 2, size / 2);
+    EXPECT_GT(centre.r, 100);
+    EXPECT_GT(centre.r, centre.g);
+    EXPECT_GT(centre.g, centre.b);
+    EXPECT_EQ(pixel(2, 2), glm::u8vec4(0, 0, 0, 255));
+
+    GLboolean depthWrites = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+    EXPECT_EQ(depthWrites, GL_TRUE);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+}
+
+}  // namespace
