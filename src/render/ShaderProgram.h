@@ -28,6 +28,8 @@ private:
 
 std::unique_ptr<ShaderProgram> makeShaderProgram(const std::string& vertexPath,
                                                  const std::string& fragmentPath);
+// The game's pair "../mireholt/Shader/<name>.vert" and "<name>.frag".
+std::unique_ptr<ShaderProgram> makeShaderPair(const std::string& name);
 std::unique_ptr<ShaderProgram> makeBasicShader();
 std::unique_ptr<ShaderProgram> makeTerrainShader();
 std::unique_ptr<ShaderProgram> makeWaterShader();

@@ -1,0 +1,23 @@
+#version 430 core
+
+// The shadow-map program draws these same vertex arrays, so both programs fix
+// the same attribute locations.
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 uv;
+
+uniform mat4 MVP;
+uniform vec4 plane;
+
+out vec2 texCoord;
+out float viewDepth;
+
+void main() {
+    gl_Position = MVP * vec4(position, 1.0);
+    texCoord = uv;
+    // Perspective w is the distance along the view axis: the fog measure the
+    // terrain uses too, so sprites fade with the ground they stand on.
+    viewDepth = gl_Position.w;
+    // Only the product MVP reaches this program, so the water planes are
+    // tested against the mesh's own coordinates.
+    gl_ClipDistance[0] = dot(vec4(position, 1.0), plane);
+}

@@ -1,0 +1,90 @@
+#include "render/ShaderProgram.h"
+
+#include "app/FatalError.h"
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace {
+
+const std::string shaderDirectory = "../mireholt/Shader/";
+
+std::string readShaderFile(const std::string& path) {
+    std::ifstream file(path);
+    // The message itself names no file; the path follows on its own line so a
+    // broken install says which file is missing.
+    if (!file.good()) fatalError("failed to open shader file\n" + path);
+    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+// A zero-filled buffer of the reported length, read up to its first zero byte,
+// so an empty log gives an empty message.
+template <class LengthQuery, class LogQuery>
+std::string infoLog(GLuint object, LengthQuery queryLength, LogQuery queryLog) {
+    GLint length = 0;
+    queryLength(object, GL_INFO_LOG_LENGTH, &length);
+    std::vector<char> buffer(static_cast<size_t>(length > 0 ? length : 1), '\0');
+    queryLog(object, length, nullptr, buffer.data());
+    return std::string(buffer.data());
+}
+
+}  // namespace
+
+ShaderProgram::ShaderProgram(const std::string& vertexPath, const std::string& fragmentPath) {
+    program = glCreateProgram();
+    if (program == 0) fatalError("failed to create shader program");
+    compileShader(vertexPath, GL_VERTEX_SHADER, vertexShader);
+    compileShader(fragmentPath, GL_FRAGMENT_SHADER, fragmentShader);
+    link();
+}
+
+ShaderProgram::~ShaderProgram() {
+    glDeleteProgram(program);
+    glDeleteShader(vertexShader);
+    glDeleteShader(fragmentShader);
+    glDeleteShader(geometryShader);
+}
+
+GLint ShaderProgram::uniformLocation(const char* name) const {
+    return glGetUniformLocation(program, name);
+}
+
+void ShaderProgram::compileShader(const std::string& path, GLenum stage, GLuint& slot) {
+    const std::string source = readShaderFile(path);
+    slot = glCreateShader(stage);
+    if (slot == 0) fatalError("failed to create shader ");
+    const GLchar* text = source.c_str();
+    glShaderSource(slot, 1, &text, nullptr);
+    glCompileShader(slot);
+    GLint status = GL_FALSE;
+    glGetShaderiv(slot, GL_COMPILE_STATUS, &status);
+    if (status != GL_FALSE && glIsShader(slot)) return;
+    fatalError(infoLog(slot, glGetShaderiv, glGetShaderInfoLog));
+}
+
+void ShaderProgram::link() {
+    glAttachShader(program, vertexShader);
+    if (geometryShader != 0) glAttachShader(program, geometryShader);
+    glAttachShader(program, fragmentShader);
+    glLinkProgram(program);
+    GLint status = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &status);
+    if (status != GL_FALSE) return;
+    fatalError(infoLog(program, glGetProgramiv, glGetProgramInfoLog));
+}
+
+std::unique_ptr<ShaderProgram> makeShaderProgram(const std::string& vertexPath,
+                                                 const std::string& fragmentPath) {
+    return std::make_unique<ShaderProgram>(vertexPath, fragmentPath);
+}
+
+std::unique_ptr<ShaderProgram> makeShaderPair(const std::string& name) {
+    return makeShaderProgram(shaderDirectory + name + ".vert", shaderDirectory + name + ".frag");
+}
+
+std::unique_ptr<ShaderProgram> makeBasicShader() { return makeShaderPair("basic"); }
+
+std::unique_ptr<ShaderProgram> makeTerrainShader() { return makeShaderPair("terrain"); }
+
+std::unique_ptr<ShaderProgram> makeWaterShader() { return makeShaderPair("newWater"); }

@@ -1,0 +1,83 @@
+#include "world/Terrain.h"
+
+#include "world/GridMesh.h"
+
+namespace {
+
+glm::vec3 unit(const glm::vec3& v) { return v * (1.0f / glm::length(v)); }
+
+// Heights of the neighbours come from the height function itself, not from the
+// grid, so normals along the edges of the grid are as smooth as inside it.
+// Coordinates and heights are rounded to float before the edges are formed.
+glm::vec3 vertexNormal(const NoiseGenerator& noise, double x, double z, double h) {
+    const double step = static_cast<double>(static_cast<float>(GridMesh::spacing));
+    const double xL = x - step, xR = x + step, zD = z - step, zU = z + step;
+    const double hL = noise.heightAt(xL, z) * noise.amplitude;
+    const double hD = noise.heightAt(x, zD) * noise.amplitude;
+    const double hR = noise.heightAt(xR, z) * noise.amplitude;
+    const double hU = noise.heightAt(x, zU) * noise.amplitude;
+
+    const auto f = [](double value) { return static_cast<float>(value); };
+    const glm::vec3 left(f(xL) - f(x), f(hL) - f(h), 0.0f);
+    const glm::vec3 right(f(xR) - f(x), f(hR) - f(h), 0.0f);
+    const glm::vec3 down(0.0f, f(hD) - f(h), f(zD) - f(z));
+    const glm::vec3 up(0.0f, f(hU) - f(h), f(zU) - f(z));
+
+    // One face normal per quadrant around the vertex, each counted equally.
+    const glm::vec3 sum = unit(glm::cross(down, left)) + unit(glm::cross(right, down)) +
+                          unit(glm::cross(up, right)) + unit(glm::cross(left, up));
+    return unit(sum);
+}
+
+// The corners of a quad, laid along the linear vertex index four at a time;
+// the last few vertices (all in the undrawn half) keep (0, 0).
+std::vector<glm::vec2> quadCornerUvs(int columns, int rows) {
+    std::vector<glm::vec2> uvs(static_cast<size_t>(GridMesh::vertexCount(columns, rows)),
+                               glm::vec2(0.0f));
+    const glm::vec2 corners[4] = {{1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}};
+    const long long patterned = static_cast<long long>(rows) * columns - 4;
+    for (long long k = 0; k < patterned; k += 4)
+        for (int corner = 0; corner < 4; ++corner) uvs[static_cast<size_t>(k + corner)] = corners[corner];
+    return uvs;
+}
+
+}  // namespace
+
+MeshData Terrain::buildMesh(const NoiseGenerator& noise, int columns, int rows) {
+    MeshData mesh;
+    const size_t count = static_cast<size_t>(GridMesh::vertexCount(columns, rows));
+    mesh.positions.reserve(count);
+    mesh.normals.reserve(count);
+    for (int i = 0; i <= rows; ++i) {
+        for (int j = 0; j <= columns; ++j) {
+            const double x = GridMesh::coordinate(i);
+            const double z = GridMesh::coordinate(j);
+            const double h = noise.heightAt(x, z) * noise.amplitude;
+            mesh.positions.emplace_back(static_cast<float>(x), static_cast<float>(h),
+                                        static_cast<float>(z));
+            mesh.normals.push_back(vertexNormal(noise, x, z, h));
+        }
+    }
+    mesh.indices = GridMesh::indices(columns, rows);
+    mesh.uvs = quadCornerUvs(columns, rows);
+    return mesh;
+}
+
+Terrain::Terrain(const glm::mat4& model, const ShaderProgram* program, int columns, int rows)
+    : SceneObject(model), columns(columns), rows(rows) {
+    MeshData mesh = buildMesh(noise, columns, rows);
+    vertices = std::move(mesh.positions);
+    normals = std::move(mesh.normals);
+    indices = std::move(mesh.indices);
+    uvs = std::move(mesh.uvs);
+
+    vertexBuffer = uploadBuffer(GL_ARRAY_BUFFER, vertices);
+    indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+    normalBuffer = uploadBuffer(GL_ARRAY_BUFFER, normals);
+    uvBuffer = uploadBuffer(GL_ARRAY_BUFFER, uvs);
+    buildVertexArray(program, {{"position", vertexBuffer, 3},
+                               {"normal", normalBuffer, 3},
+                               {"uv", uvBuffer, 2}});
+}
+
+void Terrain::draw() { drawIndexed(GL_TRIANGLES, GridMesh::drawnIndexCount(columns, rows)); }
