@@ -296,9 +296,9 @@ TEST_P(TilingTexture, WrapsWithoutAVisibleSeam)
     const LoadedImage image(texturePath(GetParam()));
     ASSERT_TRUE(image.valid());
     const SeamSteps steps = measureSeams(image);
-    // A small allowance covers the compression's block edges, which also fall on the seam.
-    EXPECT_LE(steps.leftRightSeam, 1.25 * steps.typicalColumnStep);
-    EXPECT_LE(steps.topBottomSeam, 1.25 * steps.typicalRowStep);
+    // Across the seam the picture changes no more than between ordinary neighbours inside it.
+    EXPECT_LE(steps.leftRightSeam, steps.ordinaryColumnStep);
+    EXPECT_LE(steps.topBottomSeam, steps.ordinaryRowStep);
 }
 
 INSTANTIATE_TEST_SUITE_P(Textures, TilingTexture,
@@ -320,7 +320,7 @@ TEST(SeamMeasure, FlagsATextureThatDoesNotWrap)
     ASSERT_TRUE(FreeImage_Save(FIF_PNG, bitmap, path.string().c_str(), 0));
     FreeImage_Unload(bitmap);
     const SeamSteps steps = measureSeams(LoadedImage(path.string()));
-    EXPECT_GT(steps.leftRightSeam, 10.0 * steps.typicalColumnStep);
+    EXPECT_GT(steps.leftRightSeam, 10.0 * steps.ordinaryColumnStep);
     EXPECT_EQ(steps.topBottomSeam, 0.0);
     std::filesystem::remove(path);
 }

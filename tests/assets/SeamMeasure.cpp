@@ -29,10 +29,11 @@ double rowStep(const LoadedImage& image, int top, int bottom)
     return sum / image.width();
 }
 
-double median(std::vector<double> values)
+double ninetyNinthPercentile(std::vector<double> values)
 {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
+    const auto rank = values.begin() + static_cast<std::ptrdiff_t>(values.size() * 99 / 100);
+    std::nth_element(values.begin(), rank, values.end());
+    return *rank;
 }
 
 } // namespace
@@ -47,6 +48,6 @@ SeamSteps measureSeams(const LoadedImage& image)
     for (int y = 0; y + 1 < image.height(); ++y) {
         rows.push_back(rowStep(image, y, y + 1));
     }
-    return {columnStep(image, image.width() - 1, 0), rowStep(image, image.height() - 1, 0), median(columns),
-            median(rows)};
+    return {columnStep(image, image.width() - 1, 0), rowStep(image, image.height() - 1, 0),
+            ninetyNinthPercentile(columns), ninetyNinthPercentile(rows)};
 }

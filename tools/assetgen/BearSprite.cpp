@@ -77,9 +77,8 @@ void paintShag(Canvas& canvas, Random& random, const Grid& grid, const Fur& fur,
         const float angle = random.range(fromAngle, toAngle);
         const Vec2 edge{part.centre.x + part.radii.x * 0.96f * std::cos(angle),
                         part.centre.y + part.radii.y * 0.96f * std::sin(angle)};
-        const float outward = angle;
-        const Vec2 tip{edge.x + random.range(8.0f, 16.0f) * std::cos(outward),
-                       edge.y + random.range(8.0f, 16.0f) * std::sin(outward) + 6.0f};
+        const float reach = random.range(8.0f, 16.0f);
+        const Vec2 tip{edge.x + reach * std::cos(angle), edge.y + reach * std::sin(angle) + 6.0f};
         const Stroke tuft({{grid.at(edge.x, edge.y), grid.length(4.0f)}, {grid.at(tip.x, tip.y), grid.length(0.8f)}});
         const Vec2 centre = grid.at(part.centre.x, part.centre.y);
         canvas.fill(tuft, [=](Vec2 p) { return fur.at(p, -0.08f * (p.y - centre.y) / grid.length(part.radii.y)); });

@@ -24,7 +24,7 @@ constexpr float flameBase = 0.04f;
 // Heat of one tongue at a point: 1 on its axis, 0 at its edge, negative beyond.
 float tongueHeat(const Tongue& tongue, const TilingNoise& turbulence, float x, float h)
 {
-    constexpr float bulb = 0.22f;
+    constexpr float bulb = 0.3f;
     const float t = (h - flameBase) / (tongue.top - flameBase);
     if (t <= 0.0f || t >= 1.0f) {
         return -1.0f;
@@ -73,7 +73,7 @@ Image flame(int size)
         const float heat = flameHeat(turbulence, x, h);
         // The core is hottest near the base and cools towards the tips.
         const float core = heat * (1.0f - 0.75f * std::clamp((h - 0.08f) / 0.8f, 0.0f, 1.0f));
-        return withAlpha(fireColours.at(std::clamp(core * 1.3f, 0.0f, 1.0f)), smoothstep(0.0f, 0.2f, heat));
+        return withAlpha(fireColours.at(std::clamp(core * 1.3f, 0.0f, 1.0f)), smoothstep(0.0f, 0.3f, heat));
     });
 }
 

@@ -68,8 +68,9 @@ Image grassGround(int size)
         // Neighbouring blades lean the same way, as if the wind had combed them.
         const float angle = 2.0f * pi * flow.fbm(u, v, 2) + random.range(-0.9f, 0.9f);
         const float tone = 0.5f + 0.5f * patches.fbm(u, v, 4) + random.range(-0.22f, 0.22f);
-        paintBlade(canvas, root, angle, random.range(6.0f, 15.0f) * pixelScale,
-                   random.range(-2.0f, 2.0f) * pixelScale, meadowGreens().at(tone));
+        const float bladeLength = random.range(6.0f, 15.0f) * pixelScale;
+        const float bend = random.range(-2.0f, 2.0f) * pixelScale;
+        paintBlade(canvas, root, angle, bladeLength, bend, meadowGreens().at(tone));
     }
 
     // A sprinkle of tiny pale flowers, gathered in a few spots.
