@@ -6,12 +6,15 @@
 #   wait_window                   # WID is set
 #   send_key F2
 #   wait_for_line "$GAME_OUT" "fps: " 10 || fail "no fps line"
-#   send_key Escape
-#   wait_exit 10; [ $? -eq 0 ] || fail "exit code $GAME_EXIT_CODE"
+#   quit_with_escape 20 || fail "exit code $GAME_EXIT_CODE"
 #   assert_no_mesa_errors
 #
 # Knobs read by start_game:
-#   GAME_ENV=(NAME=value ... | -u NAME)   extra `env` arguments, applied last
+#   GAME_FOLDER=DIR                        the game folder to run (default
+#                                          $MIREHOLT_GAME_DIR)
+#   GAME_CWD=DIR                           working directory (default GAME_FOLDER)
+#   GAME_ENV=(NAME=value ...)              extra environment, applied last
+#   GAME_UNSET=(NAME ...)                  variables removed from the environment
 #   GAME_STDIN=fifo|null|closed            fifo (default): a FIFO kept open, so
 #                                          the console wait blocks until
 #                                          answer_pause; null: /dev/null (end of
@@ -33,7 +36,10 @@ XVFB_PID=
 PAUSE_FIFO=
 PAUSE_FD=
 GAME_ENV=()
+GAME_UNSET=()
 GAME_STDIN=${GAME_STDIN:-fifo}
+GAME_FOLDER=${GAME_FOLDER:-$MIREHOLT_GAME_DIR}
+GAME_CWD=
 
 fail() {
     echo "FAIL [$E2E_NAME]: $*" >&2
@@ -122,17 +128,22 @@ start_game() {
     GAME_EXIT_CODE=
     WID=
     [ -n "$DISPLAY" ] && centre_pointer "$@"
-    local launch=(env MESA_DEBUG=1 SDL_AUDIODRIVER=dummy "${GAME_ENV[@]}" ./mireholt "$@")
+    local launch=(env) name
+    for name in "${GAME_UNSET[@]}"; do
+        launch+=(-u "$name")
+    done
+    launch+=(MESA_DEBUG=1 SDL_AUDIODRIVER=dummy "${GAME_ENV[@]}" "$GAME_FOLDER/mireholt" "$@")
+    local cwd=${GAME_CWD:-$GAME_FOLDER}
     case "$GAME_STDIN" in
     fifo)
         open_pause_fifo
-        (cd "$MIREHOLT_GAME_DIR" && exec "${launch[@]}" >"$GAME_OUT" 2>"$GAME_ERR" <"$PAUSE_FIFO") &
+        (cd "$cwd" && exec "${launch[@]}" >"$GAME_OUT" 2>"$GAME_ERR" <"$PAUSE_FIFO") &
         ;;
     null)
-        (cd "$MIREHOLT_GAME_DIR" && exec "${launch[@]}" >"$GAME_OUT" 2>"$GAME_ERR" </dev/null) &
+        (cd "$cwd" && exec "${launch[@]}" >"$GAME_OUT" 2>"$GAME_ERR" </dev/null) &
         ;;
     closed)
-        (cd "$MIREHOLT_GAME_DIR" && exec "${launch[@]}" >"$GAME_OUT" 2>"$GAME_ERR" <&-) &
+        (cd "$cwd" && exec "${launch[@]}" >"$GAME_OUT" 2>"$GAME_ERR" <&-) &
         ;;
     *) fail "unknown GAME_STDIN '$GAME_STDIN'" ;;
     esac
@@ -166,7 +177,8 @@ send_key() {
     xdotool key --window "$WID" "$@"
 }
 
-# Holds KEY down for SECONDS, then releases it.
+# Holds KEY down for SECONDS, then releases it. The game polls Escape and the
+# movement keys once per frame, so a tap shorter than a frame goes unseen.
 hold_key() {
     xdotool keydown --window "$WID" "$1"
     sleep "$2"
@@ -217,6 +229,13 @@ wait_exit() {
     fi
     GAME_PID=
     return "$GAME_EXIT_CODE"
+}
+
+# quit_with_escape [timeout]: holds Escape until the game ends (it is polled
+# once per frame, however slow the frames); returns the exit code like wait_exit.
+quit_with_escape() {
+    xdotool keydown --window "$WID" Escape 2>/dev/null
+    wait_exit "${1:-30}"
 }
 
 assert_no_mesa_errors() {
