@@ -63,22 +63,28 @@ struct FeatherLook {
 // vane and a darker tip.
 void paintFeather(Canvas& canvas, Vec2 base, Vec2 tip, float halfWidth, const FeatherLook& look)
 {
-    const float tone = look.tone;
-    const float barring = look.barring;
     const Vec2 axis = tip - base;
     const float span = length(axis);
     const Vec2 along = axis * (1.0f / span);
     const Vec2 across{-along.y, along.x};
-    const Stroke vane({{base, halfWidth * 0.7f}, {lerp(base, tip, 0.45f), halfWidth}, {tip, halfWidth * 0.55f}});
+    // Narrow quill, broad vane, rounded but narrowing tip.
+    const Stroke vane({{base, halfWidth * 0.45f},
+                       {lerp(base, tip, 0.6f), halfWidth},
+                       {lerp(base, tip, 0.85f), halfWidth * 0.85f},
+                       {tip, halfWidth * 0.5f}});
     canvas.fill(vane, [=](Vec2 p) {
         const float t = std::clamp(dot(p - base, along) / span, 0.0f, 1.0f);
         const float side = std::clamp(dot(p - base, across) / halfWidth, -1.0f, 1.0f);
-        const float bars = barring * std::sin(t * 40.0f);
-        const float edge = 0.12f * std::max(std::fabs(side) - 0.6f, 0.0f) / 0.4f;
-        return plumage().at(tone + 0.08f * side + bars + edge - 0.22f * t * t);
+        const float bars = look.barring * std::sin(t * span * 0.35f);
+        // Fine barbs slanting off the shaft.
+        const float barbs = 0.015f * std::sin(dot(p - base, across) * 1.6f + dot(p - base, along) * 0.9f);
+        const float fringe = 0.14f * std::max(std::fabs(side) - 0.7f, 0.0f) / 0.3f;
+        // One vane lies under its neighbour and is shaded.
+        const float vaneShade = side < 0.0f ? -0.1f : 0.04f;
+        return plumage().at(look.tone + vaneShade + bars + barbs + fringe - 0.15f * t * t);
     });
     if (look.shaft) {
-        canvas.fill(Stroke({{base, 0.9f}, {lerp(base, tip, 0.95f), 0.5f}}), plumage().at(tone - 0.2f));
+        canvas.fill(Stroke({{base, 0.9f}, {lerp(base, tip, 0.92f), 0.45f}}), plumage().at(look.tone - 0.18f));
     }
 }
 
@@ -100,7 +106,7 @@ void paintRow(Canvas& canvas, Random& random, const WingFrame& wing, const Feath
         const int k = outerFirst ? row.count - 1 - i : i;
         const float f = row.count > 1 ? static_cast<float>(k) / (row.count - 1) : 0.0f;
         const Vec2 base = lerp(row.baseFrom, row.baseTo, f);
-        const Vec2 tip = lerp(row.tipFrom, row.tipTo, f) + Vec2{0.0f, random.range(-0.02f, 0.02f)};
+        const Vec2 tip = lerp(row.tipFrom, row.tipTo, f) + Vec2{0.0f, random.range(-0.035f, 0.035f)};
         FeatherLook look = row.look;
         look.tone += random.range(-0.06f, 0.06f);
         paintFeather(canvas, wing.at(base.x, base.y), wing.at(tip.x, tip.y), wing.pixels(row.halfWidth), look);

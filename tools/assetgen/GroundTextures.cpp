@@ -41,24 +41,23 @@ void paintBlade(Canvas& canvas, Vec2 root, float angle, float length, float bend
     });
 }
 
-} // namespace
-
-Image grassGround(int size)
+// Shaded ground between the blades: greens in broad patches, bare earth in places.
+Image meadowFloor(int size, const TilingNoise& patches)
 {
-    const TilingNoise patches(11u, 4, 4);
-    const TilingNoise flow(12u, 3, 3);
     const TilingNoise soil(13u, 8, 8);
     const Rgba earth = rgb255(58, 46, 28);
-    Image image = Image::fromFunction(size, size, [&](int x, int y) {
+    return Image::fromFunction(size, size, [&](int x, int y) {
         const float u = pixelCentre(x, size);
         const float v = pixelCentre(y, size);
         const float patch = 0.5f + 0.5f * patches.fbm(u, v, 4);
         const float bare = smoothstep(0.15f, 0.55f, soil.fbm(u, v, 3));
         return mix(shade(meadowGreens().at(patch), 0.55f), earth, 0.6f * bare);
     });
+}
 
-    Canvas canvas(image, Canvas::Edges::Wrap);
-    Random random(14u);
+void paintBlades(Canvas& canvas, Random& random, int size, const TilingNoise& patches)
+{
+    const TilingNoise flow(12u, 3, 3);
     const float pixelScale = static_cast<float>(size) / 512.0f;
     const int blades = size * size / 9;
     for (int i = 0; i < blades; ++i) {
@@ -72,9 +71,13 @@ Image grassGround(int size)
         const float bend = random.range(-2.0f, 2.0f) * pixelScale;
         paintBlade(canvas, root, angle, bladeLength, bend, meadowGreens().at(tone));
     }
+}
 
-    // A sprinkle of tiny pale flowers, gathered in a few spots.
+// A sprinkle of tiny pale flowers, gathered in a few spots.
+void paintFlowers(Canvas& canvas, Random& random, int size)
+{
     const TilingNoise flowerSpots(15u, 5, 5);
+    const float pixelScale = static_cast<float>(size) / 512.0f;
     for (int i = 0; i < size * size / 2000; ++i) {
         const Vec2 centre{random.uniform() * size, random.uniform() * size};
         if (flowerSpots.fbm(centre.x / size, centre.y / size, 2) < 0.25f) {
@@ -85,6 +88,18 @@ Image grassGround(int size)
         canvas.fill(Stroke({{centre, radius}}), petal);
         canvas.fill(Stroke({{centre, radius * 0.4f}}), rgb255(230, 170, 40));
     }
+}
+
+} // namespace
+
+Image grassGround(int size)
+{
+    const TilingNoise patches(11u, 4, 4);
+    Image image = meadowFloor(size, patches);
+    Canvas canvas(image, Canvas::Edges::Wrap);
+    Random random(14u);
+    paintBlades(canvas, random, size, patches);
+    paintFlowers(canvas, random, size);
     return image;
 }
 
