@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# The hunt: an idle player is caught and the game ends with "GAME OVER!" and a
+# console wait; in god mode nothing ends it; the health bar and the crosshair
+# are drawn, and the bar is shorter once an animal has touched the player.
+source "$(dirname "$0")/lib.sh"
+
+# bar_row HEIGHT: the screen row through the middle of the green bar (clip y -0.964).
+bar_row() {
+    echo $(($1 - 1 - $1 * 18 / 1000))
+}
+
+# green_length SHOT WIDTH HEIGHT: green pixels along the middle row of the bar.
+green_length() {
+    convert "$1" -crop "$(($2 / 4))x1+0+$(bar_row "$3")" +repage -fx '(g>0.7 && r<0.3 && b<0.3)' \
+        -format '%[fx:round(mean*w)]' info:
+}
+
+# centre_extremes SHOT WIDTH HEIGHT: darkest and brightest grey in a 6x6 square
+# at the centre.
+centre_extremes() {
+    convert "$1" -crop "6x6+$(($2 / 2 - 3))+$(($3 / 2 - 3))" +repage -colorspace Gray \
+        -format '%[fx:round(minima*255)] %[fx:round(maxima*255)]' info:
+}
+
+# The bar runs from clip x -0.985 to -0.705: 0.14 of the window's width.
+full_bar() {
+    echo $(($1 * 14 / 100))
+}
+
+# --- Idle: the animals come, the health runs out, the console waits.
+start_game
+started=$EPOCHREALTIME
+wait_for_line "$GAME_OUT" "GAME OVER!" 180 || fail "no GAME OVER! for an idle player"
+log "an idle player survived $(awk "BEGIN { printf \"%.1f\", $EPOCHREALTIME - $started }") s from start-up"
+wait_window 10
+sleep 2
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game did not wait for a key after GAME OVER!"
+# The window still shows the last frame before the fatal one: an animal was
+# already draining the health there.
+shot="$E2E_WORK/caught.png"
+screenshot "$shot"
+read -r width height < <(window_size)
+left=$(green_length "$shot" "$width" "$height")
+((left > 0 && left < $(full_bar "$width") - 2)) || fail "health bar not shortened ($left pixels)"
+answer_pause
+wait_exit 10 || fail "exit code $GAME_EXIT_CODE after the key"
+assert_no_mesa_errors
+
+# --- God mode from the start: nothing ends the game; the HUD is drawn.
+start_game
+wait_window 60
+send_key F6
+wait_for_line "$GAME_OUT" "[god mode activated]" 60 || fail "F6 not reported"
+read -r width height < <(window_size)
+full=$(full_bar "$width")
+shot="$E2E_WORK/god-mode.png"
+deadline=$((SECONDS + 60))
+until screenshot "$shot" && [ "$(green_length "$shot" "$width" "$height")" -ge $((full - 2)) ]; do
+    ((SECONDS < deadline)) || fail "no full health bar on screen"
+    sleep 1
+done
+row=$(bar_row "$height")
+[ "$(pixel "$shot" 8 "$row")" = "000000" ] || fail "no black frame at the bar's left end"
+[ "$(pixel "$shot" $((width / 16)) "$row")" = "00FF00" ] || fail "the bar is not green"
+read -r darkest brightest < <(centre_extremes "$shot" "$width" "$height")
+((darkest < 40 && brightest > 215)) || fail "no crosshair at the centre ($darkest..$brightest)"
+
+sleep 60
+kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended in god mode"
+grep -qF "GAME OVER!" "$GAME_OUT" && fail "game over in god mode"
+quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE after Escape in god mode"
+assert_no_mesa_errors
+log "ok"
