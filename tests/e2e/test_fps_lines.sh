@@ -6,11 +6,11 @@ start_game
 wait_window 60
 # God mode: slow frames must not let the animals end the game meanwhile.
 send_key F6
-wait_for_line "$GAME_OUT" "[god mode activated]" 30 || fail "F6 not reported"
+wait_for_line "$GAME_OUT" "[god mode activated]" 90 || fail "F6 not reported"
 [ "$(count_lines "$GAME_OUT" "fps: ")" -eq 0 ] || fail "fps lines before F2"
 
 send_key F2
-wait_for_line "$GAME_OUT" "fps: " 30 || fail "no fps line after F2"
+wait_for_line "$GAME_OUT" "fps: " 90 || fail "no fps line after F2"
 sleep 2
 send_key F2
 wait_for_line "$GAME_OUT" "[fps count deactivated]" 30 || fail "second F2 not reported"

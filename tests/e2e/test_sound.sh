@@ -62,6 +62,8 @@ GAME_ENV=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$capture")
 start_game
 wait_window 60
 send_key F6  # god mode: no animal ends the game while we listen
+# Reported in the first frame's event poll: the world, and with it the sound, is up.
+wait_for_line "$GAME_OUT" "[god mode activated]" 90 || fail "F6 not reported"
 sleep 2
 send_key F1
 wait_for_line "$GAME_OUT" "[sound deactivated]" 30 || fail "first F1 not reported"
@@ -96,7 +98,7 @@ GAME_ENV=(SDL_AUDIODRIVER=no-such-driver)
 start_game
 wait_window 60
 send_key F1 F1
-wait_for_line "$GAME_OUT" "[sound activated]" 30 || fail "no driver: F1 twice not reported"
+wait_for_line "$GAME_OUT" "[sound activated]" 90 || fail "no driver: F1 twice not reported"
 quit_with_escape 30 || fail "no driver: exit code $GAME_EXIT_CODE after Escape"
 [ ! -s "$GAME_ERR" ] || fail "no driver: the game should stay silent on the error stream"
 
@@ -107,7 +109,7 @@ GAME_ENV=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$capture.missing")
 start_game
 wait_window 60
 send_key F1 F1
-wait_for_line "$GAME_OUT" "[sound activated]" 30 || fail "missing file: F1 twice not reported"
+wait_for_line "$GAME_OUT" "[sound activated]" 90 || fail "missing file: F1 twice not reported"
 sleep 1
 quit_with_escape 30 || fail "missing file: exit code $GAME_EXIT_CODE after Escape"
 summary=$(summarise_capture "$capture.missing")

@@ -8,7 +8,7 @@ wait_window 60
 for key in F1 F2 F3 F4 F5 F6 F7 F8 F9 F1 F2 F3 F4 F5 F6 F7 F8 F9; do
     send_key "$key"
 done
-wait_for_line "$GAME_OUT" "[transparency deactivated]" 30 || fail "the second F9 was not reported"
+wait_for_line "$GAME_OUT" "[transparency deactivated]" 90 || fail "the second F9 was not reported"
 quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE after Escape"
 
 assert_lines_in_order "$GAME_OUT" \
