@@ -14,13 +14,14 @@ le32() { printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($1 & 255)) $((($1 >> 8) & 255)
 # its place in the file, so the capture shows where each loop starts.
 write_ramp_wav() {
     local file=$1 frames=$2 data_bytes=$(($2 * 4))
-    local header samples="" i left right
+    local header samples="" frame i left right
     header="RIFF$(le32 $((36 + data_bytes)))WAVEfmt $(le32 16)$(le16 1)$(le16 2)$(le32 44100)$(le32 176400)$(le16 4)$(le16 16)data$(le32 $data_bytes)"
     for ((i = 1; i <= frames; i++)); do
         left=$i
         right=$((65536 - i))
-        printf -v samples '%s\\x%02x\\x%02x\\x%02x\\x%02x' "$samples" \
+        printf -v frame '\\x%02x\\x%02x\\x%02x\\x%02x' \
             $((left & 255)) $((left >> 8)) $((right & 255)) $((right >> 8))
+        samples+=$frame
     done
     printf "$header$samples" >"$file"
 }
