@@ -1,0 +1,141 @@
+#include "WholeGame.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int mapSize = 1024;
+const glm::vec3 farAway(100.0f, 0.0f, 100.0f);
+
+glm::mat4 placedAt(glm::vec3 point) { return glm::translate(glm::mat4(1.0f), point); }
+
+class ShadowPass : public GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        game = &wholeGame();
+        savedPosition = game->position;
+        savedModels = game->models;
+        shadowsEnabled = true;
+        cullingEnabled = true;
+        // As the game's start-up leaves it: without the test, depth is never written.
+        glEnable(GL_DEPTH_TEST);
+        // No animal in the light's view unless a test puts one there.
+        for (int slot = 2; slot < 6; ++slot) game->models[slot] = placedAt(farAway);
+    }
+
+    void TearDown() override {
+        game->position = savedPosition;
+        game->models = savedModels;
+        shadowsEnabled = true;
+        cullingEnabled = true;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDisable(GL_DEPTH_TEST);
+        GlTest::TearDown();
+    }
+
+    std::vector<float> renderMap() {
+        game->renderShadowMap();
+        std::vector<float> depths(static_cast<size_t>(mapSize) * mapSize);
+        glGetTextureImage(game->shadowDepthTexture, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                          static_cast<GLsizei>(depths.size() * sizeof(float)), depths.data());
+        return depths;
+    }
+
+    static int castTexels(const std::vector<float>& depths) {
+        return static_cast<int>(std::count_if(depths.begin(), depths.end(), [](float d) { return d < 1.0f; }));
+    }
+
+    // Shadow texels in the square of `half` texels around the centre of the map.
+    static int castTexelsNearCentre(const std::vector<float>& depths, int half) {
+        int cast = 0;
+        for (int y = mapSize / 2 - half; y < mapSize / 2 + half; ++y)
+            for (int x = mapSize / 2 - half; x < mapSize / 2 + half; ++x)
+                if (depths[static_cast<size_t>(y) * mapSize + x] < 1.0f) ++cast;
+        return cast;
+    }
+
+    Game* game = nullptr;
+    glm::vec3 savedPosition;
+    std::array<glm::mat4, 8> savedModels;
+};
+
+TEST_F(ShadowPass, WithShadowsOffTheMapIsOnlyCleared) {
+    cullingEnabled = false;
+    ASSERT_GT(castTexels(renderMap()), 0) << "the forest should cast shadows first";
+    shadowsEnabled = false;
+    const std::vector<float> depths = renderMap();
+    EXPECT_EQ(castTexels(depths), 0);
+    EXPECT_EQ(*std::min_element(depths.begin(), depths.end()), 1.0f);
+}
+
+TEST_F(ShadowPass, OriginProjectsToTheCentreOfTheMap) {
+    const glm::vec4 clip = game->biasMatrix * game->lightProjection * game->lightView *
+                           glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    EXPECT_NEAR(clip.x / clip.w, 0.5f, 1e-6f);
+    EXPECT_NEAR(clip.y / clip.w, 0.5f, 1e-6f);
+    EXPECT_GT(clip.z / clip.w, 0.5f);
+    EXPECT_LT(clip.z / clip.w, 1.0f);
+
+    // And the map agrees: the first animal at the origin shades its centre.
+    game->position = farAway;  // culls every tree
+    game->models[2] = placedAt(glm::vec3(0.0f));
+    const std::vector<float> depths = renderMap();
+    EXPECT_GT(castTexelsNearCentre(depths, 40), 0);
+    EXPECT_EQ(castTexelsNearCentre(depths, 40), castTexels(depths));
+}
+
+TEST_F(ShadowPass, OnlyTheFirstAnimalCasts) {
+    game->position = farAway;
+    for (int slot = 3; slot < 6; ++slot) game->models[slot] = placedAt(glm::vec3(0.0f));
+    EXPECT_EQ(castTexels(renderMap()), 0) << "animals 1 to 3 at the origin";
+    game->models[2] = placedAt(glm::vec3(0.0f));
+    EXPECT_GT(castTexels(renderMap()), 0) << "animal 0 at the origin";
+}
+
+TEST_F(ShadowPass, CullingKeepsOnlyTheTreesAroundThePlayer) {
+    cullingEnabled = false;
+    const int wholeForest = castTexels(renderMap());
+    cullingEnabled = true;
+    const int nearStart = castTexels(renderMap());
+    game->position = farAway;
+    const int farFromAll = castTexels(renderMap());
+    EXPECT_GT(nearStart, 0);
+    EXPECT_LT(nearStart, wholeForest);
+    EXPECT_EQ(farFromAll, 0);
+    // Culling off hands the trees a camera at y = -100, wherever the player is.
+    cullingEnabled = false;
+    EXPECT_EQ(castTexels(renderMap()), wholeForest);
+}
+
+TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
+    const int savedWidth = game->width;
+    const int savedHeight = game->height;
+    game->width = 800;
+    game->height = 600;
+    glBindFramebuffer(GL_FRAMEBUFFER, game->reflectionFramebuffer);
+    glViewport(0, 0, 320, 180);
+    game->renderShadowMap();
+    GLint drawFramebuffer = -1, readFramebuffer = -1, viewport[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    game->width = savedWidth;
+    game->height = savedHeight;
+    EXPECT_EQ(drawFramebuffer, 0);
+    EXPECT_EQ(readFramebuffer, 0);
+    EXPECT_EQ(viewport[0], 0);
+    EXPECT_EQ(viewport[1], 0);
+    EXPECT_EQ(viewport[2], 800);
+    EXPECT_EQ(viewport[3], 600);
+    GLint mapWidth = 0, mapHeight = 0;
+    glGetTextureLevelParameteriv(game->shadowDepthTexture, 0, GL_TEXTURE_WIDTH, &mapWidth);
+    glGetTextureLevelParameteriv(game->shadowDepthTexture, 0, GL_TEXTURE_HEIGHT, &mapHeight);
+    EXPECT_EQ(mapWidth, mapSize);
+    EXPECT_EQ(mapHeight, mapSize);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "WholeGame.h"
+
+#include "render/ShaderProgram.h"
+#include "render/Texture.h"
+
+#include <vector>
+
+namespace {
+
+class WaterPass : public GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        game = &wholeGame();
+        savedMoveFactor = game->moveFactor;
+        glEnable(GL_DEPTH_TEST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, game->width, game->height);
+    }
+
+    void TearDown() override {
+        game->moveFactor = savedMoveFactor;
+        glDisable(GL_DEPTH_TEST);
+        glActiveTexture(GL_TEXTURE0);
+        glUseProgram(0);
+        GlTest::TearDown();
+    }
+
+    float uploadedMoveFactor() const {
+        float value = -1.0f;
+        glGetUniformfv(game->waterProgram->program, game->waterMoveFactorLocation, &value);
+        return value;
+    }
+
+    static GLuint textureOnUnit(int unit) {
+        glActiveTexture(GL_TEXTURE0 + unit);
+        GLint name = 0;
+        glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+        return static_cast<GLuint>(name);
+    }
+
+    GLint samplerUnit(GLint location) const {
+        GLint unit = -1;
+        glGetUniformiv(game->waterProgram->program, location, &unit);
+        return unit;
+    }
+
+    Game* game = nullptr;
+    float savedMoveFactor = 0.0f;
+};
+
+TEST_F(WaterPass, AdvancesAndUploadsTheMoveFactor) {
+    struct Step { float before; float seconds; float after; };
+    const Step steps[] = {
+        {0.2f, 0.5f, 0.2f + 0.03f * 0.5f},
+        {0.99f, 1.0f, 0.0f},  // 1.02 drops the excess
+        {0.3f, 40.0f, 0.0f},  // a 40 second frame
+        {0.6f, 0.0f, 0.6f},
+    };
+    for (const Step& step : steps) {
+        game->moveFactor = step.before;
+        game->renderWater(step.seconds);
+        EXPECT_EQ(game->moveFactor, step.after) << "from " << step.before;
+        EXPECT_EQ(uploadedMoveFactor(), step.after) << "from " << step.before;
+    }
+}
+
+TEST_F(WaterPass, BindsTheTwoImagesAndTheTwoMaps) {
+    game->renderWater(0.01f);
+    EXPECT_EQ(textureOnUnit(0), game->reflectionTexture);
+    EXPECT_EQ(textureOnUnit(1), game->refractionTexture);
+    EXPECT_EQ(textureOnUnit(2), game->dudvTexture->id);
+    EXPECT_EQ(textureOnUnit(3), game->waterNormalTexture->id);
+    EXPECT_EQ(samplerUnit(game->waterReflectionTextureLocation), 0);
+    EXPECT_EQ(samplerUnit(game->waterRefractionTextureLocation), 1);
+    EXPECT_EQ(samplerUnit(game->waterDudvMapLocation), 2);
+    EXPECT_EQ(samplerUnit(game->waterNormalMapLocation), 3);
+}
+
+// Looking down on the big lake, the surface covers much of the picture in
+// water colours: more blue than red, never the black it was cleared to.
+TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
+    const glm::vec3 savedEye = game->position;
+    aimCamera(*game, glm::vec3(19.0f, 1.5f, 17.5f), 3.14f, -0.6f);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    game->renderWater(0.01f);
+    aimCamera(*game, savedEye, 3.14f, 0.0f);
+
+    std::vector<unsigned char> rgb(static_cast<size_t>(game->width) * game->height * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, game->width, game->height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    size_t water = 0, bluish = 0;
+    for (size_t i = 0; i < rgb.size(); i += 3) {
+        if (rgb[i] == 0 && rgb[i + 1] == 0 && rgb[i + 2] == 0) continue;
+        ++water;
+        if (rgb[i + 2] > rgb[i] + 20) ++bluish;
+    }
+    EXPECT_GT(water, rgb.size() / 3 / 4);
+    EXPECT_GT(bluish, water * 9 / 10);
+}
+
+}  // namespace
