@@ -12,14 +12,17 @@ flat out int vType;
 const float coolingLife = 0.9;
 // Life below which an ember fades out.
 const float fadingLife = 0.5;
-const vec3 emberShade = vec3(1.0, 0.42, 0.2);
-const vec3 flameShade = vec3(1.2, 1.1, 0.95);
+// Blending adds every ember onto the others: little blue and a modest alpha
+// keep a dense cluster orange instead of burning out to white.
+const vec3 emberShade = vec3(0.9, 0.35, 0.15);
+const vec3 flameShade = vec3(1.0, 0.75, 0.35);
+const float glowStrength = 0.55;
 
 void main() {
     Particle particle = recordParticle();
     float heat = smoothstep(0.0, coolingLife, particle.lifeTime);
     vec3 shade = mix(emberShade, flameShade, heat);
-    vGlow = vec4(particle.color * shade, smoothstep(0.0, fadingLife, particle.lifeTime));
+    vGlow = vec4(particle.color * shade, glowStrength * smoothstep(0.0, fadingLife, particle.lifeTime));
     vWorldPosition = particle.position;
     vHalfSize = particle.size;
     vType = particle.type;
