@@ -16,6 +16,8 @@ constexpr float skyRed = 0.92f;
 constexpr float skyGreen = 0.9f;
 constexpr float skyBlue = 1.0f;
 
+const glm::vec4 keepEverythingPlane(0.0f, 0.0f, 0.0f, 1.0f);
+
 void bindTarget(GLuint framebuffer, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
@@ -62,6 +64,10 @@ void Game::mainLoop() {
         clipPlane = refractionClipPlane;
         renderScene(deltaTime);
         glDisable(GL_CLIP_DISTANCE0);
+        // The shaders write gl_ClipDistance in every pass, and Mesa's llvmpipe
+        // goes on clipping by it after GL_CLIP_DISTANCE0 is disabled: the
+        // visible pass gets a plane that keeps everything.
+        clipPlane = keepEverythingPlane;
 
         bindTarget(0, width, height);
         renderShadowMap();
