@@ -1,0 +1,206 @@
+#include "GlContext.h"
+
+#include "app/Game.h"
+#include "render/Texture.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Size {
+    int width;
+    int height;
+};
+
+Size levelSize(GLuint texture) {
+    Size size{-1, -1};
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &size.width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &size.height);
+    return size;
+}
+
+GLint levelParameter(GLuint texture, GLenum name) {
+    GLint value = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, name, &value);
+    return value;
+}
+
+GLint textureParameter(GLuint texture, GLenum name) {
+    GLint value = 0;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glGetTexParameteriv(GL_TEXTURE_2D, name, &value);
+    return value;
+}
+
+GLint attachmentParameter(GLuint framebuffer, GLenum attachment, GLenum name) {
+    GLint value = 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, name, &value);
+    return value;
+}
+
+bool complete(GLuint framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+Size renderbufferSize(GLuint renderbuffer) {
+    Size size{-1, -1};
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_WIDTH, &size.width);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, GL_RENDERBUFFER_HEIGHT, &size.height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    return size;
+}
+
+// One assembled world for the whole suite: building it costs a few seconds.
+// The window is given a size of its own, which the targets must not follow.
+class RenderTargetsTest : public GlTest {
+protected:
+    static void SetUpTestSuite() {
+        glfwMakeContextCurrent(GlContext::window());
+        game = std::make_unique<Game>();
+        game->width = 800;
+        game->height = 600;
+        game->loadResources();
+        game->buildWorld();
+        GLint bound = 0;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+        boundAfterBuild = static_cast<GLuint>(bound);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    static void TearDownTestSuite() {
+        glfwMakeContextCurrent(GlContext::window());
+        game.reset();
+    }
+
+    static std::unique_ptr<Game> game;
+    static GLuint boundAfterBuild;
+};
+
+std::unique_ptr<Game> RenderTargetsTest::game;
+GLuint RenderTargetsTest::boundAfterBuild = 0;
+
+}  // namespace
+
+TEST_F(RenderTargetsTest, WaterTargetsKeepTheirOwnSizesWithColourAndDepth) {
+    struct Target {
+        const char* name;
+        GLuint framebuffer;
+        GLuint texture;
+        GLuint depth;
+        Size size;
+    };
+    const Target targets[] = {
+        {"reflection", game->reflectionFramebuffer, game->reflectionTexture,
+         game->reflectionDepthBuffer, {320, 180}},
+        {"refraction", game->refractionFramebuffer, game->refractionTexture,
+         game->refractionDepthBuffer, {1280, 720}},
+    };
+    for (const Target& target : targets) {
+        SCOPED_TRACE(target.name);
+        EXPECT_TRUE(complete(target.framebuffer));
+        const Size size = levelSize(target.texture);
+        EXPECT_EQ(size.width, target.size.width);
+        EXPECT_EQ(size.height, target.size.height);
+        EXPECT_EQ(levelParameter(target.texture, GL_TEXTURE_INTERNAL_FORMAT), GL_RGB);
+        EXPECT_EQ(textureParameter(target.texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+        EXPECT_EQ(textureParameter(target.texture, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+        EXPECT_EQ(static_cast<GLuint>(attachmentParameter(target.framebuffer, GL_COLOR_ATTACHMENT0,
+                                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
+                  target.texture);
+        EXPECT_EQ(static_cast<GLuint>(attachmentParameter(target.framebuffer, GL_DEPTH_ATTACHMENT,
+                                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
+                  target.depth);
+        const Size depthSize = renderbufferSize(target.depth);
+        EXPECT_EQ(depthSize.width, target.size.width);
+        EXPECT_EQ(depthSize.height, target.size.height);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+TEST_F(RenderTargetsTest, ShadowMapIsAClearedComparingDepthTexture) {
+    EXPECT_EQ(boundAfterBuild, game->shadowFramebuffer);
+    EXPECT_TRUE(complete(game->shadowFramebuffer));
+    EXPECT_EQ(static_cast<GLuint>(attachmentParameter(game->shadowFramebuffer, GL_DEPTH_ATTACHMENT,
+                                                      GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
+              game->shadowDepthTexture);
+    GLint drawBuffer = -1;
+    glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
+    EXPECT_EQ(drawBuffer, GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+
+    const GLuint map = game->shadowDepthTexture;
+    const Size size = levelSize(map);
+    EXPECT_EQ(size.width, 1024);
+    EXPECT_EQ(size.height, 1024);
+    EXPECT_EQ(levelParameter(map, GL_TEXTURE_INTERNAL_FORMAT), GL_DEPTH_COMPONENT24);
+    EXPECT_EQ(textureParameter(map, GL_TEXTURE_COMPARE_MODE), GL_COMPARE_REF_TO_TEXTURE);
+    EXPECT_EQ(textureParameter(map, GL_TEXTURE_COMPARE_FUNC), GL_LESS);
+
+    std::vector<float> depths(1024 * 1024, -1.0f);
+    glBindTexture(GL_TEXTURE_2D, map);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT, GL_FLOAT, depths.data());
+    EXPECT_EQ(*std::min_element(depths.begin(), depths.end()), 1.0f);
+}
+
+TEST_F(RenderTargetsTest, BiasMatrixTakesTheOriginToTheMiddleOfTheShadowMap) {
+    const glm::mat4& bias = game->biasMatrix;
+    const glm::vec4 columns[4] = {{0.5f, 0, 0, 0}, {0, 0.5f, 0, 0}, {0, 0, 0.5f, 0}, {0.5f, 0.5f, 0.5f, 1}};
+    for (int column = 0; column < 4; ++column) EXPECT_EQ(bias[column], columns[column]) << column;
+
+    const glm::vec4 origin = bias * game->lightProjection * game->lightView * glm::vec4(0, 0, 0, 1);
+    EXPECT_NEAR(origin.x / origin.w, 0.5f, 1e-6f);
+    EXPECT_NEAR(origin.y / origin.w, 0.5f, 1e-6f);
+}
+
+TEST_F(RenderTargetsTest, EveryLandscapeUniformIsFound) {
+    const GLint locations[] = {
+        game->terrainCameraPositionLocation, game->terrainMvpLocation,
+        game->terrainDepthBiasMvpLocation,   game->terrainShadowMapLocation,
+        game->terrainPlaneLocation,          game->terrainTexHighLocation,
+        game->terrainTexLowLocation,         game->basicMvpLocation,
+        game->basicColorTextureLocation,     game->shadowColorTextureLocation,
+        game->basicPlaneLocation,            game->depthMvpLocation,
+    };
+    for (size_t i = 0; i < std::size(locations); ++i) EXPECT_GE(locations[i], 0) << "entry " << i;
+}
+
+TEST_F(RenderTargetsTest, NearestSamplingSwitchesTheSceneImagesOnly) {
+    const Texture* scene[] = {game->treeTexture.get(),  game->bearTexture.get(),
+                              game->rockTexture.get(),  game->grassGroundTexture.get(),
+                              game->spearTexture.get(), game->birdTexture.get(),
+                              game->fireTexture.get()};
+    const Texture* untouched[] = {game->dudvTexture.get(), game->waterNormalTexture.get(),
+                                  game->particleTexture.get()};
+    for (const bool nearest : {true, false}) {
+        SCOPED_TRACE(nearest ? "nearest" : "trilinear");
+        game->applyTextureFiltering(nearest);
+        for (const Texture* texture : scene) {
+            EXPECT_EQ(textureParameter(texture->id, GL_TEXTURE_MAG_FILTER), nearest ? GL_NEAREST : GL_LINEAR);
+            EXPECT_EQ(textureParameter(texture->id, GL_TEXTURE_MIN_FILTER),
+                      nearest ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+        }
+        for (const Texture* texture : untouched)
+            EXPECT_EQ(textureParameter(texture->id, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+    }
+}
+
+TEST_F(RenderTargetsTest, EveryImageOfTheGameFolderLoads) {
+    const Texture* textures[] = {game->treeTexture.get(),        game->bearTexture.get(),
+                                 game->rockTexture.get(),        game->grassGroundTexture.get(),
+                                 game->dudvTexture.get(),        game->waterNormalTexture.get(),
+                                 game->spearTexture.get(),       game->birdTexture.get(),
+                                 game->particleTexture.get(),    game->fireTexture.get()};
+    for (size_t i = 0; i < std::size(textures); ++i) {
+        const Size size = levelSize(textures[i]->id);
+        EXPECT_GT(size.width, 0) << "texture " << i;
+        EXPECT_GT(size.height, 0) << "texture " << i;
+    }
+}
