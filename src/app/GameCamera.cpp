@@ -49,6 +49,30 @@ void settleOnGround(glm::vec3& eye, const NoiseGenerator& noise, float maxX, flo
     eye.z = clampToField(eye.z, maxZ);
 }
 
+// Takes the view of the previous frame: this frame's is not built yet.
+void launchSpear(Game& game) {
+    if (game.spear) {
+        game.spear->direction = game.direction;
+        game.spear->model = Spear::launchModel(game.position, game.view);
+    }
+    spearLaunched = true;
+}
+
+// W, S, D, A in this order, each step followed by the ground when walking.
+void moveEye(Game& game, const CameraInput& input, glm::vec3 step, glm::vec3 strafe, bool walking) {
+    const bool keys[4] = {input.forward, input.back, input.right, input.left};
+    const glm::vec3 moves[4] = {step, -step, -strafe, strafe};
+    for (int i = 0; i < 4; ++i) {
+        if (!keys[i]) {
+            continue;
+        }
+        game.position += moves[i];
+        if (walking) {
+            settleOnGround(game.position, game.noise, game.maxX, game.maxZ);
+        }
+    }
+}
+
 }  // namespace
 
 void Game::updateCamera(float seconds) {
@@ -77,12 +101,7 @@ void Game::applyCameraInput(const CameraInput& input, float seconds) {
         quit = 1;
     }
     if (input.leftButton && spearActive && !spearLaunched) {
-        // Takes the view of the previous frame: this frame's is not built yet.
-        if (spear) {
-            spear->direction = direction;
-            spear->model = Spear::launchModel(position, view);
-        }
-        spearLaunched = true;
+        launchSpear(*this);
     }
 
     width = input.windowWidth;
@@ -100,20 +119,7 @@ void Game::applyCameraInput(const CameraInput& input, float seconds) {
     const glm::vec3 gaze = viewDirection(horizontalAngle, verticalAngle);
     side = strafeVector(horizontalAngle);
     up = glm::cross(side, gaze);
-
-    const glm::vec3 step = gaze * seconds * moveSpeed;
-    const glm::vec3 strafe = side * seconds * moveSpeed;
-    const bool keys[4] = {input.forward, input.back, input.right, input.left};
-    const glm::vec3 moves[4] = {step, -step, -strafe, strafe};
-    for (int i = 0; i < 4; ++i) {
-        if (!keys[i]) {
-            continue;
-        }
-        position += moves[i];
-        if (walking) {
-            settleOnGround(position, noise, maxX, maxZ);
-        }
-    }
+    moveEye(*this, input, gaze * seconds * moveSpeed, side * seconds * moveSpeed, walking);
 
     // A minimised window reads as 0 by 0: keep the last projection until it returns.
     if (width > 0 && height > 0) {
