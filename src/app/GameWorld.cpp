@@ -47,7 +47,7 @@ void createColorTarget(int width, int height, GLuint& framebuffer, GLuint& textu
 }  // namespace
 
 void Game::buildWorld() {
-    SoundPlayer::playLoop("Sounds\\nature.wav");
+    SoundPlayer::playLoop(SoundPlayer::ambientSoundPath);
 
     terrain = std::make_unique<Terrain>(identity, terrainProgram.get(), terrainColumns, terrainRows);
     water = std::make_unique<Water>(identity, waterProgram.get(), terrainColumns, terrainRows,
