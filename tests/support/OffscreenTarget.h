@@ -8,10 +8,12 @@
 using Rgba8 = std::array<unsigned char, 4>;
 
 // A small colour + depth framebuffer to draw into and read back, so GL tests
-// never depend on the hidden window's own framebuffer.
+// never depend on the hidden window's own framebuffer. Gone, it leaves the
+// window's framebuffer bound and the viewport as it found it.
 class OffscreenTarget {
 public:
     OffscreenTarget(int width, int height) : width(width), height(height) {
+        glGetIntegerv(GL_VIEWPORT, savedViewport);
         glGenFramebuffers(1, &framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
         glGenTextures(1, &colour);
@@ -28,6 +30,7 @@ public:
     }
     ~OffscreenTarget() {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(savedViewport[0], savedViewport[1], savedViewport[2], savedViewport[3]);
         glDeleteFramebuffers(1, &framebuffer);
         glDeleteTextures(1, &colour);
         glDeleteRenderbuffers(1, &depth);
@@ -70,4 +73,5 @@ private:
     GLuint framebuffer = 0;
     GLuint colour = 0;
     GLuint depth = 0;
+    GLint savedViewport[4] = {};
 };
