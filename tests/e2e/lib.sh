@@ -236,8 +236,13 @@ wait_exit() {
 # quit_with_escape [timeout]: holds Escape until the game ends (it is polled
 # once per frame, however slow the frames); returns the exit code like wait_exit.
 quit_with_escape() {
+    local code
     xdotool keydown --window "$WID" Escape 2>/dev/null
     wait_exit "${1:-30}"
+    code=$?
+    # Released, so a later game on the same X server does not start with Escape down.
+    xdotool keyup Escape 2>/dev/null
+    return "$code"
 }
 
 assert_no_mesa_errors() {
