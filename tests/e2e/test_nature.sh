@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The living landscape in the real game: a pond that looks like water, trees
+# standing against the sky, the bird circling, and the shadow (F7), culling
+# (F8) and transparency (F9) switches each changing the picture.
+#
+# From the start (8.74, 11.47), yaw 3.14, the test turns to a yaw of about
+# -0.68, climbs about 1.5 units in free flight and looks slightly down: a pond
+# lies ahead below a wooded hill that rises against the sky, and the bird
+# circles round (6, 1, 14.8) right in that direction. The forest farther than
+# 7 units, shown only with culling off, stands on that hill. The animals run
+# to the player and gather under the raised eye, out of the picture, before
+# the test looks.
+source "$(dirname "$0")/lib.sh"
+
+readonly window_width=640 window_height=360
+readonly centre_x=$((window_width / 2)) centre_y=$((window_height / 2))
+# 0.005 radians of turn per pixel of pointer offset from the window centre.
+readonly turn_right=765     # yaw 3.14 -> -0.68
+readonly look_up=-180       # pitch 0 -> 0.9, the climb
+readonly look_down=220      # pitch 0.9 -> -0.2, the view
+# About 2 units of flight at 2 units per second; anything from 1.4 to 2.6
+# gives the same scene.
+readonly climb_seconds=1
+# The farthest animal needs about 15 s to reach the player.
+readonly gathering_seconds=20
+
+fps_lines() {
+    count_lines "$GAME_OUT" "fps: "
+}
+
+# Lets the game draw COUNT more frames (F2 prints a line for each).
+draw_frames() {
+    local until=$(($(fps_lines) + $1)) deadline=$((SECONDS + 60))
+    while (($(fps_lines) < until)); do
+        ((SECONDS <= deadline)) || fail "the game drew fewer than $1 frames in 60 s"
+        sleep 0.05
+    done
+}
+
+# shoot NAME: a screenshot a few frames after the last change, so that it
+# shows the change.
+shoot() {
+    draw_frames 3
+    screenshot "$E2E_WORK/$1.png"
+}
+
+# count_where FORMULA IMAGE [SECOND IMAGE]: pixels for which the ImageMagick
+# -fx FORMULA holds (u is the first image, v the second).
+count_where() {
+    convert "$2" ${3:+"$3"} -fx "$1 ? 1 : 0" -format '%[fx:round(mean * w * h)]' info:
+}
+
+# Water colours: clearly more blue and green than red, darker than the sky
+# (whose blue exceeds its red by only 0.08).
+readonly water='(u.b > u.r + 0.12 && u.g > u.r + 0.06 && u.r < 0.67)'
+# Sky: the clear colour (0.92, 0.9, 1.0) and the fog that fades into it.
+readonly sky_in_u='(u.r > 0.85 && u.b > 0.95)'
+readonly foliage_in_v='(v.g > v.r + 0.08 && v.g > v.b + 0.08)'
+# The bird's feathers: brown, red over green over blue.
+readonly brown_u='(u.r > u.g + 0.1 && u.g > u.b + 0.04 && u.r > 0.25 && u.r < 0.8)'
+readonly brown_v=${brown_u//u./v.}
+# Pixels that differ clearly between two screenshots, leaving out the water,
+# whose ripples never stand still.
+readonly changed_on_land="(!$water && !${water//u./v.} && abs(u.r - v.r) + abs(u.g - v.g) + abs(u.b - v.b) > 0.15)"
+# Right of the fire, which burns at the left edge of the view.
+readonly bird_side='(i > w * 3 / 8)'
+
+# switch_and_shoot KEY NAME: shoots NAME_before, then NAME with KEY pressed,
+# then presses KEY again to switch back.
+switch_and_shoot() {
+    shoot "$2_before"
+    send_key "$1"
+    shoot "$2"
+    send_key "$1"
+}
+
+# changed_pixels FIRST SECOND: pixels of the land that differ.
+changed_pixels() {
+    count_where "$changed_on_land" "$E2E_WORK/$1.png" "$E2E_WORK/$2.png"
+}
+
+# switch_effect NAME: pixels that the switch changed.
+switch_effect() {
+    changed_pixels "$1_before" "$1"
+}
+
+start_game "$window_width" "$window_height" 0
+# The first frame turns the view by the pointer's offset from the centre: put
+# it there while the game is still loading, so no frame can miss the move.
+xdotool mousemove $((centre_x + turn_right)) $((centre_y + look_up))
+wait_window 60
+# God mode: the animals cannot end the game while the test looks around.
+send_key F6
+wait_for_line "$GAME_OUT" "[god mode activated]" 30 || fail "F6 not taken"
+send_key F2
+wait_for_line "$GAME_OUT" "fps: " 30 || fail "no frames counted"
+hold_key w "$climb_seconds"
+xdotool mousemove "$centre_x" $((centre_y + look_down))
+sleep "$gathering_seconds"
+
+# The same view over some seconds: the bird flies on. It may pass behind a
+# crown now and then, so its motion is summed over a third of its circle.
+shoot view0
+moved_brown=0
+for later in 1 2 3; do
+    sleep 0.7
+    shoot "view$later"
+    moved_brown=$((moved_brown + $(count_where "$bird_side && ($brown_u != $brown_v)" \
+        "$E2E_WORK/view$((later - 1)).png" "$E2E_WORK/view$later.png")))
+done
+# What changes by itself (the bird, the fire) in the frames a switch gets.
+shoot still
+by_itself=$(changed_pixels view3 still)
+switch_and_shoot F7 shadows_off
+switch_and_shoot F8 culling_off
+switch_and_shoot F9 transparency_on
+shoot switched_back
+
+water_pixels=$(count_where "$water" "$E2E_WORK/view0.png")
+by_shadows=$(switch_effect shadows_off)
+by_culling=$(switch_effect culling_off)
+trees_on_sky=$(count_where "$sky_in_u && $foliage_in_v" "$E2E_WORK/culling_off_before.png" "$E2E_WORK/culling_off.png")
+by_transparency=$(switch_effect transparency_on)
+back_again=$(changed_pixels transparency_on_before switched_back)
+log "water $water_pixels, moving bird $moved_brown, changed by itself $by_itself, by F7 $by_shadows," \
+    "by F8 $by_culling ($trees_on_sky trees over sky), by F9 $by_transparency, after switching back $back_again"
+
+[ "$water_pixels" -ge 1000 ] || fail "only $water_pixels water-coloured pixels in a view with a pond"
+[ "$moved_brown" -ge 20 ] || fail "the bird did not show up moving ($moved_brown brown pixels changed)"
+[ "$by_shadows" -ge $((by_itself * 3 + 2000)) ] || fail "F7 changed $by_shadows pixels, time alone $by_itself"
+[ "$trees_on_sky" -ge 150 ] || fail "culling off showed only $trees_on_sky tree pixels where the sky was"
+[ "$by_culling" -ge $((by_itself * 2 + 300)) ] || fail "F8 changed $by_culling pixels, time alone $by_itself"
+[ "$by_transparency" -ge $((by_itself * 2 + 300)) ] || fail "F9 changed $by_transparency pixels, time alone $by_itself"
+[ "$back_again" -le $((by_itself * 2 + 300)) ] || fail "switching all three back left $back_again pixels changed"
+
+quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE after Escape"
+assert_no_mesa_errors
+log "ok"
