@@ -62,11 +62,13 @@ vec2 insideImage(vec2 at, sampler2D image) {
 // A ray steeper than the top of the view, or even behind the eye when
 // looking down, mirrors the open sky overhead, which the image does not hold:
 // the last tenth below its top edge fades into the sky colour, so no edge row
-// is smeared across the water.
+// is smeared across the water. A ray just past a side edge folds back into
+// the image, which continues the scenery better than a smeared edge column.
 vec3 mirroredScene(vec3 mirroredRay, vec2 distortion) {
     vec4 clip = projection * view * vec4(mirroredRay, 0.0);
     if (clip.w <= 0.0) return skyColour;
     vec2 at = screenCoords(clip) + distortion;
+    at.x = 1.0 - abs(1.0 - abs(at.x));
     vec3 seen = texture(reflectionTexture, insideImage(at, reflectionTexture)).rgb;
     return mix(seen, skyColour, smoothstep(0.9, 1.0, at.y));
 }
