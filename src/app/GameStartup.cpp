@@ -6,6 +6,19 @@
 
 #include <cstdlib>
 
+namespace {
+
+// GLFW asserts on a negative side, X carries sides in 16 bits and the GL
+// drivers stop at 16384 pixels a side. Asking for more ends the process in an
+// X error inside glfwCreateWindow, before it could report anything.
+constexpr int largestWindowSide = 16384;
+
+bool windowSizeCanBeMade(int width, int height) {
+    return width > 0 && height > 0 && width <= largestWindowSide && height <= largestWindowSide;
+}
+
+}  // namespace
+
 void Game::run() {
     initWindow();
     mainLoop();
@@ -21,8 +34,10 @@ void Game::initWindow() {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
-    window = glfwCreateWindow(width, height, "mireholt", fullscreen ? glfwGetPrimaryMonitor() : nullptr,
-                              nullptr);
+    if (windowSizeCanBeMade(width, height)) {
+        window = glfwCreateWindow(width, height, "mireholt",
+                                  fullscreen ? glfwGetPrimaryMonitor() : nullptr, nullptr);
+    }
     if (window == nullptr) {
         glfwTerminate();
         fatalError("failed to create window");

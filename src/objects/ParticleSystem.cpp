@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -86,6 +87,10 @@ bool ParticleSystem::init() {
     if (initialized) return false;
     buildUpdateProgram();
     buildRenderProgram();
+    if (!updateProgramLinked || !renderProgramLinked) {
+        leaveFireOut();
+        return false;
+    }
     samplerLocation = glGetUniformLocation(renderProgram, "gSampler");
 
     glGenTransformFeedbacks(1, &transformFeedback);
@@ -100,13 +105,26 @@ bool ParticleSystem::init() {
     return true;
 }
 
+// A program missing a stage either fails to link or links into something that
+// is not the fire, and running the steps through whatever program is current
+// only raises GL errors every frame: the game goes on without the fire.
+void ParticleSystem::leaveFireOut() {
+    std::cerr << "The fire is left out: its " << (updateProgramLinked ? "render" : "update")
+              << " shaders in " << shaderFolder << " did not build\n";
+    glDeleteProgram(updateProgram);
+    glDeleteProgram(renderProgram);
+    updateProgram = renderProgram = 0;
+    updateProgramLinked = renderProgramLinked = false;
+}
+
 void ParticleSystem::buildUpdateProgram() {
     updateVertexShader.load(GL_VERTEX_SHADER, shaderFolder + "particles_update.vert");
     updateGeometryShader.load(GL_GEOMETRY_SHADER, shaderFolder + "particles_update.geom");
     updateProgram = createProgramFrom({&updateVertexShader, &updateGeometryShader});
     glTransformFeedbackVaryings(updateProgram, std::size(feedbackVaryings), feedbackVaryings,
                                 GL_INTERLEAVED_ATTRIBS);
-    updateProgramLinked = link(updateProgram);
+    updateProgramLinked =
+        updateVertexShader.loaded && updateGeometryShader.loaded && link(updateProgram);
 }
 
 void ParticleSystem::buildRenderProgram() {
@@ -115,7 +133,8 @@ void ParticleSystem::buildRenderProgram() {
     renderFragmentShader.load(GL_FRAGMENT_SHADER, shaderFolder + "particles_render.frag");
     renderProgram =
         createProgramFrom({&renderVertexShader, &renderGeometryShader, &renderFragmentShader});
-    renderProgramLinked = link(renderProgram);
+    renderProgramLinked = renderVertexShader.loaded && renderGeometryShader.loaded &&
+                          renderFragmentShader.loaded && link(renderProgram);
 }
 
 // Full capacity up front, with only the generator record written: the

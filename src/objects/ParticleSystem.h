@@ -33,6 +33,8 @@ public:
     ParticleSystem(const ParticleSystem&) = delete;
     ParticleSystem& operator=(const ParticleSystem&) = delete;
 
+    // False when already initialised, or when a particle shader does not build:
+    // the fire is then left out and updating and rendering do nothing.
     bool init();
     void setGeneratorProperties(glm::vec3 position, glm::vec3 velocityMin, glm::vec3 velocityMax,
                                 glm::vec3 gravity, glm::vec3 color, float lifeMin, float lifeMax,
@@ -78,6 +80,7 @@ public:
     bool updateProgramLinked = false;
 
 private:
+    void leaveFireOut();
     void buildUpdateProgram();
     void buildRenderProgram();
     void buildParticleBuffer(int index);

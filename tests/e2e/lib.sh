@@ -213,6 +213,24 @@ count_lines() {
     grep -cF -- "$2" "$1" 2>/dev/null
 }
 
+# frames: how many frames the game has counted since F2 switched its
+# "fps: " lines on (one line per frame).
+frames() {
+    count_lines "$GAME_OUT" "fps: "
+}
+
+# wait_frames N [TIMEOUT]: waits until the game has drawn N more frames;
+# fails if it ends or takes longer than TIMEOUT seconds (default 90).
+wait_frames() {
+    local target=$(($(frames) + $1))
+    local deadline=$((SECONDS + ${2:-90}))
+    while (($(frames) < target)); do
+        kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended while waiting for frames"
+        ((SECONDS <= deadline)) || fail "fewer than $1 frames in ${2:-90} s"
+        sleep 0.05
+    done
+}
+
 # wait_exit TIMEOUT: waits for the game; returns (and stores in
 # GAME_EXIT_CODE) its exit code, or 124 after killing a game still running.
 wait_exit() {

@@ -1,0 +1,103 @@
+#include "GlContext.h"
+#include "objects/ParticleSystem.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The particle system reads "../mireholt/Shader/": each test runs it from a
+// copy of the game's particle shaders with one fault, and with the frame's
+// calls around it, so any GL error they raise fails the test.
+class FireLeftOut : public GlTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        gameFolder = fs::current_path();
+        copy = fs::temp_directory_path() / ("mireholt-fire-" + std::to_string(getpid())) / "mireholt";
+        fs::create_directories(copy / "Shader");
+        for (const auto& entry : fs::directory_iterator(gameFolder / "../mireholt/Shader"))
+            if (entry.path().filename().string().rfind("particles_", 0) == 0)
+                fs::copy_file(entry.path(), copy / "Shader" / entry.path().filename());
+        fs::current_path(copy);
+    }
+
+    void TearDown() override {
+        fs::current_path(gameFolder);
+        fs::remove_all(copy.parent_path());
+        glDisable(GL_RASTERIZER_DISCARD);
+        glUseProgram(0);
+        GlTest::TearDown();
+    }
+
+    // One scene render's calls to the fire, as the scene pass makes them.
+    static void renderOnce(ParticleSystem& fire) {
+        const glm::mat4 projection(1.0f);
+        fire.setGeneratorProperties(glm::vec3(7.6f, 0.2f, 15.7f), glm::vec3(0.0f), glm::vec3(0.05f),
+                                    glm::vec3(0.0f, 0.04f, 0.0f), glm::vec3(1.0f, 0.8f, 0.3f), 0.8f,
+                                    2.0f, 0.05f, 0.08f);
+        fire.setMatrices(&projection, glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, -1.0f),
+                         glm::vec3(0.0f, 1.0f, 0.0f));
+        fire.updateParticles(0.016f);
+        // The scene pass also sets the sampler at samplerLocation, on the program
+        // then current; a left-out fire's -1 there is ignored by GL.
+        if (fire.initialized && fire.renderProgramLinked) {
+            glUseProgram(fire.renderProgram);
+            glUniform1i(fire.samplerLocation, 0);
+        }
+        fire.renderParticles();
+    }
+
+    fs::path gameFolder;
+    fs::path copy;
+};
+
+TEST_P(FireLeftOut, WithAStageMissingNothingIsBuiltOrDrawn) {
+    fs::remove(copy / "Shader" / GetParam());
+    ParticleSystem fire;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(fire.init());
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(errors.find("The fire is left out"), std::string::npos) << errors;
+    EXPECT_FALSE(fire.initialized);
+    EXPECT_EQ(fire.updateProgram, 0u);
+    EXPECT_EQ(fire.renderProgram, 0u);
+    EXPECT_EQ(fire.samplerLocation, -1);
+    for (int frame = 0; frame < 3; ++frame) renderOnce(fire);
+    EXPECT_EQ(fire.numParticles, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ParticleShaders, FireLeftOut,
+                         ::testing::Values("particles_update.vert", "particles_update.geom",
+                                           "particles_render.vert", "particles_render.geom",
+                                           "particles_render.frag"));
+
+TEST_F(FireLeftOut, AnIncludeCycleLeavesItOutToo) {
+    // The record includes the common declarations; now they include the record.
+    std::ofstream(copy / "Shader" / "particles_common.glsl", std::ios::app)
+        << "#include \"particles_record.glsl\"\n";
+    ParticleSystem fire;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(fire.init());
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_NE(errors.find("includes itself"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("The fire is left out"), std::string::npos) << errors;
+    EXPECT_FALSE(fire.initialized);
+    renderOnce(fire);
+}
+
+TEST_F(FireLeftOut, TheWholeSetStillLightsTheFire) {
+    ParticleSystem fire;
+    ASSERT_TRUE(fire.init());
+    renderOnce(fire);
+    EXPECT_EQ(fire.numParticles, 11);
+}
+
+}  // namespace
