@@ -20,11 +20,7 @@ constexpr double lowestHeight = -0.8;
 Animal::Animal(const glm::mat4& model, const ShaderProgram* program, int health, float speed)
     : SceneObject(model), health(health), speed(speed) {
     this->model = glm::scale(this->model, glm::vec3(0.5f));
-    const MeshData mesh = CrossedQuadMesh::twoQuads(0.25f);
-    vertexBuffer = uploadBuffer(GL_ARRAY_BUFFER, mesh.positions);
-    indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-    uvBuffer = uploadBuffer(GL_ARRAY_BUFFER, mesh.uvs);
-    buildVertexArray(program, {{"position", vertexBuffer, 3}, {"uv", uvBuffer, 2}});
+    uploadTexturedMesh(program, CrossedQuadMesh::twoQuads(0.25f));
 }
 
 void Animal::draw() { drawIndexed(GL_TRIANGLES, 12); }

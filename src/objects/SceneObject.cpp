@@ -40,6 +40,13 @@ void SceneObject::buildVertexArray(const ShaderProgram* program,
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
 }
 
+void SceneObject::uploadTexturedMesh(const ShaderProgram* program, const MeshData& mesh) {
+    vertexBuffer = uploadBuffer(GL_ARRAY_BUFFER, mesh.positions);
+    indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+    uvBuffer = uploadBuffer(GL_ARRAY_BUFFER, mesh.uvs);
+    buildVertexArray(program, {{"position", vertexBuffer, 3}, {"uv", uvBuffer, 2}});
+}
+
 void SceneObject::drawIndexed(GLenum mode, GLsizei count) const {
     glBindVertexArray(vao);
     glDrawElements(mode, count, GL_UNSIGNED_INT, nullptr);

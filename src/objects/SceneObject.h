@@ -1,5 +1,7 @@
 #pragma once
 
+#include "objects/MeshData.h"
+
 #include <GL/glew.h>
 #include <glm/glm.hpp>
 
@@ -49,6 +51,10 @@ protected:
     // leave out what it does not need.
     void buildVertexArray(const ShaderProgram* program,
                           std::initializer_list<AttributeBinding> attributes);
+
+    // The common case of the sprites: positions, indices and texture
+    // coordinates of `mesh`, fed to "position" and "uv".
+    void uploadTexturedMesh(const ShaderProgram* program, const MeshData& mesh);
 
     // Binds `vao`, draws `count` 32-bit indices from offset 0, unbinds.
     void drawIndexed(GLenum mode, GLsizei count) const;

@@ -13,11 +13,7 @@ constexpr double launchDrop = 0.05;
 }  // namespace
 
 Spear::Spear(const glm::mat4& model, const ShaderProgram* program) : SceneObject(model) {
-    const MeshData mesh = CrossedQuadMesh::twoQuads(0.1f);
-    vertexBuffer = uploadBuffer(GL_ARRAY_BUFFER, mesh.positions);
-    indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-    uvBuffer = uploadBuffer(GL_ARRAY_BUFFER, mesh.uvs);
-    buildVertexArray(program, {{"position", vertexBuffer, 3}, {"uv", uvBuffer, 2}});
+    uploadTexturedMesh(program, CrossedQuadMesh::twoQuads(0.1f));
 }
 
 void Spear::update(float seconds) { model = flown(model, direction, seconds); }

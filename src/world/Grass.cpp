@@ -11,11 +11,7 @@ constexpr GLsizei plantIndexCount = 24;
 }  // namespace
 
 Grass::Grass(const glm::mat4& model, const ShaderProgram* program) : SceneObject(model) {
-    const MeshData mesh = CrossedQuadMesh::fourQuads(plantHalfSize, diagonalHalf);
-    vertexBuffer = uploadBuffer(GL_ARRAY_BUFFER, mesh.positions);
-    indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
-    uvBuffer = uploadBuffer(GL_ARRAY_BUFFER, mesh.uvs);
-    buildVertexArray(program, {{"position", vertexBuffer, 3}, {"uv", uvBuffer, 2}});
+    uploadTexturedMesh(program, CrossedQuadMesh::fourQuads(plantHalfSize, diagonalHalf));
 }
 
 void Grass::update(float angle) {
