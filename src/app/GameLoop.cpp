@@ -7,6 +7,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstdlib>
 #include <iostream>
 
 namespace {
@@ -28,6 +29,8 @@ void bindTarget(GLuint framebuffer, int width, int height) {
 void Game::mainLoop() {
     // World assembly leaves its last render target bound.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // For bench/soak: the fire's particle count beside each frame-rate line.
+    const bool reportParticles = std::getenv("MIREHOLT_REPORT_PARTICLES") != nullptr;
     while (quit != 1) {
         const double now = glfwGetTime();
         deltaTime = static_cast<float>(now - frameTime);
@@ -39,6 +42,7 @@ void Game::mainLoop() {
         updateCamera(deltaTime);
         if (showFps) {
             std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
+            if (reportParticles) std::cerr << "particles: " << fire.numParticles << '\n';
         }
         glPolygonMode(GL_FRONT_AND_BACK, wireframe ? GL_LINE : GL_FILL);
         if (transparencyEnabled) {
