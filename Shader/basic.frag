@@ -1,21 +1,18 @@
 #version 430 core
 
 in vec2 texCoord;
-in float viewDepth;
+in float fog;
 
 uniform sampler2D color_texture;
 
 out vec4 fragColor;
 
 const vec3 skyColour = vec3(0.92, 0.9, 1.0);
-const float fogStart = 3.0;
-const float fogEnd = 9.5;
 
 void main() {
     vec4 texel = texture(color_texture, texCoord);
     // Sprites are cut-outs: their transparent surroundings must neither show
     // nor write depth that would hide what lies behind them.
     if (texel.a < 0.5) discard;
-    float fog = smoothstep(fogStart, fogEnd, viewDepth);
     fragColor = vec4(mix(texel.rgb, skyColour, fog), texel.a);
 }

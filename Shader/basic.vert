@@ -9,14 +9,18 @@ uniform mat4 MVP;
 uniform vec4 plane;
 
 out vec2 texCoord;
-out float viewDepth;
+out float fog;
+
+const float fogStart = 3.0;
+const float fogEnd = 9.5;
 
 void main() {
     gl_Position = MVP * vec4(position, 1.0);
     texCoord = uv;
     // Perspective w is the distance along the view axis: the fog measure the
-    // terrain uses too, so sprites fade with the ground they stand on.
-    viewDepth = gl_Position.w;
+    // terrain uses too, so sprites fade with the ground they stand on. It
+    // changes slowly across a sprite, so it is worked out once per corner.
+    fog = smoothstep(fogStart, fogEnd, gl_Position.w);
     // Only the product MVP reaches this program, so the water planes are
     // tested against the mesh's own coordinates.
     gl_ClipDistance[0] = dot(vec4(position, 1.0), plane);
