@@ -8,9 +8,9 @@
 
 namespace {
 
-// GLFW asserts on a negative side, X carries sides in 16 bits and the GL
-// drivers stop at 16384 pixels a side. Asking for more ends the process in an
-// X error inside glfwCreateWindow, before it could report anything.
+// GLFW asserts on a negative side, X carries sides in 16 bits, and 16384 is
+// the widest viewport of Mesa's llvmpipe. A far larger window ends the process
+// in an X error inside glfwCreateWindow, before it could report anything.
 constexpr int largestWindowSide = 16384;
 
 bool windowSizeCanBeMade(int width, int height) {
