@@ -24,23 +24,10 @@ readonly climb_seconds=1
 # The farthest animal needs about 15 s to reach the player.
 readonly gathering_seconds=20
 
-fps_lines() {
-    count_lines "$GAME_OUT" "fps: "
-}
-
-# Lets the game draw COUNT more frames (F2 prints a line for each).
-draw_frames() {
-    local until=$(($(fps_lines) + $1)) deadline=$((SECONDS + 60))
-    while (($(fps_lines) < until)); do
-        ((SECONDS <= deadline)) || fail "the game drew fewer than $1 frames in 60 s"
-        sleep 0.05
-    done
-}
-
 # shoot NAME: a screenshot a few frames after the last change, so that it
 # shows the change.
 shoot() {
-    draw_frames 3
+    wait_frames 3 60
     screenshot "$E2E_WORK/$1.png"
 }
 
