@@ -1,4 +1,5 @@
 #version 430 core
+#include "shading.glsl"
 
 in vec2 texCoord;
 in float fog;
@@ -6,8 +7,6 @@ in float fog;
 uniform sampler2D color_texture;
 
 out vec4 fragColor;
-
-const vec3 skyColour = vec3(0.92, 0.9, 1.0);
 
 void main() {
     vec4 texel = texture(color_texture, texCoord);

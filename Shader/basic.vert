@@ -1,4 +1,5 @@
 #version 430 core
+#include "shading.glsl"
 
 // The shadow-map program draws these same vertex arrays, so both programs fix
 // the same attribute locations.
@@ -10,9 +11,6 @@ uniform vec4 plane;
 
 out vec2 texCoord;
 out float fog;
-
-const float fogStart = 3.0;
-const float fogEnd = 9.5;
 
 void main() {
     gl_Position = MVP * vec4(position, 1.0);

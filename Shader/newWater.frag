@@ -1,4 +1,5 @@
 #version 430 core
+#include "shading.glsl"
 
 in vec4 clipSpace;
 in vec3 worldPos;
@@ -17,12 +18,9 @@ uniform float moveFactor;
 
 out vec4 fragColor;
 
-// Same sun, sky and fog as the terrain, so the lake sits in the same light.
-const vec3 toSun = vec3(-0.4364358, 0.8728716, -0.2182179);
+// The terrain's sun, sky and fog, so the lake sits in the same light; its
+// glints are a warmer white than the light on the ground.
 const vec3 sunColour = vec3(1.0, 0.95, 0.85);
-const vec3 skyColour = vec3(0.92, 0.9, 1.0);
-const float fogStart = 3.0;
-const float fogEnd = 9.5;
 
 // How far the ripples push the sampled images, in screen fractions.
 const float waveStrength = 0.02;

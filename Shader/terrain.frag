@@ -1,4 +1,5 @@
 #version 430 core
+#include "shading.glsl"
 
 in vec2 tileCoord;
 in vec4 shadowCoord;
@@ -13,7 +14,6 @@ out vec4 fragColor;
 
 const vec3 sunColour = vec3(0.92, 0.87, 0.76);
 const vec3 skyLight = vec3(0.52, 0.55, 0.64);
-const vec3 skyColour = vec3(0.92, 0.9, 1.0);
 
 const float shadowBias = 0.000002;
 

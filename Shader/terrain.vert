@@ -1,4 +1,5 @@
 #version 430 core
+#include "shading.glsl"
 
 in vec3 position;
 in vec3 normal;
@@ -15,10 +16,6 @@ out vec3 surface;
 // ambient strength, sun-facing strength, sheen of rock, fog
 out vec4 lighting;
 
-// Towards the light at (-4, 8, -2) from the origin it looks at, so lit slopes
-// and cast shadows agree.
-const vec3 toSun = vec3(-0.4364358, 0.8728716, -0.2182179);
-
 // Repeats of the ground images per world unit: blades and cracks stay sharp
 // at the player's feet, 0.22 above the ground.
 const float tilesPerUnit = 1.1;
@@ -26,10 +23,6 @@ const float tilesPerUnit = 1.1;
 // Wet-looking rock catches a little of the sun towards the eye.
 const float rockSheen = 0.22;
 const float rockSheenPower = 12.0;
-
-// The far plane lies at 10: the ground is all sky colour before it is cut.
-const float fogStart = 3.0;
-const float fogEnd = 9.5;
 
 // Everything here varies over several grid cells (the grid is 0.2 apart), so
 // it is worked out per vertex and interpolated: on a software rasteriser each

@@ -5,7 +5,9 @@
 #include "objects/Animal.h"
 #include "objects/Animation.h"
 #include "objects/Spear.h"
+#include "render/ColorTarget.h"
 #include "render/ShaderProgram.h"
+#include "render/ShadowTarget.h"
 #include "render/Texture.h"
 #include "world/Grass.h"
 #include "world/PlantGenerator.h"
@@ -16,13 +18,6 @@
 
 namespace {
 
-constexpr double eyeHeight = 0.22;
-// Sampled at the exact double coordinates, not at the float ones the vectors hold.
-constexpr double playerStartX = 8.74;
-constexpr double playerStartZ = 11.47;
-constexpr double fireX = 7.62;
-constexpr double fireZ = 15.75;
-
 // 30 is deliberately taken as radians: the negative tangent of the half-angle
 // turns the light's picture by half a turn, and the shadow lookups share it.
 constexpr float lightFieldOfView = 30.0f;
@@ -32,8 +27,9 @@ constexpr float lightFar = 20.0f;
 }  // namespace
 
 Game::Game() {
-    position.y = static_cast<float>(noise.groundHeight(playerStartX, playerStartZ, eyeHeight));
-    firePosition.y = static_cast<float>(noise.groundHeight(fireX, fireZ, 0.0));
+    position.y = static_cast<float>(
+        noise.groundHeight(scene::playerStartX, scene::playerStartZ, scene::eyeHeight));
+    firePosition.y = static_cast<float>(noise.groundHeight(scene::fireX, scene::fireZ, 0.0));
     lightView = glm::lookAt(lightPosition, glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
     // Taken before the command line is applied: always the default 1280/720.
     const float aspect = static_cast<float>(width) / static_cast<float>(height);

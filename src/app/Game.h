@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/SceneLayout.h"
+#include "generated/ShadingConstants.h"
 #include "objects/ParticleSystem.h"
 #include "world/NoiseGenerator.h"
 
@@ -10,6 +12,8 @@
 #include <array>
 #include <memory>
 
+class ColorTarget;
+class ShadowTarget;
 class ShaderProgram;
 class Texture;
 class Terrain;
@@ -54,8 +58,10 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // Start-up, loop and shutdown; ends the process with exit code 0.
-    [[noreturn]] void run();
+    // Opens the window, loads and builds everything and runs the frames until
+    // the player quits. The caller destroys the Game before it closes the
+    // window system, so every GL object goes while its context still exists.
+    void run();
     void initWindow();
     void mainLoop();
 
@@ -97,7 +103,8 @@ public:
     glm::mat4 projection{1.0f};
     glm::mat4 viewProjection{1.0f};
     glm::mat4 mvp{1.0f};
-    glm::vec3 position{8.74f, 0.0f, 11.47f};
+    glm::vec3 position{static_cast<float>(scene::playerStartX), 0.0f,
+                       static_cast<float>(scene::playerStartZ)};
     glm::vec3 lookTarget{0.0f};
     float horizontalAngle = 3.14f;
     float verticalAngle = 0.0f;
@@ -115,7 +122,7 @@ public:
     // Landscape, fire and creatures.
     NoiseGenerator noise;
     ParticleSystem fire;
-    glm::vec3 firePosition{7.62f, 0.0f, 15.75f};
+    glm::vec3 firePosition{static_cast<float>(scene::fireX), 0.0f, static_cast<float>(scene::fireZ)};
     float animalBaseHealth = 100.0f;
     float animalBaseSpeed = 2.0f;
 
@@ -130,15 +137,10 @@ public:
     int reflectionHeight = 180;
     int refractionWidth = 1280;
     int refractionHeight = 720;
-    GLuint reflectionFramebuffer = 0;
-    GLuint reflectionTexture = 0;
-    GLuint reflectionDepthBuffer = 0;
-    GLuint refractionFramebuffer = 0;
-    GLuint refractionTexture = 0;
-    GLuint refractionDepthBuffer = 0;
-    GLuint shadowFramebuffer = 0;
-    GLuint shadowDepthTexture = 0;
-    glm::vec3 lightPosition{-4.0f, 8.0f, -2.0f};
+    std::unique_ptr<ColorTarget> reflectionTarget;
+    std::unique_ptr<ColorTarget> refractionTarget;
+    std::unique_ptr<ShadowTarget> shadowTarget;
+    glm::vec3 lightPosition = shading::lightPosition;
     glm::mat4 lightProjection{1.0f};
     glm::mat4 lightView{1.0f};
     glm::mat4 depthMvp{1.0f};

@@ -13,7 +13,6 @@ namespace {
 constexpr float walkingSpeed = 0.8f;
 constexpr float flyingSpeed = 2.0f;
 constexpr float pitchLimit = 1.2f;
-constexpr double eyeHeight = 0.22;
 constexpr float lowestEye = -0.7f;
 constexpr float fieldEdge = 0.2f;
 // 30 taken as radians on purpose: with `up` pointing down for a level gaze,
@@ -44,7 +43,7 @@ float clampToField(float value, float upper) {
 // The walking eye follows the ground, sampled where the step ended, before the
 // step is held inside the field.
 void settleOnGround(glm::vec3& eye, const NoiseGenerator& noise, float maxX, float maxZ) {
-    eye.y = std::max(static_cast<float>(noise.groundHeight(eye.x, eye.z, eyeHeight)), lowestEye);
+    eye.y = std::max(static_cast<float>(noise.groundHeight(eye.x, eye.z, scene::eyeHeight)), lowestEye);
     eye.x = clampToField(eye.x, maxX);
     eye.z = clampToField(eye.z, maxZ);
 }

@@ -3,6 +3,7 @@
 #include "app/InputFlags.h"
 #include "hud/Crosshair.h"
 #include "hud/StatusBar.h"
+#include "render/ColorTarget.h"
 #include "render/ShaderProgram.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -11,11 +12,6 @@
 #include <iostream>
 
 namespace {
-
-// Sky colour of every clear after the very first one.
-constexpr float skyRed = 0.92f;
-constexpr float skyGreen = 0.9f;
-constexpr float skyBlue = 1.0f;
 
 const glm::vec4 keepEverythingPlane(0.0f, 0.0f, 0.0f, 1.0f);
 
@@ -37,7 +33,8 @@ void Game::mainLoop() {
         frameTime = now;
 
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glClearColor(skyRed, skyGreen, skyBlue, 1.0f);
+        // The sky of every clear after the very first one.
+        glClearColor(shading::skyColour.r, shading::skyColour.g, shading::skyColour.b, 1.0f);
 
         updateCamera(deltaTime);
         if (showFps) {
@@ -55,7 +52,7 @@ void Game::mainLoop() {
         glEnable(GL_CLIP_DISTANCE0);
         // Reflection image: the same gaze from a point raised by twice the eye's
         // height over -0.7, clipped to what lies above the water.
-        bindTarget(reflectionFramebuffer, reflectionWidth, reflectionHeight);
+        bindTarget(reflectionTarget->framebuffer, reflectionWidth, reflectionHeight);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         reflectionOffset = static_cast<float>((static_cast<double>(position.y) + 0.7) * 2.0);
         view = glm::translate(view, glm::vec3(0.0f, -reflectionOffset, 0.0f));
@@ -63,7 +60,7 @@ void Game::mainLoop() {
         renderScene(deltaTime);
         view = glm::translate(view, glm::vec3(0.0f, reflectionOffset, 0.0f));
 
-        bindTarget(refractionFramebuffer, refractionWidth, refractionHeight);
+        bindTarget(refractionTarget->framebuffer, refractionWidth, refractionHeight);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         clipPlane = refractionClipPlane;
         renderScene(deltaTime);

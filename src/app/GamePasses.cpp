@@ -3,7 +3,9 @@
 #include "objects/Animal.h"
 #include "objects/Animation.h"
 #include "objects/Spear.h"
+#include "render/ColorTarget.h"
 #include "render/ShaderProgram.h"
+#include "render/ShadowTarget.h"
 #include "render/Texture.h"
 #include "world/Grass.h"
 #include "world/PlantGenerator.h"
@@ -13,8 +15,6 @@
 #include <glm/gtc/type_ptr.hpp>
 
 namespace {
-
-constexpr int shadowMapSize = 1024;
 
 void bindTexture(int unit, GLuint texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
@@ -50,7 +50,7 @@ void Game::renderScene(float seconds) {
     depthBiasMvp = biasMatrix * depthMvp;
     uploadMatrix(terrainDepthBiasMvpLocation, depthBiasMvp);
     glUniform4fv(terrainPlaneLocation, 1, glm::value_ptr(clipPlane));
-    bindSampler(2, shadowDepthTexture, terrainShadowMapLocation);
+    bindSampler(2, shadowTarget->depthTexture, terrainShadowMapLocation);
     terrain->draw();
 
     glUseProgram(basicProgram->program);
@@ -108,8 +108,8 @@ void Game::renderScene(float seconds) {
 }
 
 void Game::renderShadowMap() {
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-    glViewport(0, 0, shadowMapSize, shadowMapSize);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget->framebuffer);
+    glViewport(0, 0, scene::shadowMapSize, scene::shadowMapSize);
     glClearDepth(1.0);
     glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(shadowProgram->program);
@@ -133,8 +133,8 @@ void Game::renderWater(float seconds) {
     uploadMatrix(waterMvpLocation, mvp);
     glUniform3fv(waterCameraPositionLocation, 1, glm::value_ptr(position));
     uploadMatrix(waterModelLocation, models[1]);
-    bindSampler(0, reflectionTexture, waterReflectionTextureLocation);
-    bindSampler(1, refractionTexture, waterRefractionTextureLocation);
+    bindSampler(0, reflectionTarget->texture, waterReflectionTextureLocation);
+    bindSampler(1, refractionTarget->texture, waterRefractionTextureLocation);
     bindSampler(2, dudvTexture->id, waterDudvMapLocation);
     bindSampler(3, waterNormalTexture->id, waterNormalMapLocation);
     moveFactor = Water::advanceMoveFactor(moveFactor, waveSpeed * seconds);

@@ -1,14 +1,27 @@
+#include "AssetManifest.h"
+#include "app/FatalError.h"
 #include "app/Game.h"
 #include "render/ShaderProgram.h"
 #include "render/Texture.h"
 
+namespace {
+
+// A program that could not be built ends the game at once, with the reason as
+// its loader gave it.
+std::unique_ptr<ShaderProgram> required(std::unique_ptr<ShaderProgram> program) {
+    if (!program->built) fatalError(program->failure);
+    return program;
+}
+
+}  // namespace
+
 void Game::loadResources() {
-    basicProgram = makeBasicShader();
-    terrainProgram = makeTerrainShader();
-    waterProgram = makeWaterShader();
-    shadowProgram = makeShaderPair("shadowMap");
-    statusBarProgram = makeShaderPair("statusBar");
-    crosshairProgram = makeShaderPair("crosshair");
+    basicProgram = required(makeBasicShader());
+    terrainProgram = required(makeTerrainShader());
+    waterProgram = required(makeWaterShader());
+    shadowProgram = required(makeShaderPair("shadowMap"));
+    statusBarProgram = required(makeShaderPair("statusBar"));
+    crosshairProgram = required(makeShaderPair("crosshair"));
 
     terrainCameraPositionLocation = terrainProgram->uniformLocation("cameraPosition");
     terrainMvpLocation = terrainProgram->uniformLocation("MVP");
@@ -33,16 +46,16 @@ void Game::loadResources() {
     basicPlaneLocation = basicProgram->uniformLocation("plane");
     statusBarHealthLocation = statusBarProgram->uniformLocation("health");
 
-    treeTexture = makeGameTexture("tree.png");
-    bearTexture = makeGameTexture("bear.png");
-    rockTexture = makeRockTexture();
-    grassGroundTexture = makeGrassGroundTexture();
-    dudvTexture = makeDudvTexture();
-    waterNormalTexture = makeWaterNormalTexture();
-    spearTexture = makeGameTexture("speer.png");
-    birdTexture = makeGameTexture("bird.png");
-    particleTexture = makeGameTexture("RnXuP.png");
-    fireTexture = makeGameTexture("fire.png");
+    treeTexture = makeGameTexture(assets::tree.name);
+    bearTexture = makeGameTexture(assets::bear.name);
+    rockTexture = makeGameTexture(assets::rockGround.name);
+    grassGroundTexture = makeGameTexture(assets::grassGround.name);
+    dudvTexture = makeGameTexture(assets::waterDistortion.name);
+    waterNormalTexture = makeGameTexture(assets::waterNormals.name);
+    spearTexture = makeGameTexture(assets::spear.name);
+    birdTexture = makeGameTexture(assets::bird.name);
+    particleTexture = makeGameTexture(assets::glow.name);
+    fireTexture = makeGameTexture(assets::flame.name);
 }
 
 // The scene's own images; the water's maps and the particles keep their filtering.

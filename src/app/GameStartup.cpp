@@ -2,9 +2,7 @@
 
 #include "app/FatalError.h"
 #include "app/InputFlags.h"
-#include "app/SoundPlayer.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -22,9 +20,6 @@ bool windowSizeCanBeMade(int width, int height) {
 void Game::run() {
     initWindow();
     mainLoop();
-    SoundPlayer::stopAll();
-    glfwTerminate();
-    std::exit(0);
 }
 
 void Game::initWindow() {

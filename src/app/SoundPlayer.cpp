@@ -1,5 +1,7 @@
 #include "app/SoundPlayer.h"
 
+#include "AssetManifest.h"
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -59,6 +61,8 @@ bool ensureDevice() {
 }
 
 }  // namespace
+
+const std::string SoundPlayer::ambientSoundPath = assets::relativePath(assets::ambience);
 
 void SoundPlayer::playLoop(const std::string& path) {
     if (!ensureDevice()) {

@@ -7,7 +7,7 @@
 class SoundPlayer {
 public:
     // The ambient loop, relative to the game folder.
-    static constexpr const char* ambientSoundPath = "Sounds\\nature.wav";
+    static const std::string ambientSoundPath;
 
     // Starts `path` (Windows-style separators accepted) looping, replacing
     // whatever played before; returns at once.

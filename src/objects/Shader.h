@@ -1,16 +1,17 @@
 #pragma once
 
+#include "render/ShaderPreprocessor.h"
+
 #include <GL/glew.h>
 
 #include <string>
 #include <vector>
 
-// One compiled shader stage whose source goes through a small line-based
+// One compiled shader stage whose source goes through the game's shader
 // preprocessor ("#include", "#include_part", "#definition_part").
 class Shader {
 public:
-    // Includes deeper than this are taken for a runaway chain and refused.
-    static constexpr int maxIncludeDepth = 32;
+    static constexpr int maxIncludeDepth = ShaderPreprocessor::maxIncludeDepth;
 
     Shader() = default;
     ~Shader();

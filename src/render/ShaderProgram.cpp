@@ -1,21 +1,19 @@
 #include "render/ShaderProgram.h"
 
-#include "app/FatalError.h"
+#include "render/ShaderPreprocessor.h"
 
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace {
 
 const std::string shaderDirectory = "../mireholt/Shader/";
 
-std::string readShaderFile(const std::string& path) {
-    std::ifstream file(path);
-    // The message itself names no file; the path follows on its own line so a
-    // broken install says which file is missing.
-    if (!file.good()) fatalError("failed to open shader file\n" + path);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+// False when the file cannot be opened or its includes run away.
+bool readShaderFile(const std::string& path, std::string& source) {
+    std::vector<std::string> lines;
+    if (!ShaderPreprocessor(lines).run(false, path)) return false;
+    for (const std::string& line : lines) source += line;
+    return true;
 }
 
 // A zero-filled buffer of the reported length, read up to its first zero byte,
@@ -33,10 +31,12 @@ std::string infoLog(GLuint object, LengthQuery queryLength, LogQuery queryLog) {
 
 ShaderProgram::ShaderProgram(const std::string& vertexPath, const std::string& fragmentPath) {
     program = glCreateProgram();
-    if (program == 0) fatalError("failed to create shader program");
-    compileShader(vertexPath, GL_VERTEX_SHADER, vertexShader);
-    compileShader(fragmentPath, GL_FRAGMENT_SHADER, fragmentShader);
-    link();
+    if (program == 0) {
+        failure = "failed to create shader program";
+        return;
+    }
+    built = compileShader(vertexPath, GL_VERTEX_SHADER, vertexShader) &&
+            compileShader(fragmentPath, GL_FRAGMENT_SHADER, fragmentShader) && link();
 }
 
 ShaderProgram::~ShaderProgram() {
@@ -50,28 +50,39 @@ GLint ShaderProgram::uniformLocation(const char* name) const {
     return glGetUniformLocation(program, name);
 }
 
-void ShaderProgram::compileShader(const std::string& path, GLenum stage, GLuint& slot) {
-    const std::string source = readShaderFile(path);
+bool ShaderProgram::compileShader(const std::string& path, GLenum stage, GLuint& slot) {
+    std::string source;
+    // The message itself names no file; the path follows on its own line so a
+    // broken install says which file is missing.
+    if (!readShaderFile(path, source)) {
+        failure = "failed to open shader file\n" + path;
+        return false;
+    }
     slot = glCreateShader(stage);
-    if (slot == 0) fatalError("failed to create shader ");
+    if (slot == 0) {
+        failure = "failed to create shader ";
+        return false;
+    }
     const GLchar* text = source.c_str();
     glShaderSource(slot, 1, &text, nullptr);
     glCompileShader(slot);
     GLint status = GL_FALSE;
     glGetShaderiv(slot, GL_COMPILE_STATUS, &status);
-    if (status != GL_FALSE && glIsShader(slot)) return;
-    fatalError(infoLog(slot, glGetShaderiv, glGetShaderInfoLog));
+    if (status != GL_FALSE && glIsShader(slot)) return true;
+    failure = infoLog(slot, glGetShaderiv, glGetShaderInfoLog);
+    return false;
 }
 
-void ShaderProgram::link() {
+bool ShaderProgram::link() {
     glAttachShader(program, vertexShader);
     if (geometryShader != 0) glAttachShader(program, geometryShader);
     glAttachShader(program, fragmentShader);
     glLinkProgram(program);
     GLint status = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &status);
-    if (status != GL_FALSE) return;
-    fatalError(infoLog(program, glGetProgramiv, glGetProgramInfoLog));
+    if (status != GL_FALSE) return true;
+    failure = infoLog(program, glGetProgramiv, glGetProgramInfoLog);
+    return false;
 }
 
 std::unique_ptr<ShaderProgram> makeShaderProgram(const std::string& vertexPath,

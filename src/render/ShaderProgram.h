@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
-// Owning handle of a linked program built from a vertex and a fragment file.
-// Construction either succeeds or ends the process through fatalError.
+// Owning handle of a linked program built from a vertex and a fragment file,
+// both read through the shader preprocessor. Building stops at the first
+// failure and keeps its message; what to do about it is the caller's choice.
 class ShaderProgram {
 public:
     ShaderProgram(const std::string& vertexPath, const std::string& fragmentPath);
@@ -20,10 +21,14 @@ public:
     GLuint vertexShader = 0;
     GLuint fragmentShader = 0;
     GLuint geometryShader = 0;
+    bool built = false;
+    // Why the program was not built: the missing file, or the driver's log as
+    // it gave it (which may be empty).
+    std::string failure;
 
 private:
-    void compileShader(const std::string& path, GLenum stage, GLuint& slot);
-    void link();
+    bool compileShader(const std::string& path, GLenum stage, GLuint& slot);
+    bool link();
 };
 
 std::unique_ptr<ShaderProgram> makeShaderProgram(const std::string& vertexPath,

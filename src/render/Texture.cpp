@@ -90,11 +90,3 @@ std::unique_ptr<Texture> makeTexture(const std::string& path) {
 std::unique_ptr<Texture> makeGameTexture(const std::string& fileName) {
     return makeTexture(textureDirectory + fileName);
 }
-
-std::unique_ptr<Texture> makeRockTexture() { return makeGameTexture("rockGround.jpg"); }
-
-std::unique_ptr<Texture> makeGrassGroundTexture() { return makeGameTexture("grassGround2.jpg"); }
-
-std::unique_ptr<Texture> makeDudvTexture() { return makeGameTexture("waterDUDV.png"); }
-
-std::unique_ptr<Texture> makeWaterNormalTexture() { return makeGameTexture("normal.png"); }

@@ -33,7 +33,3 @@ public:
 std::unique_ptr<Texture> makeTexture(const std::string& path);
 // The game's image "../mireholt/Textures/<fileName>".
 std::unique_ptr<Texture> makeGameTexture(const std::string& fileName);
-std::unique_ptr<Texture> makeRockTexture();
-std::unique_ptr<Texture> makeGrassGroundTexture();
-std::unique_ptr<Texture> makeDudvTexture();
-std::unique_ptr<Texture> makeWaterNormalTexture();

@@ -1,5 +1,6 @@
 // The pictures and the sound that the build wrote into the game folder.
 
+#include "AssetManifest.h"
 #include "BirdSprite.h"
 #include "LoadedImage.h"
 #include "SeamMeasure.h"
@@ -23,17 +24,24 @@ namespace {
 
 const std::filesystem::path gameFolder = MIREHOLT_GAME_DIR;
 
-std::string texturePath(const std::string& file)
+std::string pathOf(const assets::File& file)
 {
-    return (gameFolder / "Textures" / file).string();
+    return (gameFolder / assets::relativePath(file)).string();
 }
 
-std::vector<std::string> allAssetFiles()
+std::vector<assets::File> filesOfKinds(std::initializer_list<assets::Kind> kinds)
 {
-    return {"Textures/tree.png",   "Textures/bear.png",     "Textures/rockGround.jpg", "Textures/grassGround2.jpg",
-            "Textures/waterDUDV.png", "Textures/normal.png", "Textures/speer.png",     "Textures/bird.png",
-            "Textures/RnXuP.png",  "Textures/fire.png",     "Sounds/nature.wav"};
+    std::vector<assets::File> files;
+    for (const assets::File& file : assets::all) {
+        if (std::find(kinds.begin(), kinds.end(), file.kind) != kinds.end()) {
+            files.push_back(file);
+        }
+    }
+    return files;
 }
+
+const std::vector<assets::File> pictures =
+    filesOfKinds({assets::Kind::Sprite, assets::Kind::OpaqueMap, assets::Kind::Photo});
 
 std::vector<char> readBytes(const std::filesystem::path& path)
 {
@@ -55,7 +63,8 @@ TEST(AssetGenerator, TwoRunsWriteTheSameBytesAsTheBuild)
 {
     const std::filesystem::path first = runGenerator("first");
     const std::filesystem::path second = runGenerator("second");
-    for (const std::string& file : allAssetFiles()) {
+    for (const assets::File& entry : assets::all) {
+        const std::string file = assets::relativePath(entry);
         const std::vector<char> bytes = readBytes(first / file);
         ASSERT_FALSE(bytes.empty()) << file;
         EXPECT_EQ(bytes, readBytes(second / file)) << file;
@@ -65,24 +74,18 @@ TEST(AssetGenerator, TwoRunsWriteTheSameBytesAsTheBuild)
     std::filesystem::remove_all(second);
 }
 
-struct PictureSpec {
-    const char* file;
-    FREE_IMAGE_FORMAT format;
-    int size;
-    int bitsPerPixel;
-};
+class EveryPicture : public testing::TestWithParam<assets::File> {};
 
-class EveryPicture : public testing::TestWithParam<PictureSpec> {};
-
-TEST_P(EveryPicture, OpensWithItsFormatAndSquarePowerOfTwoSize)
+TEST_P(EveryPicture, OpensWithTheFormatAndSquarePowerOfTwoSizeOfItsEntry)
 {
-    const PictureSpec& spec = GetParam();
-    const LoadedImage image(texturePath(spec.file));
+    const assets::File& entry = GetParam();
+    const LoadedImage image(pathOf(entry));
     ASSERT_TRUE(image.valid());
-    EXPECT_EQ(image.format(), spec.format);
-    EXPECT_EQ(image.bitsPerPixel(), spec.bitsPerPixel);
-    EXPECT_EQ(image.width(), spec.size);
-    EXPECT_EQ(image.height(), spec.size);
+    EXPECT_EQ(image.format(), entry.kind == assets::Kind::Photo ? FIF_JPEG : FIF_PNG);
+    EXPECT_EQ(image.bitsPerPixel(), entry.kind == assets::Kind::Sprite ? 32 : 24);
+    EXPECT_EQ(image.width(), entry.size);
+    EXPECT_EQ(image.height(), entry.size);
+    EXPECT_EQ(entry.size & (entry.size - 1), 0) << "not a power of two";
 }
 
 std::string fileTestName(const char* file)
@@ -92,24 +95,18 @@ std::string fileTestName(const char* file)
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Textures, EveryPicture,
-                         testing::Values(PictureSpec{"tree.png", FIF_PNG, 512, 32},
-                                         PictureSpec{"bear.png", FIF_PNG, 512, 32},
-                                         PictureSpec{"rockGround.jpg", FIF_JPEG, 512, 24},
-                                         PictureSpec{"grassGround2.jpg", FIF_JPEG, 512, 24},
-                                         PictureSpec{"waterDUDV.png", FIF_PNG, 512, 24},
-                                         PictureSpec{"normal.png", FIF_PNG, 512, 24},
-                                         PictureSpec{"speer.png", FIF_PNG, 512, 32},
-                                         PictureSpec{"bird.png", FIF_PNG, 512, 32},
-                                         PictureSpec{"RnXuP.png", FIF_PNG, 128, 32},
-                                         PictureSpec{"fire.png", FIF_PNG, 256, 32}),
-                         [](const testing::TestParamInfo<PictureSpec>& info) { return fileTestName(info.param.file); });
+std::string entryTestName(const testing::TestParamInfo<assets::File>& info)
+{
+    return fileTestName(info.param.name);
+}
 
-class EverySprite : public testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Textures, EveryPicture, testing::ValuesIn(pictures), entryTestName);
+
+class EverySprite : public testing::TestWithParam<assets::File> {};
 
 TEST_P(EverySprite, HasTransparentCornersAnOpaqueMiddleAndSoftEdges)
 {
-    const LoadedImage image(texturePath(GetParam()));
+    const LoadedImage image(pathOf(GetParam()));
     ASSERT_TRUE(image.valid());
     const int last = image.width() - 1;
     for (const auto& [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}}) {
@@ -127,9 +124,8 @@ TEST_P(EverySprite, HasTransparentCornersAnOpaqueMiddleAndSoftEdges)
     EXPECT_GT(partial, image.width()) << "outlines should be anti-aliased, not hard";
 }
 
-INSTANTIATE_TEST_SUITE_P(Textures, EverySprite,
-                         testing::Values("tree.png", "bear.png", "speer.png", "bird.png", "RnXuP.png", "fire.png"),
-                         [](const testing::TestParamInfo<const char*>& info) { return fileTestName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Textures, EverySprite, testing::ValuesIn(filesOfKinds({assets::Kind::Sprite})),
+                         entryTestName);
 
 // Share of pixels in a region of the picture (u, v with v upwards) whose alpha
 // is at least `alpha`.
@@ -152,7 +148,7 @@ double coveredShare(const LoadedImage& image, float u0, float v0, float u1, floa
 
 TEST(BirdPicture, BodyFillsTheLowerBandAndTheWingTheUpperLeft)
 {
-    const LoadedImage bird(texturePath("bird.png"));
+    const LoadedImage bird(pathOf(assets::bird));
     ASSERT_TRUE(bird.valid());
     using namespace recipes;
     // Nothing between the regions or beside the wing: the mesh never shows it.
@@ -169,7 +165,7 @@ TEST(BirdPicture, BodyFillsTheLowerBandAndTheWingTheUpperLeft)
 
 TEST(TreePicture, TrunkRisesFromTheBottomCentreUnderACrownThatFillsTheSquare)
 {
-    const LoadedImage tree(texturePath("tree.png"));
+    const LoadedImage tree(pathOf(assets::tree));
     ASSERT_TRUE(tree.valid());
     EXPECT_GT(tree.atUv(0.5f, 0.01f).a, 250);
     EXPECT_EQ(tree.atUv(0.15f, 0.05f).a, 0);
@@ -197,7 +193,7 @@ int opaqueRuns(const LoadedImage& image, float v)
 
 TEST(BearPicture, StandsOnLegsUnderABodyThatFillsMostOfTheWidth)
 {
-    const LoadedImage bear(texturePath("bear.png"));
+    const LoadedImage bear(pathOf(assets::bear));
     ASSERT_TRUE(bear.valid());
     EXPECT_EQ(opaqueRuns(bear, 0.5f), 1) << "one body";
     EXPECT_GE(opaqueRuns(bear, 0.15f), 3) << "separate legs near the ground";
@@ -206,7 +202,7 @@ TEST(BearPicture, StandsOnLegsUnderABodyThatFillsMostOfTheWidth)
 
 TEST(FirePicture, IsWhiteHotAtTheBaseAndRedderAtTheTips)
 {
-    const LoadedImage fire(texturePath("fire.png"));
+    const LoadedImage fire(pathOf(assets::flame));
     ASSERT_TRUE(fire.valid());
     const Pixel core = fire.atUv(0.5f, 0.15f);
     EXPECT_GT(core.r, 240);
@@ -233,7 +229,7 @@ TEST(FirePicture, IsWhiteHotAtTheBaseAndRedderAtTheTips)
 
 TEST(GlowPicture, FadesSmoothlyFromAWhiteCentreToNothingAtTheRim)
 {
-    const LoadedImage glow(texturePath("RnXuP.png"));
+    const LoadedImage glow(pathOf(assets::glow));
     ASSERT_TRUE(glow.valid());
     const int centre = glow.width() / 2;
     const Pixel middle = glow.at(centre, centre);
@@ -268,8 +264,8 @@ std::array<double, 3> channelMeans(const LoadedImage& image)
 
 TEST(WaterMaps, DistortionIsCentredOnHalfAndNormalsPointMostlyUp)
 {
-    const LoadedImage distortion(texturePath("waterDUDV.png"));
-    const LoadedImage normals(texturePath("normal.png"));
+    const LoadedImage distortion(pathOf(assets::waterDistortion));
+    const LoadedImage normals(pathOf(assets::waterNormals));
     ASSERT_TRUE(distortion.valid());
     ASSERT_TRUE(normals.valid());
     const std::array<double, 3> offsets = channelMeans(distortion);
@@ -289,11 +285,11 @@ TEST(WaterMaps, DistortionIsCentredOnHalfAndNormalsPointMostlyUp)
     EXPECT_GT(differentFromFirst, distortion.width() / 4);
 }
 
-class TilingTexture : public testing::TestWithParam<const char*> {};
+class TilingTexture : public testing::TestWithParam<assets::File> {};
 
 TEST_P(TilingTexture, WrapsWithoutAVisibleSeam)
 {
-    const LoadedImage image(texturePath(GetParam()));
+    const LoadedImage image(pathOf(GetParam()));
     ASSERT_TRUE(image.valid());
     const SeamSteps steps = measureSeams(image);
     // Across the seam the picture changes no more than between ordinary neighbours inside it.
@@ -302,8 +298,9 @@ TEST_P(TilingTexture, WrapsWithoutAVisibleSeam)
 }
 
 INSTANTIATE_TEST_SUITE_P(Textures, TilingTexture,
-                         testing::Values("grassGround2.jpg", "rockGround.jpg", "waterDUDV.png", "normal.png"),
-                         [](const testing::TestParamInfo<const char*>& info) { return fileTestName(info.param); });
+                         testing::Values(assets::grassGround, assets::rockGround, assets::waterDistortion,
+                                         assets::waterNormals),
+                         entryTestName);
 
 TEST(SeamMeasure, FlagsATextureThatDoesNotWrap)
 {
@@ -328,7 +325,7 @@ TEST(SeamMeasure, FlagsATextureThatDoesNotWrap)
 TEST(AmbientSound, IsAQuietSeamlessStereoLoopOfAboutHalfAMinute)
 {
     SF_INFO info{};
-    SNDFILE* file = sf_open((gameFolder / "Sounds" / "nature.wav").string().c_str(), SFM_READ, &info);
+    SNDFILE* file = sf_open(pathOf(assets::ambience).c_str(), SFM_READ, &info);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(info.samplerate, 44100);
     EXPECT_EQ(info.channels, 2);

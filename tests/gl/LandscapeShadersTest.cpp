@@ -2,17 +2,23 @@
 #include "OffscreenTarget.h"
 #include "TestQuad.h"
 
+#include "generated/ShadingConstants.h"
 #include "render/ShaderProgram.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace {
 
 const glm::vec4 background(0.0f, 0.0f, 0.0f, 1.0f);
 const Rgba8 backgroundPixel{0, 0, 0, 255};
-const Rgba8 skyPixel{235, 230, 255, 255};
+// The game clears to this colour: full fog must land on exactly it, or the
+// far ground shows a seam against the sky.
+unsigned char channel(float value) { return static_cast<unsigned char>(std::lround(value * 255.0f)); }
+const Rgba8 skyPixel{channel(shading::skyColour.r), channel(shading::skyColour.g),
+                     channel(shading::skyColour.b), 255};
 
 // Seen from straight above: world x to the right, world -z up the screen,
 // every point at clip depth 0 with w = 1 (so no distance fog).
@@ -31,7 +37,7 @@ const glm::mat4 besideShadowMap(0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2.0f, 2.0f, 
 const glm::vec4 keepEverything(0.0f, 0.0f, 0.0f, 1.0f);
 const glm::vec4 keepNothing(0.0f, 0.0f, 0.0f, -1.0f);
 
-const glm::vec3 towardsSun = glm::normalize(glm::vec3(-4.0f, 8.0f, -2.0f));
+const glm::vec3 towardsSun = glm::normalize(shading::lightPosition);
 
 // A 1 x 1 image of one colour.
 class SolidTexture {

@@ -1,6 +1,9 @@
 #include "GlContext.h"
 
 #include "app/Game.h"
+#include "render/ColorTarget.h"
+#include "render/ShaderProgram.h"
+#include "render/ShadowTarget.h"
 #include "render/Texture.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -98,10 +101,10 @@ TEST_F(RenderTargetsTest, WaterTargetsKeepTheirOwnSizesWithColourAndDepth) {
         Size size;
     };
     const Target targets[] = {
-        {"reflection", game->reflectionFramebuffer, game->reflectionTexture,
-         game->reflectionDepthBuffer, {320, 180}},
-        {"refraction", game->refractionFramebuffer, game->refractionTexture,
-         game->refractionDepthBuffer, {1280, 720}},
+        {"reflection", game->reflectionTarget->framebuffer, game->reflectionTarget->texture,
+         game->reflectionTarget->depthBuffer, {320, 180}},
+        {"refraction", game->refractionTarget->framebuffer, game->refractionTarget->texture,
+         game->refractionTarget->depthBuffer, {1280, 720}},
     };
     for (const Target& target : targets) {
         SCOPED_TRACE(target.name);
@@ -126,17 +129,17 @@ TEST_F(RenderTargetsTest, WaterTargetsKeepTheirOwnSizesWithColourAndDepth) {
 }
 
 TEST_F(RenderTargetsTest, ShadowMapIsAClearedComparingDepthTexture) {
-    EXPECT_EQ(boundAfterBuild, game->shadowFramebuffer);
-    EXPECT_TRUE(complete(game->shadowFramebuffer));
-    EXPECT_EQ(static_cast<GLuint>(attachmentParameter(game->shadowFramebuffer, GL_DEPTH_ATTACHMENT,
+    EXPECT_EQ(boundAfterBuild, game->shadowTarget->framebuffer);
+    EXPECT_TRUE(complete(game->shadowTarget->framebuffer));
+    EXPECT_EQ(static_cast<GLuint>(attachmentParameter(game->shadowTarget->framebuffer, GL_DEPTH_ATTACHMENT,
                                                       GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
-              game->shadowDepthTexture);
+              game->shadowTarget->depthTexture);
     GLint drawBuffer = -1;
     glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
     EXPECT_EQ(drawBuffer, GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    const GLuint map = game->shadowDepthTexture;
+    const GLuint map = game->shadowTarget->depthTexture;
     const Size size = levelSize(map);
     EXPECT_EQ(size.width, 1024);
     EXPECT_EQ(size.height, 1024);
@@ -203,4 +206,62 @@ TEST_F(RenderTargetsTest, EveryImageOfTheGameFolderLoads) {
         EXPECT_GT(size.width, 0) << "texture " << i;
         EXPECT_GT(size.height, 0) << "texture " << i;
     }
+}
+
+namespace {
+
+// Every GL object a built game made, by kind, and how many of them still exist.
+struct GameObjects {
+    std::vector<GLuint> framebuffers, renderbuffers, textures, programs;
+
+    explicit GameObjects(const Game& game) {
+        for (const ColorTarget* target : {game.reflectionTarget.get(), game.refractionTarget.get()}) {
+            framebuffers.push_back(target->framebuffer);
+            renderbuffers.push_back(target->depthBuffer);
+            textures.push_back(target->texture);
+        }
+        framebuffers.push_back(game.shadowTarget->framebuffer);
+        textures.push_back(game.shadowTarget->depthTexture);
+        for (const auto* texture :
+             {&game.treeTexture, &game.bearTexture, &game.rockTexture, &game.grassGroundTexture,
+              &game.dudvTexture, &game.waterNormalTexture, &game.spearTexture, &game.birdTexture,
+              &game.particleTexture, &game.fireTexture})
+            textures.push_back((*texture)->id);
+        for (const auto* program : {&game.basicProgram, &game.terrainProgram, &game.waterProgram,
+                                    &game.shadowProgram, &game.statusBarProgram, &game.crosshairProgram})
+            programs.push_back((*program)->program);
+        programs.push_back(game.fire.updateProgram);
+        programs.push_back(game.fire.renderProgram);
+    }
+
+    size_t total() const {
+        return framebuffers.size() + renderbuffers.size() + textures.size() + programs.size();
+    }
+
+    size_t alive() const {
+        size_t count = 0;
+        for (GLuint name : framebuffers) count += glIsFramebuffer(name);
+        for (GLuint name : renderbuffers) count += glIsRenderbuffer(name);
+        for (GLuint name : textures) count += glIsTexture(name);
+        for (GLuint name : programs) count += glIsProgram(name);
+        return count;
+    }
+};
+
+using GameLifetimeTest = GlTest;
+
+}  // namespace
+
+TEST_F(GameLifetimeTest, DestroyingTheGameReleasesItsTargetsProgramsAndTextures) {
+    auto game = std::make_unique<Game>();
+    game->loadResources();
+    game->buildWorld();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // A program in use would only be flagged for deletion.
+    glUseProgram(0);
+    const GameObjects objects(*game);
+    ASSERT_EQ(objects.alive(), objects.total());
+
+    game.reset();
+    EXPECT_EQ(objects.alive(), 0u);
 }

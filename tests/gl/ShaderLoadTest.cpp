@@ -1,5 +1,6 @@
 #include "GlContext.h"
 #include "objects/Shader.h"
+#include "render/ShaderProgram.h"
 
 #include <unistd.h>
 
@@ -140,6 +141,38 @@ TEST_F(ShaderLoadTest, RepeatedLoadReplacesTheFailedObject) {
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader.id, GL_COMPILE_STATUS, &compiled);
     EXPECT_EQ(compiled, GL_TRUE);
+}
+
+// The game ends on these failures; the program only says why, and stops at
+// the first one, so a later file is never opened.
+TEST_F(ShaderLoadTest, ProgramKeepsItsFirstFailureAndIsNotBuilt) {
+    const std::string gameVertex = "../mireholt/Shader/basic.vert";
+    const std::string missing = fixtures + "/shader/no_such_file.vert";
+    const std::string cycle = fixtures + "/preprocess/cycle.vert";
+    struct {
+        std::string vertex;
+        std::string fragment;
+        std::string failure;  // empty: the fragment stage's compile log
+    } cases[] = {
+        {missing, brokenShader, "failed to open shader file\n" + missing},
+        {cycle, brokenShader, "failed to open shader file\n" + cycle},
+        {gameVertex, brokenShader, ""},
+    };
+    for (const auto& [vertex, fragment, failure] : cases) {
+        SCOPED_TRACE(vertex);
+        ::testing::internal::CaptureStderr();
+        const ShaderProgram program(vertex, fragment);
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(program.built);
+        if (failure.empty()) {
+            ASSERT_NE(program.fragmentShader, 0u);
+            EXPECT_NE(program.failure, "");
+            EXPECT_EQ(program.failure, infoLogOf(program.fragmentShader));
+        } else {
+            EXPECT_EQ(program.failure, failure);
+            EXPECT_EQ(program.fragmentShader, 0u);
+        }
+    }
 }
 
 }  // namespace

@@ -46,6 +46,8 @@ TEST_F(ShaderProgramTest, EveryGamePairCompilesAndLinksFromTheGameFolder) {
     for (const GamePair& pair : gamePairs) {
         SCOPED_TRACE(pair.name);
         const std::unique_ptr<ShaderProgram> program = pair.make();
+        EXPECT_TRUE(program->built);
+        EXPECT_EQ(program->failure, "");
         EXPECT_EQ(linkStatus(program->program), GL_TRUE);
         EXPECT_TRUE(glIsShader(program->vertexShader));
         EXPECT_TRUE(glIsShader(program->fragmentShader));

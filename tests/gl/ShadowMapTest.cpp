@@ -40,7 +40,7 @@ protected:
     std::vector<float> renderMap() {
         game->renderShadowMap();
         std::vector<float> depths(static_cast<size_t>(mapSize) * mapSize);
-        glGetTextureImage(game->shadowDepthTexture, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+        glGetTextureImage(game->shadowTarget->depthTexture, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
                           static_cast<GLsizei>(depths.size() * sizeof(float)), depths.data());
         return depths;
     }
@@ -116,7 +116,7 @@ TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
     const int savedHeight = game->height;
     game->width = 800;
     game->height = 600;
-    glBindFramebuffer(GL_FRAMEBUFFER, game->reflectionFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, game->reflectionTarget->framebuffer);
     glViewport(0, 0, 320, 180);
     game->renderShadowMap();
     GLint drawFramebuffer = -1, readFramebuffer = -1, viewport[4] = {};
@@ -132,8 +132,8 @@ TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
     EXPECT_EQ(viewport[2], 800);
     EXPECT_EQ(viewport[3], 600);
     GLint mapWidth = 0, mapHeight = 0;
-    glGetTextureLevelParameteriv(game->shadowDepthTexture, 0, GL_TEXTURE_WIDTH, &mapWidth);
-    glGetTextureLevelParameteriv(game->shadowDepthTexture, 0, GL_TEXTURE_HEIGHT, &mapHeight);
+    glGetTextureLevelParameteriv(game->shadowTarget->depthTexture, 0, GL_TEXTURE_WIDTH, &mapWidth);
+    glGetTextureLevelParameteriv(game->shadowTarget->depthTexture, 0, GL_TEXTURE_HEIGHT, &mapHeight);
     EXPECT_EQ(mapWidth, mapSize);
     EXPECT_EQ(mapHeight, mapSize);
 }

@@ -67,8 +67,8 @@ TEST_F(WaterPass, AdvancesAndUploadsTheMoveFactor) {
 
 TEST_F(WaterPass, BindsTheTwoImagesAndTheTwoMaps) {
     game->renderWater(0.01f);
-    EXPECT_EQ(textureOnUnit(0), game->reflectionTexture);
-    EXPECT_EQ(textureOnUnit(1), game->refractionTexture);
+    EXPECT_EQ(textureOnUnit(0), game->reflectionTarget->texture);
+    EXPECT_EQ(textureOnUnit(1), game->refractionTarget->texture);
     EXPECT_EQ(textureOnUnit(2), game->dudvTexture->id);
     EXPECT_EQ(textureOnUnit(3), game->waterNormalTexture->id);
     EXPECT_EQ(samplerUnit(game->waterReflectionTextureLocation), 0);

@@ -4,6 +4,8 @@
 
 #include "app/Game.h"
 #include "app/InputFlags.h"
+#include "render/ColorTarget.h"
+#include "render/ShadowTarget.h"
 
 #include <glm/glm.hpp>
 

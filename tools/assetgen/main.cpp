@@ -2,6 +2,7 @@
 // only argument. The output depends on nothing but this code.
 
 #include "Ambience.h"
+#include "AssetManifest.h"
 #include "BearSprite.h"
 #include "BirdSprite.h"
 #include "EffectSprites.h"
@@ -19,43 +20,41 @@
 
 namespace {
 
-// Sprites keep their alpha; the ground and water maps are opaque.
-enum class Format { Sprite, OpaquePng, Jpeg };
-
 struct Picture {
-    const char* file;
-    Format format;
-    std::function<Image()> recipe;
+    const assets::File& file;
+    std::function<Image(int size)> recipe;
 };
 
 const std::vector<Picture>& pictures()
 {
     static const std::vector<Picture> list{
-        {"tree.png", Format::Sprite, [] { return recipes::tree(512); }},
-        {"bear.png", Format::Sprite, [] { return recipes::bear(512); }},
-        {"rockGround.jpg", Format::Jpeg, [] { return recipes::rockGround(512); }},
-        {"grassGround2.jpg", Format::Jpeg, [] { return recipes::grassGround(512); }},
-        {"waterDUDV.png", Format::OpaquePng, [] { return recipes::waterDistortion(512); }},
-        {"normal.png", Format::OpaquePng, [] { return recipes::waterNormals(512); }},
-        {"speer.png", Format::Sprite, [] { return recipes::spear(512); }},
-        {"bird.png", Format::Sprite, [] { return recipes::bird(512); }},
-        {"RnXuP.png", Format::Sprite, [] { return recipes::glow(128); }},
-        {"fire.png", Format::Sprite, [] { return recipes::flame(256); }},
+        {assets::tree, recipes::tree},
+        {assets::bear, recipes::bear},
+        {assets::rockGround, recipes::rockGround},
+        {assets::grassGround, recipes::grassGround},
+        {assets::waterDistortion, recipes::waterDistortion},
+        {assets::waterNormals, recipes::waterNormals},
+        {assets::spear, recipes::spear},
+        {assets::bird, recipes::bird},
+        {assets::glow, recipes::glow},
+        {assets::flame, recipes::flame},
     };
     return list;
 }
 
-bool writePicture(const Picture& picture, const std::filesystem::path& folder)
+bool writePicture(const Picture& picture, const std::filesystem::path& gameFolder)
 {
-    const std::string path = (folder / picture.file).string();
-    const Image image = picture.recipe();
-    switch (picture.format) {
-    case Format::Sprite:
+    const std::string path = (gameFolder / assets::relativePath(picture.file)).string();
+    const Image image = picture.recipe(picture.file.size);
+    switch (picture.file.kind) {
+    case assets::Kind::Sprite:
         return ImageFile::savePng(image, path, ImageFile::Alpha::Keep);
-    case Format::OpaquePng:
+    case assets::Kind::OpaqueMap:
         return ImageFile::savePng(image, path, ImageFile::Alpha::Drop);
-    case Format::Jpeg:
+    case assets::Kind::Photo:
         return ImageFile::saveJpeg(image, path, 90);
+    case assets::Kind::Sound:
+        break;
     }
     return false;
 }
@@ -69,20 +68,18 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::filesystem::path gameFolder = argv[1];
-    const std::filesystem::path textures = gameFolder / "Textures";
-    const std::filesystem::path sounds = gameFolder / "Sounds";
-    std::filesystem::create_directories(textures);
-    std::filesystem::create_directories(sounds);
+    for (const assets::File& file : assets::all)
+        std::filesystem::create_directories(gameFolder / file.folder);
 
     bool ok = true;
     for (const Picture& picture : pictures()) {
-        if (!writePicture(picture, textures)) {
-            std::cerr << "could not write " << picture.file << '\n';
+        if (!writePicture(picture, gameFolder)) {
+            std::cerr << "could not write " << picture.file.name << '\n';
             ok = false;
         }
     }
-    if (!recipes::natureAmbience().saveWav((sounds / "nature.wav").string())) {
-        std::cerr << "could not write nature.wav\n";
+    if (!recipes::natureAmbience().saveWav((gameFolder / assets::relativePath(assets::ambience)).string())) {
+        std::cerr << "could not write " << assets::ambience.name << '\n';
         ok = false;
     }
     return ok ? 0 : 1;
