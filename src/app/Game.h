@@ -27,11 +27,11 @@ class Crosshair;
 class Grass;
 
 // What the camera reads from the window each frame; gathered at the GLFW edge
-// so the camera rules themselves are plain code.
+// so the camera rules themselves are plain code. Escape and the throw click are
+// not in here: they arrive as events (escapePressed, spearActive), so a tap
+// shorter than a frame is never missed.
 struct CameraInput {
-    bool escape = false;
     bool closeRequested = false;
-    bool leftButton = false;
     bool forward = false;  // W
     bool back = false;     // S
     bool right = false;    // D

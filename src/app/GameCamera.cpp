@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -80,9 +81,7 @@ void Game::updateCamera(float seconds) {
 
 CameraInput Game::pollCameraInput() {
     CameraInput input;
-    input.escape = glfwGetKey(window, GLFW_KEY_ESCAPE) == GLFW_PRESS;
     input.closeRequested = glfwWindowShouldClose(window) != 0;
-    input.leftButton = glfwGetMouseButton(window, GLFW_MOUSE_BUTTON_LEFT) == GLFW_PRESS;
     input.forward = glfwGetKey(window, GLFW_KEY_W) == GLFW_PRESS;
     input.back = glfwGetKey(window, GLFW_KEY_S) == GLFW_PRESS;
     input.right = glfwGetKey(window, GLFW_KEY_D) == GLFW_PRESS;
@@ -96,10 +95,12 @@ CameraInput Game::pollCameraInput() {
 }
 
 void Game::applyCameraInput(const CameraInput& input, float seconds) {
-    if (input.escape || input.closeRequested) {
+    if (std::exchange(escapePressed, false) || input.closeRequested) {
         quit = 1;
     }
-    if (input.leftButton && spearActive && !spearLaunched) {
+    // An accepted click launches at the next frame whether or not the button
+    // is still down; holding it launches nothing more until the next arming.
+    if (spearActive && !spearLaunched) {
         launchSpear(*this);
     }
 

@@ -1,14 +1,26 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
-// The game finds its data through paths relative to the working directory
-// ("../mireholt/Shader/"); started from elsewhere it moves into its own folder.
+// The game's data folder: the one holding Shader/, Textures/ and Sounds/. The
+// game moves into it at start-up, whatever the folder is called and wherever
+// it was started from.
 class GameFolder {
 public:
-    // Changes into the executable's folder unless the data is reachable from
-    // the current directory already.
+    // Finds the data folder, makes it the working directory (the ambient sound
+    // is read relative to it) and points DataFolder at it. Without one the
+    // game stays where it is and reports the first file it misses.
     static void enter();
 
-    static bool dataReachableFrom(const std::filesystem::path& directory);
+    // In this order: "mireholt" beside the working directory, the layout the
+    // game has always run in; the executable's own folder, whatever its name;
+    // <prefix>/share/mireholt for an installed <prefix>/bin/mireholt. Empty
+    // when none of them holds a Shader/ folder.
+    static std::filesystem::path find(const std::filesystem::path& workingDirectory,
+                                      const std::filesystem::path& executable);
+
+    // How the data is reached from inside `folder`: "../<its name>/", so that
+    // messages name a missing file the same way wherever the game was started.
+    static std::string prefixFrom(const std::filesystem::path& folder);
 };

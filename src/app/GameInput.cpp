@@ -17,6 +17,10 @@ Game* gameOf(GLFWwindow* window) {
 }  // namespace
 
 void Game::keyCallback(GLFWwindow* window, int key, int, int action, int) {
+    if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) {
+        escapePressed = true;
+        return;
+    }
     const bool* flag = ToggleKeys::toggle(key, action, std::cout);
     if (flag == &soundEnabled) {
         if (soundEnabled) {

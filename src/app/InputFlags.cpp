@@ -10,6 +10,7 @@ bool cullingEnabled = true;
 bool transparencyEnabled = false;
 bool spearActive = false;
 bool spearLaunched = false;
+bool escapePressed = false;
 
 double frameTime = 0.0;
 double lastThrowTime = 0.0;

@@ -13,6 +13,9 @@ extern bool cullingEnabled;
 extern bool transparencyEnabled;
 extern bool spearActive;
 extern bool spearLaunched;
+// An Escape press seen by the key callback and not yet acted on: a tap that
+// begins and ends between two frames still quits at the next one.
+extern bool escapePressed;
 
 // Seconds on the GLFW clock: start of the current frame, and the frame of the
 // last accepted throw click.

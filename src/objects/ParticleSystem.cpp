@@ -1,5 +1,7 @@
 #include "objects/ParticleSystem.h"
 
+#include "render/DataFolder.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
@@ -9,8 +11,6 @@
 #include <string>
 
 namespace {
-
-const std::string shaderFolder = "../mireholt/Shader/";
 
 // The update program's outputs, in the order of the record's fields.
 const char* const feedbackVaryings[] = {"vPositionOut", "vVelocityOut", "vColorOut",
@@ -110,7 +110,7 @@ bool ParticleSystem::init() {
 // only raises GL errors every frame: the game goes on without the fire.
 void ParticleSystem::leaveFireOut() {
     std::cerr << "The fire is left out: its " << (updateProgramLinked ? "render" : "update")
-              << " shaders in " << shaderFolder << " did not build\n";
+              << " shaders in " << DataFolder::shaders() << " did not build\n";
     glDeleteProgram(updateProgram);
     glDeleteProgram(renderProgram);
     updateProgram = renderProgram = 0;
@@ -118,8 +118,8 @@ void ParticleSystem::leaveFireOut() {
 }
 
 void ParticleSystem::buildUpdateProgram() {
-    updateVertexShader.load(GL_VERTEX_SHADER, shaderFolder + "particles_update.vert");
-    updateGeometryShader.load(GL_GEOMETRY_SHADER, shaderFolder + "particles_update.geom");
+    updateVertexShader.load(GL_VERTEX_SHADER, DataFolder::shaders() + "particles_update.vert");
+    updateGeometryShader.load(GL_GEOMETRY_SHADER, DataFolder::shaders() + "particles_update.geom");
     updateProgram = createProgramFrom({&updateVertexShader, &updateGeometryShader});
     glTransformFeedbackVaryings(updateProgram, std::size(feedbackVaryings), feedbackVaryings,
                                 GL_INTERLEAVED_ATTRIBS);
@@ -128,9 +128,9 @@ void ParticleSystem::buildUpdateProgram() {
 }
 
 void ParticleSystem::buildRenderProgram() {
-    renderVertexShader.load(GL_VERTEX_SHADER, shaderFolder + "particles_render.vert");
-    renderGeometryShader.load(GL_GEOMETRY_SHADER, shaderFolder + "particles_render.geom");
-    renderFragmentShader.load(GL_FRAGMENT_SHADER, shaderFolder + "particles_render.frag");
+    renderVertexShader.load(GL_VERTEX_SHADER, DataFolder::shaders() + "particles_render.vert");
+    renderGeometryShader.load(GL_GEOMETRY_SHADER, DataFolder::shaders() + "particles_render.geom");
+    renderFragmentShader.load(GL_FRAGMENT_SHADER, DataFolder::shaders() + "particles_render.frag");
     renderProgram =
         createProgramFrom({&renderVertexShader, &renderGeometryShader, &renderFragmentShader});
     renderProgramLinked = renderVertexShader.loaded && renderGeometryShader.loaded &&

@@ -1,12 +1,11 @@
 #include "render/ShaderProgram.h"
 
+#include "render/DataFolder.h"
 #include "render/ShaderPreprocessor.h"
 
 #include <vector>
 
 namespace {
-
-const std::string shaderDirectory = "../mireholt/Shader/";
 
 // False when the file cannot be opened or its includes run away.
 bool readShaderFile(const std::string& path, std::string& source) {
@@ -91,7 +90,7 @@ std::unique_ptr<ShaderProgram> makeShaderProgram(const std::string& vertexPath,
 }
 
 std::unique_ptr<ShaderProgram> makeShaderPair(const std::string& name) {
-    return makeShaderProgram(shaderDirectory + name + ".vert", shaderDirectory + name + ".frag");
+    return makeShaderProgram(DataFolder::shaders() + name + ".vert", DataFolder::shaders() + name + ".frag");
 }
 
 std::unique_ptr<ShaderProgram> makeBasicShader() { return makeShaderPair("basic"); }

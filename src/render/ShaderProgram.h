@@ -33,7 +33,7 @@ private:
 
 std::unique_ptr<ShaderProgram> makeShaderProgram(const std::string& vertexPath,
                                                  const std::string& fragmentPath);
-// The game's pair "../mireholt/Shader/<name>.vert" and "<name>.frag".
+// The game's pair "Shader/<name>.vert" and "<name>.frag" in its data folder.
 std::unique_ptr<ShaderProgram> makeShaderPair(const std::string& name);
 std::unique_ptr<ShaderProgram> makeBasicShader();
 std::unique_ptr<ShaderProgram> makeTerrainShader();

@@ -1,12 +1,12 @@
 #include "render/Texture.h"
 
+#include "render/DataFolder.h"
+
 #include <FreeImage.h>
 
 #include <iostream>
 
 namespace {
-
-const std::string textureDirectory = "../mireholt/Textures/";
 
 // A broken install should not be silent, but it must not stop the game either:
 // the texture stays empty and start-up goes on.
@@ -88,5 +88,5 @@ std::unique_ptr<Texture> makeTexture(const std::string& path) {
 }
 
 std::unique_ptr<Texture> makeGameTexture(const std::string& fileName) {
-    return makeTexture(textureDirectory + fileName);
+    return makeTexture(DataFolder::textures() + fileName);
 }

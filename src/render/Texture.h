@@ -31,5 +31,5 @@ public:
 };
 
 std::unique_ptr<Texture> makeTexture(const std::string& path);
-// The game's image "../mireholt/Textures/<fileName>".
+// The game's image "Textures/<fileName>" in its data folder.
 std::unique_ptr<Texture> makeGameTexture(const std::string& fileName);

@@ -260,10 +260,9 @@ TEST_F(GameRules, RestingSpearHurtsAnAnimalThatWalksIntoItBeforeAnyThrow) {
     EXPECT_FALSE(spearActive);
 }
 
-// What the camera reads in a frame in which nothing but the left button may be down.
-CameraInput quietFrame(bool leftButtonDown) {
+// What the camera reads in a frame in which no key is held and the pointer rests.
+CameraInput quietFrame() {
     CameraInput input;
-    input.leftButton = leftButtonDown;
     input.windowWidth = 1280;
     input.windowHeight = 720;
     input.cursorX = 640.0;
@@ -300,22 +299,18 @@ TEST_F(GameRules, ClickArmsAThrowAtMostOncePerSecond) {
     EXPECT_EQ(lastThrowTime, 11.25);
 }
 
-TEST_F(GameRules, ArmedThrowWaitsForTheButtonThenFliesAlongThePreviousView) {
-    const glm::mat4 resting = game.spear->model;
-    game.applyCameraInput(quietFrame(false), 0.016f);
-    clickDuringFrame(5.0);
-    // The button was released before the next frame read it: armed, not thrown.
-    game.applyCameraInput(quietFrame(false), 0.016f);
-    EXPECT_TRUE(spearActive);
-    EXPECT_FALSE(spearLaunched);
-    EXPECT_EQ(game.spear->model, resting);
-
+TEST_F(GameRules, AnAcceptedClickFliesAtTheNextFrameAlongThePreviousView) {
+    game.applyCameraInput(quietFrame(), 0.016f);
     const glm::mat4 previousView = game.view;
     const glm::vec3 previousDirection = game.direction;
     const glm::vec3 eye = game.position;
-    CameraInput heldWhileTurning = quietFrame(true);
-    heldWhileTurning.cursorX = 600.0;
-    game.applyCameraInput(heldWhileTurning, 0.016f);
+    // Pressed and released within one event poll: the button is up again when
+    // the next frame turns the view.
+    clickDuringFrame(5.0);
+    Game::mouseButtonCallback(nullptr, GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0);
+    CameraInput turning = quietFrame();
+    turning.cursorX = 600.0;
+    game.applyCameraInput(turning, 0.016f);
 
     EXPECT_TRUE(spearLaunched);
     EXPECT_EQ(game.spear->direction, previousDirection);
@@ -323,21 +318,21 @@ TEST_F(GameRules, ArmedThrowWaitsForTheButtonThenFliesAlongThePreviousView) {
     EXPECT_NE(game.view, previousView);
 }
 
-TEST_F(GameRules, HoldingTheButtonAfterALaunchDoesNotThrowAgain) {
-    game.applyCameraInput(quietFrame(false), 0.016f);
+TEST_F(GameRules, FramesAfterALaunchDoNotThrowAgainUntilTheNextAcceptedClick) {
+    game.applyCameraInput(quietFrame(), 0.016f);
     clickDuringFrame(5.0);
-    game.applyCameraInput(quietFrame(true), 0.016f);
+    game.applyCameraInput(quietFrame(), 0.016f);
     game.spear->update(0.5f);
     const glm::mat4 inFlight = game.spear->model;
 
-    for (int frame = 0; frame < 3; ++frame) game.applyCameraInput(quietFrame(true), 0.016f);
+    for (int frame = 0; frame < 3; ++frame) game.applyCameraInput(quietFrame(), 0.016f);
     clickDuringFrame(5.5);
-    game.applyCameraInput(quietFrame(true), 0.016f);
+    game.applyCameraInput(quietFrame(), 0.016f);
     EXPECT_EQ(game.spear->model, inFlight);
 
     // A new accepted click takes the spear back to the player.
     clickDuringFrame(6.5);
-    game.applyCameraInput(quietFrame(true), 0.016f);
+    game.applyCameraInput(quietFrame(), 0.016f);
     const glm::vec3 relaunched(game.spear->model[3]);
     EXPECT_EQ(relaunched.x, game.position.x);
     EXPECT_NEAR(relaunched.y, game.position.y - 0.05f, 1e-6f);

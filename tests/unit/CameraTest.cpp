@@ -17,6 +17,7 @@ protected:
         godMode = false;
         spearActive = false;
         spearLaunched = false;
+        escapePressed = false;
     }
     void TearDown() override { godMode = false; }
 
@@ -254,34 +255,46 @@ TEST_F(Camera, LeavingFlightDropsToTheGroundOnlyWithTheNextStep) {
     EXPECT_FLOAT_EQ(game.position.y, groundAt(game.position.x, game.position.z));
 }
 
-TEST_F(Camera, EscapeOrCloseRequestQuits) {
-    for (bool escape : {true, false}) {
-        game.quit = 0;
-        CameraInput input = still();
-        input.escape = escape;
-        input.closeRequested = !escape;
-        game.applyCameraInput(input, 0.0f);
-        EXPECT_EQ(game.quit, 1);
-    }
+TEST_F(Camera, AnEscapeTapBetweenTwoFramesOrACloseRequestQuitsAtTheNextFrame) {
+    // Press and release both arrive in one event poll: nothing is down any more.
+    Game::keyCallback(nullptr, GLFW_KEY_ESCAPE, 0, GLFW_PRESS, 0);
+    Game::keyCallback(nullptr, GLFW_KEY_ESCAPE, 0, GLFW_RELEASE, 0);
+    game.applyCameraInput(still(), 0.0f);
+    EXPECT_EQ(game.quit, 1);
+
+    // The press was taken by that frame; a lone release or repeat is no press.
     game.quit = 0;
+    Game::keyCallback(nullptr, GLFW_KEY_ESCAPE, 0, GLFW_RELEASE, 0);
+    Game::keyCallback(nullptr, GLFW_KEY_ESCAPE, 0, GLFW_REPEAT, 0);
     game.applyCameraInput(still(), 0.0f);
     EXPECT_EQ(game.quit, 0);
+
+    CameraInput input = still();
+    input.closeRequested = true;
+    game.applyCameraInput(input, 0.0f);
+    EXPECT_EQ(game.quit, 1);
 }
 
-TEST_F(Camera, ArmedThrowLaunchesOnceWhileTheButtonIsDown) {
-    CameraInput input = still();
-    input.leftButton = true;
-    game.applyCameraInput(input, 0.0f);
+TEST_F(Camera, AClickReleasedBeforeTheNextFrameLaunchesThereOncePerArming) {
+    game.applyCameraInput(still(), 0.0f);
     EXPECT_FALSE(spearLaunched) << "not armed";
 
-    spearActive = true;
-    input.leftButton = false;
-    game.applyCameraInput(input, 0.0f);
-    EXPECT_FALSE(spearLaunched) << "button up";
-
-    input.leftButton = true;
-    game.applyCameraInput(input, 0.0f);
+    frameTime = 10.0;
+    lastThrowTime = 0.0;
+    Game::mouseButtonCallback(nullptr, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0);
+    Game::mouseButtonCallback(nullptr, GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0);
+    ASSERT_TRUE(spearActive);
+    ASSERT_FALSE(spearLaunched);
+    game.applyCameraInput(still(), 0.0f);
     EXPECT_TRUE(spearLaunched);
+
+    // A press inside the cool-down arms nothing, so nothing launches again.
+    spearLaunched = false;
+    spearActive = false;
+    frameTime = 10.5;
+    Game::mouseButtonCallback(nullptr, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0);
+    game.applyCameraInput(still(), 0.0f);
+    EXPECT_FALSE(spearLaunched);
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // Writes every picture and sound of the game into the game folder given as the
-// only argument. The output depends on nothing but this code.
+// first argument and, given a second, the desktop icon into that folder laid
+// out as the icon theme expects (hicolor/NxN/apps/mireholt.png). The output
+// depends on nothing but this code.
 
 #include "Ambience.h"
 #include "AssetManifest.h"
 #include "BearSprite.h"
 #include "BirdSprite.h"
 #include "EffectSprites.h"
+#include "GameIcon.h"
 #include "GroundTextures.h"
 #include "ImageFile.h"
 #include "SpearSprite.h"
@@ -59,12 +62,30 @@ bool writePicture(const Picture& picture, const std::filesystem::path& gameFolde
     return false;
 }
 
+// The sizes desktops look for in the hicolor theme.
+constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
+
+bool writeIcons(const std::filesystem::path& themes)
+{
+    bool ok = true;
+    for (int size : iconSizes) {
+        const std::string square = std::to_string(size) + "x" + std::to_string(size);
+        const std::filesystem::path folder = themes / "hicolor" / square / "apps";
+        std::filesystem::create_directories(folder);
+        if (!ImageFile::savePng(recipes::gameIcon(size), (folder / "mireholt.png").string(), ImageFile::Alpha::Keep)) {
+            std::cerr << "could not write the " << square << " icon\n";
+            ok = false;
+        }
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "usage: mireholt_assets <game folder>\n";
+    if (argc != 2 && argc != 3) {
+        std::cerr << "usage: mireholt_assets <game folder> [<icon theme folder>]\n";
         return 2;
     }
     const std::filesystem::path gameFolder = argv[1];
@@ -80,6 +101,9 @@ int main(int argc, char** argv)
     }
     if (!recipes::natureAmbience().saveWav((gameFolder / assets::relativePath(assets::ambience)).string())) {
         std::cerr << "could not write " << assets::ambience.name << '\n';
+        ok = false;
+    }
+    if (argc == 3 && !writeIcons(argv[2])) {
         ok = false;
     }
     return ok ? 0 : 1;
