@@ -48,8 +48,8 @@ TEST_P(GameIcon, ShowsSkyHillLakeAndFireAtEverySize)
     ASSERT_TRUE(icon.valid());
     const Pixel sky = sample(icon, 0.5f, 0.1f);
     const Pixel hill = sample(icon, 0.9f, 0.6f);
-    const Pixel lake = sample(icon, 0.75f, 0.82f);
-    const Pixel fire = sample(icon, 0.5f, 0.84f);
+    const Pixel lake = sample(icon, 0.8f, 0.82f);
+    const Pixel fire = sample(icon, 0.4f, 0.82f);
     EXPECT_TRUE(sky.b > sky.g && sky.g > sky.r) << "sky " << sky.r << " " << sky.g << " " << sky.b;
     EXPECT_TRUE(hill.g > hill.r && hill.g > hill.b) << "hill " << hill.r << " " << hill.g << " " << hill.b;
     EXPECT_TRUE(lake.b > lake.g && lake.g > lake.r) << "lake " << lake.r << " " << lake.g << " " << lake.b;

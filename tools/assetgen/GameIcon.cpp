@@ -52,7 +52,7 @@ void paintHills(Canvas& canvas, float size, float edge)
 
 void paintLake(Canvas& canvas, float size, float edge)
 {
-    canvas.fill(Ellipse(at(size, 0.6f, 0.8f), at(size, 0.36f, 0.12f)),
+    canvas.fill(Ellipse(at(size, 0.7f, 0.8f), at(size, 0.3f, 0.11f)),
                 [=](Vec2 p) { return mix(rgb255(120, 176, 214), rgb255(34, 82, 140), (p.y / size - 0.68f) * 4.0f); },
                 edge);
 }
@@ -66,12 +66,19 @@ void paintTree(Canvas& canvas, float size, float edge)
                 rgb255(30, 78, 38), edge);
 }
 
+// A fire of three tongues on two crossed logs, on the grass before the lake.
 void paintFire(Canvas& canvas, float size, float edge)
 {
-    canvas.fill(Polygon({at(size, 0.37f, 0.88f), at(size, 0.5f, 0.63f), at(size, 0.63f, 0.88f)}),
-                rgb255(232, 96, 24), edge);
-    canvas.fill(Polygon({at(size, 0.43f, 0.88f), at(size, 0.5f, 0.73f), at(size, 0.57f, 0.88f)}),
-                rgb255(255, 214, 80), edge);
+    const Rgba log = rgb255(92, 58, 34);
+    canvas.fill(Ellipse(at(size, 0.4f, 0.9f), at(size, 0.11f, 0.025f), 0.25f), log, edge);
+    canvas.fill(Ellipse(at(size, 0.4f, 0.9f), at(size, 0.11f, 0.025f), -0.25f), shade(log, 0.8f), edge);
+    canvas.fill(Polygon({at(size, 0.31f, 0.88f), at(size, 0.3f, 0.77f), at(size, 0.34f, 0.69f),
+                         at(size, 0.36f, 0.76f), at(size, 0.4f, 0.58f), at(size, 0.44f, 0.74f),
+                         at(size, 0.47f, 0.67f), at(size, 0.5f, 0.78f), at(size, 0.49f, 0.88f)}),
+                rgb255(226, 82, 22), edge);
+    canvas.fill(Polygon({at(size, 0.35f, 0.88f), at(size, 0.35f, 0.8f), at(size, 0.4f, 0.69f),
+                         at(size, 0.45f, 0.8f), at(size, 0.45f, 0.88f)}),
+                rgb255(255, 206, 72), edge);
 }
 
 } // namespace
