@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The desktop install: into a fresh prefix, the executable, its data, a valid
+# menu entry that starts the game in a terminal, and the icon at every theme
+# size; the installed game, started from / as its menu entry names it, plays
+# and ends cleanly.
+source "$(dirname "$0")/lib.sh"
+
+: "${MIREHOLT_BUILD_DIR:?MIREHOLT_BUILD_DIR must name the build to install}"
+prefix=$E2E_WORK/prefix
+cmake --install "$MIREHOLT_BUILD_DIR" --prefix "$prefix" >"$E2E_WORK/install.log" ||
+    fail "cmake --install failed: $(tail -n 5 "$E2E_WORK/install.log")"
+
+[ -x "$prefix/bin/mireholt" ] || fail "no executable in bin/"
+for file in Shader/basic.vert Shader/particles_render.frag Textures/tree.png Textures/grassGround2.jpg \
+    Sounds/nature.wav; do
+    cmp -s "$MIREHOLT_GAME_DIR/$file" "$prefix/share/mireholt/$file" || fail "$file not installed as built"
+done
+for size in 16 32 48 64 128 256; do
+    [ -s "$prefix/share/icons/hicolor/${size}x$size/apps/mireholt.png" ] || fail "no ${size}x$size icon"
+done
+
+entry=$prefix/share/applications/mireholt.desktop
+desktop-file-validate "$entry" || fail "the menu entry is not valid"
+grep -qx "Terminal=true" "$entry" || fail "the menu entry does not open a terminal"
+grep -qx "Icon=mireholt" "$entry" || fail "the menu entry does not name the icon"
+exec_line=$(sed -n 's/^Exec=//p' "$entry")
+[ "$exec_line" = "$prefix/bin/mireholt" ] || fail "the menu entry starts '$exec_line'"
+
+GAME_FOLDER=$(dirname "$exec_line")
+GAME_CWD=/
+start_game 320 180 0
+wait_window 60
+send_key F6 F2
+wait_frames 3 60
+quit_with_escape 30 || fail "the installed game: exit code $GAME_EXIT_CODE after Escape"
+assert_no_mesa_errors
+[ ! -s "$GAME_ERR" ] || fail "the installed game: messages on the error stream"
+log "ok"
