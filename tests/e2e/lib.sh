@@ -179,8 +179,8 @@ send_key() {
     xdotool key --window "$WID" "$@"
 }
 
-# Holds KEY down for SECONDS, then releases it. The game polls Escape and the
-# movement keys once per frame, so a tap shorter than a frame goes unseen.
+# Holds KEY down for SECONDS, then releases it. The game polls the movement
+# keys once per frame, so a tap shorter than a frame moves nothing.
 hold_key() {
     xdotool keydown --window "$WID" "$1"
     sleep "$2"
@@ -251,8 +251,8 @@ wait_exit() {
     return "$GAME_EXIT_CODE"
 }
 
-# quit_with_escape [timeout]: holds Escape until the game ends (it is polled
-# once per frame, however slow the frames); returns the exit code like wait_exit.
+# quit_with_escape [timeout]: holds Escape down until the game ends; returns
+# the exit code like wait_exit. A tap quits as well (test_taps shows it).
 quit_with_escape() {
     local code
     xdotool keydown --window "$WID" Escape 2>/dev/null
