@@ -1,37 +1,42 @@
 #!/usr/bin/env bash
 # Taps far shorter than a frame: a quick left click throws the spear at the
 # next frame and a quick Escape ends the game, though neither the button nor
-# the key is still down when that frame looks. xdotool sends press and release
-# back to back, well within a millisecond; llvmpipe draws a frame in tens of
-# milliseconds or more.
+# the key is still down when that frame looks. Press and release go out back
+# to back (one xdotool call, no delay), well within a millisecond; llvmpipe
+# draws a frame in tens of milliseconds or more.
 source "$(dirname "$0")/lib.sh"
 
-readonly window_width=640 window_height=360
-# Where the spear shows in the first frames of its flight: it leaves the eye a
-# little below the gaze.
-readonly spear_region="$((window_width / 2))x$((window_height / 2))+$((window_width / 4))+$((window_height / 2))"
+readonly window_width=640 window_height=480
+# The view turned 1.1 up, at the sky and a few tree crowns: the bears that
+# soon gather round the player stay out of the picture, and the spear shows
+# against the sky.
+readonly look_up=220
 
-# changed_pixels A B: pixels of the spear's region that differ clearly between
-# two screenshots.
+# changed_pixels A B: pixels that differ clearly between two screenshots.
 changed_pixels() {
-    convert "$1" "$2" -crop "$spear_region" +repage -compose difference -composite \
+    convert "$1" "$2" -compose difference -composite \
         -colorspace Gray -threshold 20% -format '%[fx:round(mean*w*h)]' info:
 }
 
 start_game "$window_width" "$window_height" 0
+xdotool mousemove $((window_width / 2)) $((window_height / 2 - look_up))
 wait_window 60
 # God mode: on a slow machine the animals could end the game before the Escape.
 send_key F6 F2
-wait_frames 5 90
+# A throw is taken only once the game's clock has run for a second.
+sleep 1.5
+wait_frames 3 90
 before="$E2E_WORK/before.png"
 screenshot "$before"
 
-# Window dumps as fast as they come for the next frames, converted afterwards,
-# so that a fast machine's short sight of the spear is caught as well.
-xdotool click 1
+# Window dumps as fast as they come for the spear's first second of flight
+# (and two frames at least), converted afterwards: within about two units the
+# spear stands out against the sky.
+xdotool mousedown 1 mouseup 1
 first_frame=$(frames)
+clicked=${EPOCHREALTIME/./}
 dumps=0
-while (($(frames) < first_frame + 6 && dumps < 200)); do
+while (((${EPOCHREALTIME/./} - clicked < 1000000 || $(frames) < first_frame + 2) && dumps < 100)); do
     xwd -silent -id "$WID" >"$E2E_WORK/flight$dumps.xwd" || fail "window dump failed"
     dumps=$((dumps + 1))
 done
@@ -41,7 +46,7 @@ for ((i = 0; i < dumps; i++)); do
     changed=$(changed_pixels "$before" "$E2E_WORK/flight$i.png")
     ((changed > most)) && most=$changed
 done
-log "a quick click: at most $most pixels changed below the centre in $dumps dumps"
+log "a quick click: at most $most pixels changed in $dumps dumps"
 ((most > 50)) || fail "no spear in flight after a quick click ($most pixels changed)"
 
 # Three seconds later the spear is 6 units away and the view is as before;
@@ -55,7 +60,7 @@ left=$(changed_pixels "$before" "$after")
 
 fps=$(grep -F "fps: " "$GAME_OUT" | tail -n 21 | cut -d' ' -f2 | sort -g | sed -n 11p)
 log "a median of $fps frames per second"
-send_key Escape
+xdotool key --delay 0 --window "$WID" Escape
 wait_exit 30 || fail "a quick Escape: exit code $GAME_EXIT_CODE"
 assert_no_mesa_errors
 log "ok"
