@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class ColorTarget;
@@ -42,6 +43,10 @@ struct CameraInput {
     double cursorY = 0.0;
 };
 
+// The steps of a frame in the order they run (the rules include the clear and
+// the camera); a frame clock (bench/frames) can be told when each one ends.
+enum class FrameStep { rules, reflection, refraction, shadow, scene, water, overlays };
+
 struct SpawnPoint {
     float x;
     float z;
@@ -64,9 +69,11 @@ public:
     void run();
     void initWindow();
     void mainLoop();
+    // One frame without the clock, the swap and the event poll: clear, camera,
+    // rules, the passes and the overlays, into framebuffer 0.
+    void renderFrame(const CameraInput& input);
 
-    // Camera: polls the window, then applies the plain camera rules.
-    void updateCamera(float deltaTime);
+    // Camera: what the window says, then the plain camera rules.
     CameraInput pollCameraInput();
     void applyCameraInput(const CameraInput& input, float deltaTime);
 
@@ -210,4 +217,6 @@ public:
     // Frame state.
     float deltaTime = 0.0f;
     int quit = 0;
+    bool reportParticles = false;
+    std::function<void(FrameStep)> afterStep;
 };

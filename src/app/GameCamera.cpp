@@ -75,10 +75,6 @@ void moveEye(Game& game, const CameraInput& input, glm::vec3 step, glm::vec3 str
 
 }  // namespace
 
-void Game::updateCamera(float seconds) {
-    applyCameraInput(pollCameraInput(), seconds);
-}
-
 CameraInput Game::pollCameraInput() {
     CameraInput input;
     input.closeRequested = glfwWindowShouldClose(window) != 0;

@@ -26,62 +26,74 @@ void Game::mainLoop() {
     // World assembly leaves its last render target bound.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // For bench/soak: the fire's particle count beside each frame-rate line.
-    const bool reportParticles = std::getenv("MIREHOLT_REPORT_PARTICLES") != nullptr;
+    reportParticles = std::getenv("MIREHOLT_REPORT_PARTICLES") != nullptr;
     while (quit != 1) {
         const double now = glfwGetTime();
         deltaTime = static_cast<float>(now - frameTime);
         frameTime = now;
-
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        // The sky of every clear after the very first one.
-        glClearColor(shading::skyColour.r, shading::skyColour.g, shading::skyColour.b, 1.0f);
-
-        updateCamera(deltaTime);
-        if (showFps) {
-            std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
-            if (reportParticles) std::cerr << "particles: " << fire.numParticles << '\n';
-        }
-        glPolygonMode(GL_FRONT_AND_BACK, wireframe ? GL_LINE : GL_FILL);
-        if (transparencyEnabled) {
-            glEnable(GL_BLEND);
-        } else {
-            glDisable(GL_BLEND);
-        }
-        updateWorld(deltaTime);
-
-        glEnable(GL_CLIP_DISTANCE0);
-        // Reflection image: the same gaze from a point raised by twice the eye's
-        // height over -0.7, clipped to what lies above the water.
-        bindTarget(reflectionTarget->framebuffer, reflectionWidth, reflectionHeight);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        reflectionOffset = static_cast<float>((static_cast<double>(position.y) + 0.7) * 2.0);
-        view = glm::translate(view, glm::vec3(0.0f, -reflectionOffset, 0.0f));
-        clipPlane = reflectionClipPlane;
-        renderScene(deltaTime);
-        view = glm::translate(view, glm::vec3(0.0f, reflectionOffset, 0.0f));
-
-        bindTarget(refractionTarget->framebuffer, refractionWidth, refractionHeight);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        clipPlane = refractionClipPlane;
-        renderScene(deltaTime);
-        glDisable(GL_CLIP_DISTANCE0);
-        // The shaders write gl_ClipDistance in every pass, and Mesa's llvmpipe
-        // goes on clipping by it after GL_CLIP_DISTANCE0 is disabled: the
-        // visible pass gets a plane that keeps everything.
-        clipPlane = keepEverythingPlane;
-
-        bindTarget(0, width, height);
-        renderShadowMap();
-        renderScene(deltaTime);
-        renderWater(deltaTime);
-
-        glUseProgram(statusBarProgram->program);
-        glUniform1f(statusBarHealthLocation, health);
-        statusBar->draw();
-        glUseProgram(crosshairProgram->program);
-        crosshair->draw();
-
+        renderFrame(pollCameraInput());
         glfwSwapBuffers(window);
         glfwPollEvents();
     }
+}
+
+void Game::renderFrame(const CameraInput& input) {
+    const auto stepDone = [this](FrameStep step) {
+        if (afterStep) afterStep(step);
+    };
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky of every clear after the very first one.
+    glClearColor(shading::skyColour.r, shading::skyColour.g, shading::skyColour.b, 1.0f);
+
+    applyCameraInput(input, deltaTime);
+    if (showFps) {
+        std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
+        if (reportParticles) std::cerr << "particles: " << fire.numParticles << '\n';
+    }
+    glPolygonMode(GL_FRONT_AND_BACK, wireframe ? GL_LINE : GL_FILL);
+    if (transparencyEnabled) {
+        glEnable(GL_BLEND);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    updateWorld(deltaTime);
+    stepDone(FrameStep::rules);
+
+    glEnable(GL_CLIP_DISTANCE0);
+    // Reflection image: the same gaze from a point raised by twice the eye's
+    // height over -0.7, clipped to what lies above the water.
+    bindTarget(reflectionTarget->framebuffer, reflectionWidth, reflectionHeight);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    reflectionOffset = static_cast<float>((static_cast<double>(position.y) + 0.7) * 2.0);
+    view = glm::translate(view, glm::vec3(0.0f, -reflectionOffset, 0.0f));
+    clipPlane = reflectionClipPlane;
+    renderScene(deltaTime);
+    view = glm::translate(view, glm::vec3(0.0f, reflectionOffset, 0.0f));
+    stepDone(FrameStep::reflection);
+
+    bindTarget(refractionTarget->framebuffer, refractionWidth, refractionHeight);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clipPlane = refractionClipPlane;
+    renderScene(deltaTime);
+    glDisable(GL_CLIP_DISTANCE0);
+    stepDone(FrameStep::refraction);
+    // The shaders write gl_ClipDistance in every pass, and Mesa's llvmpipe
+    // goes on clipping by it after GL_CLIP_DISTANCE0 is disabled: the
+    // visible pass gets a plane that keeps everything.
+    clipPlane = keepEverythingPlane;
+
+    bindTarget(0, width, height);
+    renderShadowMap();
+    stepDone(FrameStep::shadow);
+    renderScene(deltaTime);
+    stepDone(FrameStep::scene);
+    renderWater(deltaTime);
+    stepDone(FrameStep::water);
+
+    glUseProgram(statusBarProgram->program);
+    glUniform1f(statusBarHealthLocation, health);
+    statusBar->draw();
+    glUseProgram(crosshairProgram->program);
+    crosshair->draw();
+    stepDone(FrameStep::overlays);
 }

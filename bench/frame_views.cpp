@@ -1,0 +1,361 @@
+// Renders the whole game frame from a fixed list of viewpoints with the world's
+// clock stepped by a fixed amount per frame, so every run draws the same
+// pictures. Run from the game folder (bench/frames does it).
+//
+//   frame_views [--frames N] [--shots DIR] [--compare DIR [--tolerance MEAN]]
+//
+// --frames N   measure each view over N frames (default 200; 0 measures nothing)
+// --shots DIR  save each view's picture as DIR/<view>.png
+// --compare DIR  compare each view's picture with DIR/<view>.png and fail when
+//              a view differs by more than the tolerance (see pictureDifference)
+#include "app/Game.h"
+#include "app/InputFlags.h"
+
+#include <FreeImage.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int windowWidth = 1280;
+constexpr int windowHeight = 720;
+// The world's clock advances this much per frame, whatever the frame costs.
+constexpr float frameStep = 1.0f / 60.0f;
+// Frames of the start view before anything is shot: the fire has grown by then.
+constexpr int settleFrames = 60;
+// Frames of a view before its picture is taken: every pass has seen the view,
+// the shadow map included.
+constexpr int framesBeforeShot = 10;
+// Channel steps larger than this count as a changed pixel.
+constexpr int changedPixelStep = 48;
+
+struct View {
+    const char* name;
+    double x, z;
+    double height;     // above the ground, or absolute when `flying`
+    bool flying;
+    float yaw, pitch;  // the camera's horizontal and vertical angles
+    bool culling;
+};
+
+constexpr std::array<View, 5> views = {{
+    {"start", 8.74, 11.47, 0.22, false, 3.14f, 0.0f, true},
+    {"shore", 13.6, 15.4, 0.22, false, 1.5708f, -0.05f, true},
+    {"forest", 6.0, 24.0, 2.5, true, 3.6f, -0.45f, false},
+    {"fire", 7.3, 16.3, 0.9, true, 2.6f, -0.75f, true},
+    {"waterline", 15.2, 15.2, -0.78, true, 1.5708f, 0.0f, true},
+}};
+
+constexpr std::array<FrameStep, 7> steps = {FrameStep::rules,  FrameStep::reflection,
+                                            FrameStep::refraction, FrameStep::shadow,
+                                            FrameStep::scene,  FrameStep::water,
+                                            FrameStep::overlays};
+constexpr std::array<const char*, 8> stepNames = {"rules", "reflect", "refract", "shadow",
+                                                  "scene", "water",   "overlay", "swap"};
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Seconds since this process was started, from the kernel's start stamp
+// (in clock ticks, so good to about 10 ms).
+double secondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // The command name may hold spaces; the fields after it do not.
+    std::size_t at = text.rfind(')');
+    for (int field = 2; field < 22 && at != std::string::npos; ++field) at = text.find(' ', at + 1);
+    if (at == std::string::npos) return -1.0;
+    const double startTicks = std::strtod(text.c_str() + at + 1, nullptr);
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double uptime = static_cast<double>(now.tv_sec) + now.tv_nsec * 1e-9;
+    return uptime - startTicks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+double percentile(std::vector<double> values, double fraction) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1));
+    return values[index];
+}
+
+CameraInput centredInput() {
+    CameraInput input;
+    input.windowWidth = windowWidth;
+    input.windowHeight = windowHeight;
+    input.cursorX = windowWidth / 2;
+    input.cursorY = windowHeight / 2;
+    return input;
+}
+
+void placeCamera(Game& game, const View& view) {
+    const double ground = view.flying ? 0.0 : game.noise.groundHeight(view.x, view.z, 0.0);
+    game.position = glm::vec3(static_cast<float>(view.x), static_cast<float>(ground + view.height),
+                              static_cast<float>(view.z));
+    game.horizontalAngle = view.yaw;
+    game.verticalAngle = view.pitch;
+    cullingEnabled = view.culling;
+}
+
+void drawFrame(Game& game) {
+    frameTime += frameStep;
+    game.deltaTime = frameStep;
+    game.renderFrame(centredInput());
+}
+
+void present(Game& game) {
+    glfwSwapBuffers(game.window);
+    glfwPollEvents();
+}
+
+struct Picture {
+    std::vector<unsigned char> bgr;  // bottom row first, as GL reads it
+};
+
+Picture readPicture() {
+    Picture picture;
+    picture.bgr.resize(static_cast<std::size_t>(windowWidth) * windowHeight * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, windowWidth, windowHeight, GL_BGR, GL_UNSIGNED_BYTE, picture.bgr.data());
+    return picture;
+}
+
+bool savePicture(const Picture& picture, const std::string& path) {
+    FIBITMAP* bitmap = FreeImage_Allocate(windowWidth, windowHeight, 24);
+    for (int row = 0; row < windowHeight; ++row)
+        std::memcpy(FreeImage_GetScanLine(bitmap, row), &picture.bgr[static_cast<std::size_t>(row) * windowWidth * 3],
+                    static_cast<std::size_t>(windowWidth) * 3);
+    const bool saved = FreeImage_Save(FIF_PNG, bitmap, path.c_str(), 0) != 0;
+    FreeImage_Unload(bitmap);
+    return saved;
+}
+
+bool loadPicture(const std::string& path, Picture& picture) {
+    FIBITMAP* loaded = FreeImage_Load(FIF_PNG, path.c_str(), 0);
+    if (!loaded) return false;
+    FIBITMAP* bitmap = FreeImage_ConvertTo24Bits(loaded);
+    FreeImage_Unload(loaded);
+    const bool sized = bitmap && FreeImage_GetWidth(bitmap) == windowWidth &&
+                       FreeImage_GetHeight(bitmap) == windowHeight;
+    if (sized) {
+        picture.bgr.resize(static_cast<std::size_t>(windowWidth) * windowHeight * 3);
+        for (int row = 0; row < windowHeight; ++row)
+            std::memcpy(&picture.bgr[static_cast<std::size_t>(row) * windowWidth * 3], FreeImage_GetScanLine(bitmap, row),
+                        static_cast<std::size_t>(windowWidth) * 3);
+    }
+    if (bitmap) FreeImage_Unload(bitmap);
+    return sized;
+}
+
+struct Difference {
+    double meanChannelStep = 0.0;   // of 255
+    double changedPixelShare = 0.0; // pixels with a channel step over changedPixelStep
+};
+
+// The mean says how far the whole picture moved; the share of strongly changed
+// pixels catches a small thing that went missing, which the mean would hide.
+Difference pictureDifference(const Picture& a, const Picture& b) {
+    long long total = 0;
+    long long changed = 0;
+    for (std::size_t i = 0; i < a.bgr.size(); i += 3) {
+        int largest = 0;
+        for (std::size_t c = 0; c < 3; ++c) {
+            const int step = std::abs(int(a.bgr[i + c]) - int(b.bgr[i + c]));
+            total += step;
+            largest = std::max(largest, step);
+        }
+        if (largest > changedPixelStep) ++changed;
+    }
+    const double pixels = static_cast<double>(a.bgr.size() / 3);
+    return {static_cast<double>(total) / static_cast<double>(a.bgr.size()), static_cast<double>(changed) / pixels};
+}
+
+struct Options {
+    int frames = 200;
+    std::string shotDirectory;
+    std::string compareDirectory;
+    double tolerance = 2.0;
+    double changedShareTolerance = 0.005;
+};
+
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string name = argv[i];
+        if (name == "--frames") options.frames = std::atoi(argv[i + 1]);
+        else if (name == "--shots") options.shotDirectory = argv[i + 1];
+        else if (name == "--compare") options.compareDirectory = argv[i + 1];
+        else if (name == "--tolerance") options.tolerance = std::atof(argv[i + 1]);
+        else {
+            std::fprintf(stderr, "unknown option %s\n", argv[i]);
+            std::exit(2);
+        }
+    }
+    return options;
+}
+
+// Shoots every view after the same frames of the same world, so a picture
+// depends only on the renderer. Returns false when a comparison failed.
+bool shootViews(Game& game, const Options& options) {
+    bool allAlike = true;
+    for (const View& view : views) {
+        placeCamera(game, view);
+        for (int frame = 0; frame < framesBeforeShot; ++frame) {
+            drawFrame(game);
+            if (frame + 1 == framesBeforeShot) {
+                const Picture picture = readPicture();
+                if (!options.shotDirectory.empty() &&
+                    !savePicture(picture, options.shotDirectory + "/" + view.name + ".png")) {
+                    std::fprintf(stderr, "cannot save %s/%s.png\n", options.shotDirectory.c_str(), view.name);
+                    allAlike = false;
+                }
+                if (!options.compareDirectory.empty()) {
+                    Picture reference;
+                    const std::string path = options.compareDirectory + "/" + view.name + ".png";
+                    if (!loadPicture(path, reference)) {
+                        std::printf("%-9s cannot read reference %s\n", view.name, path.c_str());
+                        allAlike = false;
+                        continue;
+                    }
+                    const Difference difference = pictureDifference(picture, reference);
+                    const bool alike = difference.meanChannelStep <= options.tolerance &&
+                                       difference.changedPixelShare <= options.changedShareTolerance;
+                    std::printf("%-9s mean channel difference %.3f (limit %.2f), changed pixels %.3f %% (limit %.2f %%): %s\n",
+                                view.name, difference.meanChannelStep, options.tolerance,
+                                100.0 * difference.changedPixelShare, 100.0 * options.changedShareTolerance,
+                                alike ? "alike" : "DIFFERENT");
+                    allAlike = allAlike && alike;
+                }
+            }
+            present(game);
+        }
+    }
+    return allAlike;
+}
+
+struct ViewFigures {
+    std::vector<double> framesPerSecond;
+    std::array<std::vector<double>, stepNames.size()> stepMilliseconds;
+};
+
+// Untimed frames give the frame rate: one frame is the time from one
+// presented picture to the next. Then a quarter as many frames with the
+// pipeline drained after every step give each step's share; draining stops
+// the renderer from overlapping the steps, so these add up to more than a
+// frame of the first kind.
+ViewFigures measureView(Game& game, const View& view, int frames) {
+    ViewFigures figures;
+    placeCamera(game, view);
+    for (int frame = 0; frame < framesBeforeShot; ++frame) {
+        drawFrame(game);
+        present(game);
+    }
+    glFinish();
+    Clock::time_point last = Clock::now();
+    for (int frame = 0; frame < frames; ++frame) {
+        drawFrame(game);
+        present(game);
+        figures.framesPerSecond.push_back(1000.0 / millisecondsSince(last));
+        last = Clock::now();
+    }
+    game.afterStep = [&](FrameStep step) {
+        glFinish();
+        figures.stepMilliseconds[static_cast<std::size_t>(step)].push_back(millisecondsSince(last));
+        last = Clock::now();
+    };
+    for (int frame = 0; frame < std::max(1, frames / 4); ++frame) {
+        glFinish();
+        last = Clock::now();
+        drawFrame(game);
+        present(game);
+        glFinish();
+        figures.stepMilliseconds.back().push_back(millisecondsSince(last));
+    }
+    game.afterStep = nullptr;
+    return figures;
+}
+
+// The same window only clearing and swapping: the most any frame loop gets
+// out of this X server and driver.
+std::vector<double> bareWindowFrameRates(Game& game, double seconds) {
+    std::vector<double> rates;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, windowWidth, windowHeight);
+    const Clock::time_point start = Clock::now();
+    Clock::time_point last = start;
+    while (millisecondsSince(start) < seconds * 1000.0) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        present(game);
+        rates.push_back(1000.0 / millisecondsSince(last));
+        last = Clock::now();
+    }
+    return rates;
+}
+
+void printFigures(const View& view, const ViewFigures& figures) {
+    std::printf("%-9s %7.1f %7.1f", view.name, percentile(figures.framesPerSecond, 0.5),
+                percentile(figures.framesPerSecond, 0.05));
+    for (const auto& milliseconds : figures.stepMilliseconds)
+        std::printf(" %7.2f", percentile(milliseconds, 0.5));
+    std::printf("\n");
+}
+
+void printHeader() {
+    std::printf("%-9s %7s %7s", "view", "median", "5th pct");
+    for (const char* name : stepNames) std::printf(" %7s", name);
+    std::printf("\n%-9s %7s %7s   (median milliseconds of each step, pipeline drained after each)\n", "", "fps", "fps");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Options options = parseOptions(argc, argv);
+    // Never destroyed: the process ends with _Exit below.
+    Game& game = *new Game();
+    game.width = windowWidth;
+    game.height = windowHeight;
+    godMode = true;  // the camera stays where a view puts it, and nobody dies
+    game.initWindow();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    placeCamera(game, views[0]);
+    drawFrame(game);
+    present(game);
+    glFinish();
+    const double firstFrameSeconds = secondsSinceProcessStart();
+    for (int frame = 1; frame < settleFrames; ++frame) {
+        drawFrame(game);
+        present(game);
+    }
+
+    const bool alike = shootViews(game, options);
+    if (options.frames > 0) {
+        std::printf("%dx%d, the world's clock stepped %.4f s a frame; %d frames a view, %d with steps timed\n",
+                    windowWidth, windowHeight, frameStep, options.frames, std::max(1, options.frames / 4));
+        printHeader();
+        for (const View& view : views) printFigures(view, measureView(game, view, options.frames));
+        const std::vector<double> bare = bareWindowFrameRates(game, 3.0);
+        std::printf("bare window (clear and swap, same window): median %.1f fps, 5th percentile %.1f fps\n",
+                    percentile(bare, 0.5), percentile(bare, 0.05));
+        std::printf("first frame presented %.2f s after process start\n", firstFrameSeconds);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("peak resident memory %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    }
+    std::fflush(stdout);
+    // The game's objects hold GL names of a context that ends with the process.
+    std::_Exit(alike ? 0 : 1);
+}
