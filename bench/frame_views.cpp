@@ -247,8 +247,19 @@ bool shootViews(Game& game, const Options& options) {
     return allAlike;
 }
 
+double processorSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 struct ViewFigures {
     std::vector<double> framesPerSecond;
+    // Processor time of all the process's threads per frame: the work a frame
+    // takes, which other programs on the machine inflate far less than the
+    // frame rate.
+    double processorMilliseconds = 0.0;
     std::array<std::vector<double>, stepNames.size()> stepMilliseconds;
 };
 
@@ -266,12 +277,14 @@ ViewFigures measureView(Game& game, const View& view, int frames) {
     }
     glFinish();
     Clock::time_point last = Clock::now();
+    const double processorStart = processorSeconds();
     for (int frame = 0; frame < frames; ++frame) {
         drawFrame(game);
         present(game);
         figures.framesPerSecond.push_back(1000.0 / millisecondsSince(last));
         last = Clock::now();
     }
+    figures.processorMilliseconds = 1000.0 * (processorSeconds() - processorStart) / std::max(1, frames);
     game.afterStep = [&](FrameStep step) {
         glFinish();
         figures.stepMilliseconds[static_cast<std::size_t>(step)].push_back(millisecondsSince(last));
@@ -307,17 +320,17 @@ std::vector<double> bareWindowFrameRates(Game& game, double seconds) {
 }
 
 void printFigures(const View& view, const ViewFigures& figures) {
-    std::printf("%-9s %7.1f %7.1f", view.name, percentile(figures.framesPerSecond, 0.5),
-                percentile(figures.framesPerSecond, 0.05));
+    std::printf("%-9s %7.1f %7.1f %7.1f", view.name, percentile(figures.framesPerSecond, 0.5),
+                percentile(figures.framesPerSecond, 0.05), figures.processorMilliseconds);
     for (const auto& milliseconds : figures.stepMilliseconds)
         std::printf(" %7.2f", percentile(milliseconds, 0.5));
     std::printf("\n");
 }
 
 void printHeader() {
-    std::printf("%-9s %7s %7s", "view", "median", "5th pct");
+    std::printf("%-9s %7s %7s %7s", "view", "median", "5th pct", "cpu ms");
     for (const char* name : stepNames) std::printf(" %7s", name);
-    std::printf("\n%-9s %7s %7s   (median milliseconds of each step, pipeline drained after each)\n", "", "fps", "fps");
+    std::printf("\n%-9s %7s %7s %7s   (median milliseconds of each step, pipeline drained after each)\n", "", "fps", "fps", "/frame");
 }
 
 }  // namespace
