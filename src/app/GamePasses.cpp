@@ -4,6 +4,7 @@
 #include "objects/Animation.h"
 #include "objects/Spear.h"
 #include "render/ColorTarget.h"
+#include "render/Frustum.h"
 #include "render/ShaderProgram.h"
 #include "render/ShadowTarget.h"
 #include "render/Texture.h"
@@ -35,6 +36,12 @@ glm::vec3 treeCullingCentre(glm::vec3 eye) {
     return cullingEnabled ? eye : glm::vec3(0.0f, -100.0f, 0.0f);
 }
 
+// The sprite shader clips in the mesh's own coordinates: below the water the
+// sprites of the refraction image are cut away whole, and need not be drawn.
+void drawUnlessClipped(SceneObject& object, const glm::vec4& plane) {
+    if (!object.clippedAwayBy(plane)) object.draw();
+}
+
 }  // namespace
 
 void Game::renderScene(float seconds) {
@@ -51,7 +58,7 @@ void Game::renderScene(float seconds) {
     uploadMatrix(terrainDepthBiasMvpLocation, depthBiasMvp);
     glUniform4fv(terrainPlaneLocation, 1, glm::value_ptr(clipPlane));
     bindSampler(2, shadowTarget->depthTexture, terrainShadowMapLocation);
-    terrain->draw();
+    terrain->drawVisible(Frustum(mvp, clipPlane));
 
     glUseProgram(basicProgram->program);
     bindSampler(5, bearTexture->id, basicColorTextureLocation);
@@ -59,13 +66,13 @@ void Game::renderScene(float seconds) {
     for (size_t i = 0; i < animals.size(); ++i) {
         mvp = viewProjection * models[2 + i];
         uploadMatrix(basicMvpLocation, mvp);
-        animals[i]->draw();
+        drawUnlessClipped(*animals[i], clipPlane);
     }
     if (spearActive) {
         bindSampler(6, spearTexture->id, basicColorTextureLocation);
         mvp = viewProjection * models[6];
         uploadMatrix(basicMvpLocation, mvp);
-        spear->draw();
+        drawUnlessClipped(*spear, clipPlane);
     }
     bindSampler(7, birdTexture->id, basicColorTextureLocation);
     mvp = viewProjection * models[7];
@@ -74,12 +81,14 @@ void Game::renderScene(float seconds) {
 
     bindSampler(3, treeTexture->id, basicColorTextureLocation);
     glUniform4fv(basicPlaneLocation, 1, glm::value_ptr(clipPlane));
-    trees->draw(viewProjection, basicMvpLocation, treeCullingCentre(position));
+    // Every tree is the flame's plant mesh: the plane cuts all or none of them.
+    if (!flameSprite->clippedAwayBy(clipPlane))
+        trees->draw(viewProjection, basicMvpLocation, treeCullingCentre(position));
 
     bindSampler(8, fireTexture->id, basicColorTextureLocation);
     mvp = viewProjection * flameSprite->model;
     uploadMatrix(basicMvpLocation, mvp);
-    flameSprite->draw();
+    drawUnlessClipped(*flameSprite, clipPlane);
 
     fire.setGeneratorProperties(
         glm::vec3(static_cast<float>(static_cast<double>(firePosition.x) - 0.03), firePosition.y,

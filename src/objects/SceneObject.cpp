@@ -1,5 +1,6 @@
 #include "objects/SceneObject.h"
 
+#include "render/Frustum.h"
 #include "render/ShaderProgram.h"
 
 SceneObject::SceneObject(const glm::mat4& model) : model(model) {}
@@ -45,6 +46,16 @@ void SceneObject::uploadTexturedMesh(const ShaderProgram* program, const MeshDat
     indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
     uvBuffer = uploadBuffer(GL_ARRAY_BUFFER, mesh.uvs);
     buildVertexArray(program, {{"position", vertexBuffer, 3}, {"uv", uvBuffer, 2}});
+    MeshBox box{mesh.positions.front(), mesh.positions.front()};
+    for (const glm::vec3& position : mesh.positions) {
+        box.min = glm::min(box.min, position);
+        box.max = glm::max(box.max, position);
+    }
+    meshBox = box;
+}
+
+bool SceneObject::clippedAwayBy(const glm::vec4& plane) const {
+    return meshBox && Frustum::whollyClipped(plane, meshBox->min, meshBox->max);
 }
 
 void SceneObject::drawIndexed(GLenum mode, GLsizei count) const {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class ShaderProgram;
@@ -30,6 +31,11 @@ public:
     virtual void update(float seconds) = 0;
     virtual void draw() = 0;
 
+    // Whether `plane`, tested against the mesh's own coordinates as the
+    // sprite shader does, cuts the whole mesh away. Known only for the
+    // textured meshes; the others never count as cut away.
+    bool clippedAwayBy(const glm::vec4& plane) const;
+
     glm::mat4 model;
     GLuint vao = 0;
     GLuint vertexBuffer = 0;
@@ -38,6 +44,12 @@ public:
     GLuint indexBuffer = 0;
 
 protected:
+    struct MeshBox {
+        glm::vec3 min;
+        glm::vec3 max;
+    };
+    std::optional<MeshBox> meshBox;
+
     // Creates a buffer on `target`, fills it once and unbinds the target.
     static GLuint uploadBuffer(GLenum target, const void* data, std::size_t bytes,
                                GLenum usage = GL_STATIC_DRAW);

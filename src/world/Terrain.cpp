@@ -1,8 +1,16 @@
 #include "world/Terrain.h"
 
+#include "render/Frustum.h"
 #include "world/GridMesh.h"
 
+#include <algorithm>
+
 namespace {
+
+// Sixteen cells (3.2 units) along a row: fine enough to leave most of the
+// landscape out of a view that reaches 10 units, coarse enough to test 1,024
+// boxes a pass.
+constexpr int cellsPerStrip = 16;
 
 glm::vec3 unit(const glm::vec3& v) { return v * (1.0f / glm::length(v)); }
 
@@ -78,6 +86,57 @@ Terrain::Terrain(const glm::mat4& model, const ShaderProgram* program, int colum
     buildVertexArray(program, {{"position", vertexBuffer, 3},
                                {"normal", normalBuffer, 3},
                                {"uv", uvBuffer, 2}});
+    strips = buildStrips(vertices, columns, rows, cellsPerStrip);
 }
 
 void Terrain::draw() { drawIndexed(GL_TRIANGLES, GridMesh::drawnIndexCount(columns, rows)); }
+
+std::vector<TerrainStrip> Terrain::buildStrips(const std::vector<glm::vec3>& vertices, int columns,
+                                               int rows, int cellsPerStrip) {
+    std::vector<TerrainStrip> result;
+    const int drawnRows = GridMesh::drawnIndexCount(columns, rows) / (6 * columns);
+    const int stride = columns + 1;
+    for (int i = 0; i < drawnRows; ++i) {
+        for (int first = 0; first < columns; first += cellsPerStrip) {
+            const int last = std::min(first + cellsPerStrip, columns);
+            TerrainStrip strip{vertices[static_cast<size_t>(i * stride + first)],
+                               vertices[static_cast<size_t>(i * stride + first)],
+                               6 * (i * columns + first), 6 * (last - first)};
+            for (int row = i; row <= i + 1; ++row)
+                for (int j = first; j <= last; ++j) {
+                    const glm::vec3& v = vertices[static_cast<size_t>(row * stride + j)];
+                    strip.boxMin = glm::min(strip.boxMin, v);
+                    strip.boxMax = glm::max(strip.boxMax, v);
+                }
+            result.push_back(strip);
+        }
+    }
+    return result;
+}
+
+void Terrain::collectVisible(const std::vector<TerrainStrip>& strips, const Frustum& frustum,
+                             IndexRanges& ranges) {
+    ranges.counts.clear();
+    ranges.offsets.clear();
+    GLsizei rangeEnd = -1;
+    for (const TerrainStrip& strip : strips) {
+        if (!frustum.mayShow(strip.boxMin, strip.boxMax)) continue;
+        if (strip.firstIndex == rangeEnd) {
+            ranges.counts.back() += strip.indexCount;
+        } else {
+            ranges.counts.push_back(strip.indexCount);
+            ranges.offsets.push_back(
+                reinterpret_cast<const void*>(static_cast<std::size_t>(strip.firstIndex) * sizeof(GLuint)));
+        }
+        rangeEnd = strip.firstIndex + strip.indexCount;
+    }
+}
+
+void Terrain::drawVisible(const Frustum& frustum) {
+    collectVisible(strips, frustum, visibleRanges);
+    if (visibleRanges.counts.empty()) return;
+    glBindVertexArray(vao);
+    glMultiDrawElements(GL_TRIANGLES, visibleRanges.counts.data(), GL_UNSIGNED_INT,
+                        visibleRanges.offsets.data(), static_cast<GLsizei>(visibleRanges.counts.size()));
+    glBindVertexArray(0);
+}

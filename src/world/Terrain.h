@@ -4,6 +4,22 @@
 #include "objects/SceneObject.h"
 #include "world/NoiseGenerator.h"
 
+class Frustum;
+
+// A run of drawn cells along one grid row, with the box its triangles fill.
+struct TerrainStrip {
+    glm::vec3 boxMin;
+    glm::vec3 boxMax;
+    GLsizei firstIndex;
+    GLsizei indexCount;
+};
+
+// Index ranges for one multi-draw, in the order of the index buffer.
+struct IndexRanges {
+    std::vector<GLsizei> counts;
+    std::vector<const void*> offsets;
+};
+
 // The landscape: a grid whose heights and normals come from the height
 // function. Built for all its cells, drawn for the first half of them.
 class Terrain : public SceneObject {
@@ -12,9 +28,18 @@ public:
 
     void update(float) override {}
     void draw() override;
+    // Draws only the strips that may show in `frustum` (built from this
+    // terrain's MVP), in the index buffer's order: the same pixels as draw().
+    void drawVisible(const Frustum& frustum);
 
     // The mesh as plain data, so it can be checked without a GL context.
     static MeshData buildMesh(const NoiseGenerator& noise, int columns, int rows);
+    // The drawn cells cut into strips of `cellsPerStrip` cells along each row.
+    static std::vector<TerrainStrip> buildStrips(const std::vector<glm::vec3>& vertices,
+                                                 int columns, int rows, int cellsPerStrip);
+    // The visible strips, neighbours in the index buffer joined into one range.
+    static void collectVisible(const std::vector<TerrainStrip>& strips, const Frustum& frustum,
+                               IndexRanges& ranges);
 
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;
@@ -23,4 +48,6 @@ public:
     int columns;
     int rows;
     NoiseGenerator noise;
+    std::vector<TerrainStrip> strips;
+    IndexRanges visibleRanges;
 };
