@@ -1,5 +1,8 @@
+#include "render/Frustum.h"
 #include "world/GridMesh.h"
 #include "world/Terrain.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <gtest/gtest.h>
 
@@ -138,5 +141,82 @@ TEST(TerrainTest, SmallGridsPatternOnlyWhenTheyHaveMoreThanFourCells) {
             const glm::vec2 expected = k < c.patterned ? quadCorners[k % 4] : glm::vec2(0, 0);
             EXPECT_EQ(mesh.uvs[k], expected) << "element " << k;
         }
+    }
+}
+
+namespace {
+
+std::vector<TerrainStrip> gameStrips() {
+    return Terrain::buildStrips(gameMesh().positions, gameColumns, gameRows, 16);
+}
+
+bool insideClipVolume(const glm::mat4& viewProjection, const glm::vec3& point) {
+    const glm::vec4 clip = viewProjection * glm::vec4(point, 1.0f);
+    return clip.w > 0.0f && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w &&
+           std::abs(clip.z) <= clip.w;
+}
+
+// Which drawn indices the ranges cover.
+std::vector<bool> coveredIndices(const IndexRanges& ranges, int drawn) {
+    std::vector<bool> covered(static_cast<size_t>(drawn), false);
+    for (size_t r = 0; r < ranges.counts.size(); ++r) {
+        const size_t first = reinterpret_cast<size_t>(ranges.offsets[r]) / sizeof(GLuint);
+        for (size_t k = 0; k < static_cast<size_t>(ranges.counts[r]); ++k) covered[first + k] = true;
+    }
+    return covered;
+}
+
+}  // namespace
+
+TEST(TerrainTest, StripsTileTheDrawnIndicesInOrderAndBoxTheirVertices) {
+    const std::vector<TerrainStrip> strips = gameStrips();
+    ASSERT_EQ(strips.size(), 128u * 8u);
+    const MeshData& mesh = gameMesh();
+    GLsizei next = 0;
+    for (const TerrainStrip& strip : strips) {
+        ASSERT_EQ(strip.firstIndex, next);
+        for (GLsizei k = 0; k < strip.indexCount; ++k) {
+            const glm::vec3& v = mesh.positions[mesh.indices[static_cast<size_t>(strip.firstIndex + k)]];
+            ASSERT_TRUE(glm::all(glm::greaterThanEqual(v, strip.boxMin)) &&
+                        glm::all(glm::lessThanEqual(v, strip.boxMax)));
+        }
+        next += strip.indexCount;
+    }
+    EXPECT_EQ(next, GridMesh::drawnIndexCount(gameColumns, gameRows));
+}
+
+// Every triangle with a corner inside the view is drawn, in index order; most
+// of the landscape is left out of a view that reaches 10 units.
+TEST(TerrainTest, VisibleRangesHoldEveryTriangleTheViewCanShow) {
+    const glm::mat4 projection = glm::perspective(30.0f, 1280.0f / 720.0f, 0.01f, 10.0f);
+    struct Eye { glm::vec3 at; glm::vec3 towards; };
+    const Eye eyes[] = {{{8.74f, 0.5f, 11.47f}, {0.0f, 0.0f, -1.0f}},
+                        {{13.6f, 0.2f, 15.4f}, {1.0f, -0.05f, 0.0f}},
+                        {{6.0f, 2.5f, 24.0f}, {-0.4f, -0.4f, -0.8f}}};
+    const std::vector<TerrainStrip> strips = gameStrips();
+    const MeshData& mesh = gameMesh();
+    const int drawn = GridMesh::drawnIndexCount(gameColumns, gameRows);
+    for (const Eye& eye : eyes) {
+        const glm::vec3 side = glm::normalize(glm::cross(eye.towards, glm::vec3(0.0f, 1.0f, 0.0f)));
+        const glm::vec3 up = glm::cross(side, glm::normalize(eye.towards));
+        const glm::mat4 viewProjection =
+            projection * glm::lookAt(eye.at, eye.at + eye.towards, up);
+        IndexRanges ranges;
+        Terrain::collectVisible(strips, Frustum(viewProjection), ranges);
+        for (size_t r = 1; r < ranges.offsets.size(); ++r)
+            ASSERT_LT(ranges.offsets[r - 1], ranges.offsets[r]);
+        const std::vector<bool> covered = coveredIndices(ranges, drawn);
+        int coveredCount = 0;
+        for (int t = 0; t < drawn; t += 3) {
+            coveredCount += covered[static_cast<size_t>(t)] ? 3 : 0;
+            for (int corner = 0; corner < 3; ++corner) {
+                const glm::vec3& v = mesh.positions[mesh.indices[static_cast<size_t>(t + corner)]];
+                if (insideClipVolume(viewProjection, v)) {
+                    ASSERT_TRUE(covered[static_cast<size_t>(t)]) << "triangle " << t / 3;
+                }
+            }
+        }
+        EXPECT_LT(coveredCount, drawn / 2);
+        EXPECT_GT(coveredCount, 0);
     }
 }
