@@ -22,8 +22,6 @@ out vec4 fragColor;
 // glints are a warmer white than the light on the ground.
 const vec3 sunColour = vec3(1.0, 0.95, 0.85);
 
-// How far the ripples push the sampled images, in screen fractions.
-const float waveStrength = 0.02;
 // The lake bed fades into this colour: the water's own body.
 const vec3 deepWater = vec3(0.07, 0.27, 0.33);
 const float murkiness = 0.5;

@@ -15,4 +15,7 @@ const vec3 lightPosition = vec3(-4.0, 8.0, -2.0);
 // Towards that light from the origin it looks at, written out so lit slopes,
 // glints and cast shadows agree to the last digit.
 const vec3 toSun = vec3(-0.4364358, 0.8728716, -0.2182179);
+// How far the ripples push the water's lookups, in fractions of the screen:
+// the refraction image matters only this far around the visible water.
+const float waveStrength = 0.02;
 #definition_part

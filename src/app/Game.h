@@ -3,6 +3,7 @@
 #include "app/SceneLayout.h"
 #include "generated/ShadingConstants.h"
 #include "objects/ParticleSystem.h"
+#include "world/LakeMap.h"
 #include "world/NoiseGenerator.h"
 
 #include <GL/glew.h>
@@ -92,6 +93,13 @@ public:
 
     // Passes.
     void renderScene(float seconds);
+    // A water image no visible water samples: the fire still advances as the
+    // pass would have advanced it, nothing is drawn.
+    void skipScene(float seconds);
+    void advanceFire(float seconds);
+    void endFire();
+    // The part of the screen the water may cover this frame.
+    ScreenArea waterOnScreen() const;
     void renderShadowMap();
     void renderWater(float seconds);
 
@@ -202,6 +210,7 @@ public:
     // World objects.
     std::unique_ptr<Terrain> terrain;
     std::unique_ptr<Water> water;
+    std::unique_ptr<LakeMap> lakes;
     std::unique_ptr<PlantGenerator> trees;
     std::unique_ptr<Spear> spear;
     std::array<std::unique_ptr<Animal>, 4> animals;
@@ -218,5 +227,6 @@ public:
     float deltaTime = 0.0f;
     int quit = 0;
     bool reportParticles = false;
+    ScreenArea waterArea;
     std::function<void(FrameStep)> afterStep;
 };

@@ -90,13 +90,7 @@ void Game::renderScene(float seconds) {
     uploadMatrix(basicMvpLocation, mvp);
     drawUnlessClipped(*flameSprite, clipPlane);
 
-    fire.setGeneratorProperties(
-        glm::vec3(static_cast<float>(static_cast<double>(firePosition.x) - 0.03), firePosition.y,
-                  static_cast<float>(static_cast<double>(firePosition.z) - 0.03)),
-        glm::vec3(0.0f), glm::vec3(0.05f), glm::vec3(0.0f, 0.04f, 0.0f),
-        glm::vec3(1.0f, 0.8f, 0.3f), 0.8f, 2.0f, 0.05f, 0.08f);
-    fire.setMatrices(&projection, position, lookTarget, up);
-    fire.updateParticles(seconds);
+    advanceFire(seconds);
     if (fire.initialized) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
@@ -106,9 +100,29 @@ void Game::renderScene(float seconds) {
     }
     bindSampler(0, particleTexture->id, fire.samplerLocation);
     fire.renderParticles();
+    endFire();
+}
 
-    // The particles leave additive blending behind; give the rest of the frame
-    // back the blending the transparency switch asked for.
+void Game::skipScene(float seconds) {
+    advanceFire(seconds);
+    // As drawing the particles would have left it.
+    glDisable(GL_RASTERIZER_DISCARD);
+    endFire();
+}
+
+void Game::advanceFire(float seconds) {
+    fire.setGeneratorProperties(
+        glm::vec3(static_cast<float>(static_cast<double>(firePosition.x) - 0.03), firePosition.y,
+                  static_cast<float>(static_cast<double>(firePosition.z) - 0.03)),
+        glm::vec3(0.0f), glm::vec3(0.05f), glm::vec3(0.0f, 0.04f, 0.0f),
+        glm::vec3(1.0f, 0.8f, 0.3f), 0.8f, 2.0f, 0.05f, 0.08f);
+    fire.setMatrices(&projection, position, lookTarget, up);
+    fire.updateParticles(seconds);
+}
+
+// The particles leave additive blending behind; give the rest of the frame
+// back the blending the transparency switch asked for.
+void Game::endFire() {
     if (transparencyEnabled)
         glEnable(GL_BLEND);
     else
@@ -148,5 +162,5 @@ void Game::renderWater(float seconds) {
     bindSampler(3, waterNormalTexture->id, waterNormalMapLocation);
     moveFactor = Water::advanceMoveFactor(moveFactor, waveSpeed * seconds);
     glUniform1f(waterMoveFactorLocation, moveFactor);
-    water->draw();
+    if (!waterArea.empty) water->draw();
 }

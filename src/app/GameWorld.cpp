@@ -33,6 +33,8 @@ void Game::buildWorld() {
     terrain = std::make_unique<Terrain>(identity, terrainProgram.get(), terrainColumns, terrainRows);
     water = std::make_unique<Water>(identity, waterProgram.get(), terrainColumns, terrainRows,
                                     waterLevel);
+    lakes = std::make_unique<LakeMap>(terrain->vertices, terrainColumns, terrainRows,
+                                      static_cast<float>(waterLevel));
     statusBar = std::make_unique<StatusBar>(identity, statusBarProgram.get());
     crosshair = std::make_unique<Crosshair>(identity, crosshairProgram.get());
     trees = std::make_unique<PlantGenerator>(terrain.get(), basicProgram.get(), 5, 9);

@@ -1,0 +1,109 @@
+#include "world/LakeMap.h"
+
+#include "world/GridMesh.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// Ground this close above the surface still counts as under water: there the
+// depth test may let the water through.
+constexpr float shoreMargin = 0.05f;
+// Patches are at most this many cells long, so a long lake shore does not
+// stretch one rectangle over dry land.
+constexpr int cellsPerPatch = 16;
+// The drawn ground lies straight between the grid's points, which can rise a
+// little above the height function it samples.
+constexpr double groundClearance = 0.1;
+
+bool cellBelow(const std::vector<glm::vec3>& vertices, int stride, int i, int j, float level) {
+    const int corners[4] = {i * stride + j, i * stride + j + 1, (i + 1) * stride + j,
+                            (i + 1) * stride + j + 1};
+    for (int corner : corners)
+        if (vertices[static_cast<size_t>(corner)].y < level + shoreMargin) return true;
+    return false;
+}
+
+// Keeps the part of a convex polygon in front of the near plane (z >= -w in
+// clip space), where every point has a positive w.
+std::vector<glm::vec4> inFrontOfNearPlane(const std::array<glm::vec4, 4>& polygon) {
+    std::vector<glm::vec4> kept;
+    for (size_t k = 0; k < polygon.size(); ++k) {
+        const glm::vec4& a = polygon[k];
+        const glm::vec4& b = polygon[(k + 1) % polygon.size()];
+        const float da = a.z + a.w;
+        const float db = b.z + b.w;
+        if (da >= 0.0f) kept.push_back(a);
+        if ((da >= 0.0f) != (db >= 0.0f)) kept.push_back(a + (b - a) * (da / (da - db)));
+    }
+    return kept;
+}
+
+bool outsideOnePlane(const std::array<glm::vec4, 4>& polygon) {
+    for (int axis = 0; axis < 3; ++axis) {
+        bool allBelow = true;
+        bool allAbove = true;
+        for (const glm::vec4& p : polygon) {
+            allBelow = allBelow && p[axis] < -p.w;
+            allAbove = allAbove && p[axis] > p.w;
+        }
+        if (allBelow || allAbove) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+LakeMap::LakeMap(const std::vector<glm::vec3>& vertices, int columns, int rows, float level)
+    : level(level) {
+    const int stride = columns + 1;
+    const int drawnRows = GridMesh::drawnIndexCount(columns, rows) / (6 * columns);
+    const glm::vec3& farCorner = vertices[static_cast<size_t>(drawnRows * stride + columns)];
+    landscapeEnd = glm::vec2(farCorner.x, farCorner.z);
+    for (int i = 0; i < drawnRows; ++i) {
+        for (int first = 0; first < columns; first += cellsPerPatch) {
+            int low = -1;
+            int high = -1;
+            for (int j = first; j < std::min(first + cellsPerPatch, columns); ++j) {
+                if (!cellBelow(vertices, stride, i, j, level)) continue;
+                if (low < 0) low = j;
+                high = j;
+            }
+            if (low < 0) continue;
+            const glm::vec3& lowCorner = vertices[static_cast<size_t>(i * stride + low)];
+            const glm::vec3& highCorner = vertices[static_cast<size_t>((i + 1) * stride + high + 1)];
+            patches.push_back({{lowCorner.x, lowCorner.z}, {highCorner.x, highCorner.z}});
+        }
+    }
+}
+
+bool LakeMap::holdsFrom(const glm::vec3& eye, double groundBelowEye) const {
+    return eye.x > 0.0f && eye.z > 0.0f && eye.x < landscapeEnd.x && eye.z < landscapeEnd.y &&
+           eye.y > level && static_cast<double>(eye.y) > groundBelowEye + groundClearance;
+}
+
+ScreenArea LakeMap::screenArea(const glm::mat4& viewProjection) const {
+    ScreenArea area;
+    glm::vec2 low(1.0f);
+    glm::vec2 high(-1.0f);
+    for (const Patch& patch : patches) {
+        const std::array<glm::vec4, 4> corners = {
+            viewProjection * glm::vec4(patch.minXz.x, level, patch.minXz.y, 1.0f),
+            viewProjection * glm::vec4(patch.maxXz.x, level, patch.minXz.y, 1.0f),
+            viewProjection * glm::vec4(patch.maxXz.x, level, patch.maxXz.y, 1.0f),
+            viewProjection * glm::vec4(patch.minXz.x, level, patch.maxXz.y, 1.0f)};
+        if (outsideOnePlane(corners)) continue;
+        for (const glm::vec4& corner : inFrontOfNearPlane(corners)) {
+            const glm::vec2 onScreen = glm::clamp(glm::vec2(corner) / corner.w, -1.0f, 1.0f);
+            low = glm::min(low, onScreen);
+            high = glm::max(high, onScreen);
+            area.empty = false;
+        }
+    }
+    if (!area.empty) {
+        area.min = low * 0.5f + 0.5f;
+        area.max = high * 0.5f + 0.5f;
+    }
+    return area;
+}
