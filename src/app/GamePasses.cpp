@@ -58,7 +58,7 @@ void Game::renderScene(float seconds) {
     uploadMatrix(terrainDepthBiasMvpLocation, depthBiasMvp);
     glUniform4fv(terrainPlaneLocation, 1, glm::value_ptr(clipPlane));
     bindSampler(2, shadowTarget->depthTexture, terrainShadowMapLocation);
-    terrain->drawVisible(Frustum(mvp, clipPlane));
+    terrain->drawVisible(Frustum(mvp, clipPlane), position);
 
     glUseProgram(basicProgram->program);
     bindSampler(5, bearTexture->id, basicColorTextureLocation);

@@ -115,25 +115,25 @@ std::vector<TerrainStrip> Terrain::buildStrips(const std::vector<glm::vec3>& ver
 }
 
 void Terrain::collectVisible(const std::vector<TerrainStrip>& strips, const Frustum& frustum,
-                             IndexRanges& ranges) {
-    ranges.counts.clear();
-    ranges.offsets.clear();
-    GLsizei rangeEnd = -1;
+                             const glm::vec3& eye, IndexRanges& ranges) {
+    std::vector<std::pair<float, const TerrainStrip*>> visible;
     for (const TerrainStrip& strip : strips) {
         if (!frustum.mayShow(strip.boxMin, strip.boxMax)) continue;
-        if (strip.firstIndex == rangeEnd) {
-            ranges.counts.back() += strip.indexCount;
-        } else {
-            ranges.counts.push_back(strip.indexCount);
-            ranges.offsets.push_back(
-                reinterpret_cast<const void*>(static_cast<std::size_t>(strip.firstIndex) * sizeof(GLuint)));
-        }
-        rangeEnd = strip.firstIndex + strip.indexCount;
+        const glm::vec3 offset = 0.5f * (strip.boxMin + strip.boxMax) - eye;
+        visible.emplace_back(glm::dot(offset, offset), &strip);
+    }
+    std::sort(visible.begin(), visible.end());
+    ranges.counts.clear();
+    ranges.offsets.clear();
+    for (const auto& [distance, strip] : visible) {
+        ranges.counts.push_back(strip->indexCount);
+        ranges.offsets.push_back(
+            reinterpret_cast<const void*>(static_cast<std::size_t>(strip->firstIndex) * sizeof(GLuint)));
     }
 }
 
-void Terrain::drawVisible(const Frustum& frustum) {
-    collectVisible(strips, frustum, visibleRanges);
+void Terrain::drawVisible(const Frustum& frustum, const glm::vec3& eye) {
+    collectVisible(strips, frustum, eye, visibleRanges);
     if (visibleRanges.counts.empty()) return;
     glBindVertexArray(vao);
     glMultiDrawElements(GL_TRIANGLES, visibleRanges.counts.data(), GL_UNSIGNED_INT,

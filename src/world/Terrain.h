@@ -29,17 +29,18 @@ public:
     void update(float) override {}
     void draw() override;
     // Draws only the strips that may show in `frustum` (built from this
-    // terrain's MVP), in the index buffer's order: the same pixels as draw().
-    void drawVisible(const Frustum& frustum);
+    // terrain's MVP), nearest to `eye` first: the same pixels as draw(), but
+    // hidden ground fails the depth test before it is shaded.
+    void drawVisible(const Frustum& frustum, const glm::vec3& eye);
 
     // The mesh as plain data, so it can be checked without a GL context.
     static MeshData buildMesh(const NoiseGenerator& noise, int columns, int rows);
     // The drawn cells cut into strips of `cellsPerStrip` cells along each row.
     static std::vector<TerrainStrip> buildStrips(const std::vector<glm::vec3>& vertices,
                                                  int columns, int rows, int cellsPerStrip);
-    // The visible strips, neighbours in the index buffer joined into one range.
+    // The visible strips, nearest to `eye` first.
     static void collectVisible(const std::vector<TerrainStrip>& strips, const Frustum& frustum,
-                               IndexRanges& ranges);
+                               const glm::vec3& eye, IndexRanges& ranges);
 
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;

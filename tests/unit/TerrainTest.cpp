@@ -185,8 +185,8 @@ TEST(TerrainTest, StripsTileTheDrawnIndicesInOrderAndBoxTheirVertices) {
     EXPECT_EQ(next, GridMesh::drawnIndexCount(gameColumns, gameRows));
 }
 
-// Every triangle with a corner inside the view is drawn, in index order; most
-// of the landscape is left out of a view that reaches 10 units.
+// Every triangle with a corner inside the view is drawn; most of the landscape
+// is left out of a view that reaches 10 units.
 TEST(TerrainTest, VisibleRangesHoldEveryTriangleTheViewCanShow) {
     const glm::mat4 projection = glm::perspective(30.0f, 1280.0f / 720.0f, 0.01f, 10.0f);
     struct Eye { glm::vec3 at; glm::vec3 towards; };
@@ -202,9 +202,7 @@ TEST(TerrainTest, VisibleRangesHoldEveryTriangleTheViewCanShow) {
         const glm::mat4 viewProjection =
             projection * glm::lookAt(eye.at, eye.at + eye.towards, up);
         IndexRanges ranges;
-        Terrain::collectVisible(strips, Frustum(viewProjection), ranges);
-        for (size_t r = 1; r < ranges.offsets.size(); ++r)
-            ASSERT_LT(ranges.offsets[r - 1], ranges.offsets[r]);
+        Terrain::collectVisible(strips, Frustum(viewProjection), eye.at, ranges);
         const std::vector<bool> covered = coveredIndices(ranges, drawn);
         int coveredCount = 0;
         for (int t = 0; t < drawn; t += 3) {
