@@ -93,6 +93,8 @@ public:
 
     // Passes.
     void renderScene(float seconds);
+    void drawGround();
+    void drawSprites();
     // A water image no visible water samples: the fire still advances as the
     // pass would have advanced it, nothing is drawn.
     void skipScene(float seconds);

@@ -46,49 +46,16 @@ void drawUnlessClipped(SceneObject& object, const glm::vec4& plane) {
 
 void Game::renderScene(float seconds) {
     viewProjection = projection * view;
-
-    glUseProgram(terrainProgram->program);
-    bindSampler(6, rockTexture->id, terrainTexHighLocation);
-    bindSampler(7, grassGroundTexture->id, terrainTexLowLocation);
-    mvp = viewProjection * models[0];
-    uploadMatrix(terrainMvpLocation, mvp);
-    glUniform3fv(terrainCameraPositionLocation, 1, glm::value_ptr(position));
-    depthMvp = lightProjection * lightView * models[0];
-    depthBiasMvp = biasMatrix * depthMvp;
-    uploadMatrix(terrainDepthBiasMvpLocation, depthBiasMvp);
-    glUniform4fv(terrainPlaneLocation, 1, glm::value_ptr(clipPlane));
-    bindSampler(2, shadowTarget->depthTexture, terrainShadowMapLocation);
-    terrain->drawVisible(Frustum(mvp, clipPlane), position);
-
-    glUseProgram(basicProgram->program);
-    bindSampler(5, bearTexture->id, basicColorTextureLocation);
-    glUniform4fv(basicPlaneLocation, 1, glm::value_ptr(clipPlane));
-    for (size_t i = 0; i < animals.size(); ++i) {
-        mvp = viewProjection * models[2 + i];
-        uploadMatrix(basicMvpLocation, mvp);
-        drawUnlessClipped(*animals[i], clipPlane);
+    // Without blending the cut-out sprites look the same drawn before the
+    // ground, and then the ground they hide is never shaded. Blended, their
+    // edges must fall on the ground already drawn.
+    if (transparencyEnabled) {
+        drawGround();
+        drawSprites();
+    } else {
+        drawSprites();
+        drawGround();
     }
-    if (spearActive) {
-        bindSampler(6, spearTexture->id, basicColorTextureLocation);
-        mvp = viewProjection * models[6];
-        uploadMatrix(basicMvpLocation, mvp);
-        drawUnlessClipped(*spear, clipPlane);
-    }
-    bindSampler(7, birdTexture->id, basicColorTextureLocation);
-    mvp = viewProjection * models[7];
-    uploadMatrix(basicMvpLocation, mvp);
-    bird->draw();
-
-    bindSampler(3, treeTexture->id, basicColorTextureLocation);
-    glUniform4fv(basicPlaneLocation, 1, glm::value_ptr(clipPlane));
-    // Every tree is the flame's plant mesh: the plane cuts all or none of them.
-    if (!flameSprite->clippedAwayBy(clipPlane))
-        trees->draw(viewProjection, basicMvpLocation, treeCullingCentre(position));
-
-    bindSampler(8, fireTexture->id, basicColorTextureLocation);
-    mvp = viewProjection * flameSprite->model;
-    uploadMatrix(basicMvpLocation, mvp);
-    drawUnlessClipped(*flameSprite, clipPlane);
 
     advanceFire(seconds);
     if (fire.initialized) {
@@ -163,4 +130,51 @@ void Game::renderWater(float seconds) {
     moveFactor = Water::advanceMoveFactor(moveFactor, waveSpeed * seconds);
     glUniform1f(waterMoveFactorLocation, moveFactor);
     if (!waterArea.empty) water->draw();
+}
+
+void Game::drawGround() {
+    glUseProgram(terrainProgram->program);
+    bindSampler(6, rockTexture->id, terrainTexHighLocation);
+    bindSampler(7, grassGroundTexture->id, terrainTexLowLocation);
+    mvp = viewProjection * models[0];
+    uploadMatrix(terrainMvpLocation, mvp);
+    glUniform3fv(terrainCameraPositionLocation, 1, glm::value_ptr(position));
+    depthMvp = lightProjection * lightView * models[0];
+    depthBiasMvp = biasMatrix * depthMvp;
+    uploadMatrix(terrainDepthBiasMvpLocation, depthBiasMvp);
+    glUniform4fv(terrainPlaneLocation, 1, glm::value_ptr(clipPlane));
+    bindSampler(2, shadowTarget->depthTexture, terrainShadowMapLocation);
+    terrain->drawVisible(Frustum(mvp, clipPlane), position);
+}
+
+void Game::drawSprites() {
+    glUseProgram(basicProgram->program);
+    bindSampler(5, bearTexture->id, basicColorTextureLocation);
+    glUniform4fv(basicPlaneLocation, 1, glm::value_ptr(clipPlane));
+    for (size_t i = 0; i < animals.size(); ++i) {
+        mvp = viewProjection * models[2 + i];
+        uploadMatrix(basicMvpLocation, mvp);
+        drawUnlessClipped(*animals[i], clipPlane);
+    }
+    if (spearActive) {
+        bindSampler(6, spearTexture->id, basicColorTextureLocation);
+        mvp = viewProjection * models[6];
+        uploadMatrix(basicMvpLocation, mvp);
+        drawUnlessClipped(*spear, clipPlane);
+    }
+    bindSampler(7, birdTexture->id, basicColorTextureLocation);
+    mvp = viewProjection * models[7];
+    uploadMatrix(basicMvpLocation, mvp);
+    bird->draw();
+
+    bindSampler(3, treeTexture->id, basicColorTextureLocation);
+    glUniform4fv(basicPlaneLocation, 1, glm::value_ptr(clipPlane));
+    // Every tree is the flame's plant mesh: the plane cuts all or none of them.
+    if (!flameSprite->clippedAwayBy(clipPlane))
+        trees->draw(viewProjection, basicMvpLocation, treeCullingCentre(position));
+
+    bindSampler(8, fireTexture->id, basicColorTextureLocation);
+    mvp = viewProjection * flameSprite->model;
+    uploadMatrix(basicMvpLocation, mvp);
+    drawUnlessClipped(*flameSprite, clipPlane);
 }
