@@ -67,7 +67,7 @@ void Game::renderFrame(const CameraInput& input) {
     applyCameraInput(input, deltaTime);
     if (showFps) {
         std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
-        if (reportParticles) std::cerr << "particles: " << fire.numParticles << '\n';
+        if (reportParticles) std::cerr << "particles: " << fire.count() << '\n';
     }
     glPolygonMode(GL_FRONT_AND_BACK, wireframe ? GL_LINE : GL_FILL);
     if (transparencyEnabled) {

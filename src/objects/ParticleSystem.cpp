@@ -80,7 +80,7 @@ ParticleSystem::~ParticleSystem() {
     glDeleteVertexArrays(2, vertexArrays);
     glDeleteBuffers(2, particleBuffers);
     glDeleteQueries(1, &query);
-    glDeleteTransformFeedbacks(1, &transformFeedback);
+    glDeleteTransformFeedbacks(2, transformFeedbacks);
 }
 
 bool ParticleSystem::init() {
@@ -93,11 +93,16 @@ bool ParticleSystem::init() {
     }
     samplerLocation = glGetUniformLocation(renderProgram, "gSampler");
 
-    glGenTransformFeedbacks(1, &transformFeedback);
+    glGenTransformFeedbacks(2, transformFeedbacks);
     glGenQueries(1, &query);
     glGenBuffers(2, particleBuffers);
     glGenVertexArrays(2, vertexArrays);
-    for (int i = 0; i < 2; ++i) buildParticleBuffer(i);
+    for (int i = 0; i < 2; ++i) {
+        buildParticleBuffer(i);
+        glBindTransformFeedback(GL_TRANSFORM_FEEDBACK, transformFeedbacks[i]);
+        glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, particleBuffers[i]);
+    }
+    glBindTransformFeedback(GL_TRANSFORM_FEEDBACK, 0);
 
     currentReadBuffer = 0;
     numParticles = 1;
@@ -212,27 +217,43 @@ void ParticleSystem::uploadUpdateUniforms(float seconds) {
     }
 }
 
-// Runs every particle through the update program into the other buffer; the
-// query counts what fitted, so the count can never pass the capacity.
+// Runs every particle through the update program into the other buffer; what
+// fitted is what the next draws take, so the count can never pass the
+// capacity. The query keeps the count for count(); reading it here would make
+// the CPU wait for everything drawn so far, three times a frame.
 // Rasterisation stays off afterwards: the caller turns it back on to render.
 void ParticleSystem::captureUpdatedParticles() {
     glEnable(GL_RASTERIZER_DISCARD);
-    glBindTransformFeedback(GL_TRANSFORM_FEEDBACK, transformFeedback);
+    glBindTransformFeedback(GL_TRANSFORM_FEEDBACK, transformFeedbacks[1 - currentReadBuffer]);
     glBindVertexArray(vertexArrays[currentReadBuffer]);
     glEnableVertexAttribArray(velocityLocation);
-    glBindBufferBase(GL_TRANSFORM_FEEDBACK_BUFFER, 0, particleBuffers[1 - currentReadBuffer]);
 
     glBeginQuery(GL_TRANSFORM_FEEDBACK_PRIMITIVES_WRITTEN, query);
     glBeginTransformFeedback(GL_POINTS);
-    glDrawArrays(GL_POINTS, 0, numParticles);
+    drawCurrentRecords();
     glEndTransformFeedback();
     glEndQuery(GL_TRANSFORM_FEEDBACK_PRIMITIVES_WRITTEN);
 
-    GLuint written = 0;
-    glGetQueryObjectuiv(query, GL_QUERY_RESULT, &written);
-    numParticles = static_cast<int>(written);
+    countPending = true;
     currentReadBuffer = 1 - currentReadBuffer;
     glBindTransformFeedback(GL_TRANSFORM_FEEDBACK, 0);
+}
+
+void ParticleSystem::drawCurrentRecords() {
+    if (countPending)
+        glDrawTransformFeedback(GL_POINTS, transformFeedbacks[currentReadBuffer]);
+    else
+        glDrawArrays(GL_POINTS, 0, numParticles);
+}
+
+int ParticleSystem::count() {
+    if (countPending) {
+        GLuint written = 0;
+        glGetQueryObjectuiv(query, GL_QUERY_RESULT, &written);
+        numParticles = static_cast<int>(written);
+        countPending = false;
+    }
+    return numParticles;
 }
 
 void ParticleSystem::renderParticles() {
@@ -245,7 +266,7 @@ void ParticleSystem::renderParticles() {
 
     glBindVertexArray(vertexArrays[currentReadBuffer]);
     glDisableVertexAttribArray(velocityLocation);
-    glDrawArrays(GL_POINTS, 0, numParticles);
+    drawCurrentRecords();
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -43,17 +43,28 @@ public:
     void updateParticles(float seconds);
     void renderParticles();
 
+    // How many records the current buffer holds, generator included. Waits
+    // for the GPU when the last update's count is not read back yet: the
+    // frame itself never asks, it draws the records from the GPU's own count.
+    int count();
+
     // A value in [-10, 10] from the C library's rand(), as the emitter's seed.
     static float randomSeedComponent();
 
     int samplerLocation = -1;
     bool initialized = false;
-    GLuint transformFeedback = 0;
+    // transformFeedbacks[i] captures into particleBuffers[i] and remembers how
+    // many records it wrote there.
+    GLuint transformFeedbacks[2] = {0, 0};
     GLuint particleBuffers[2] = {0, 0};
     GLuint vertexArrays[2] = {0, 0};
     GLuint query = 0;
     int currentReadBuffer = 0;
+    // The count as last known on the CPU; see count().
     int numParticles = 0;
+    // Whether the current buffer was filled by an update whose count the
+    // query holds and numParticles does not yet.
+    bool countPending = false;
     glm::mat4 projectionMatrix{1.0f};
     glm::mat4 viewMatrix{1.0f};
     glm::vec3 quad1{0.0f};
@@ -86,4 +97,6 @@ private:
     void buildParticleBuffer(int index);
     void uploadUpdateUniforms(float seconds);
     void captureUpdatedParticles();
+    // Draws every record of the current buffer as points.
+    void drawCurrentRecords();
 };

@@ -70,7 +70,7 @@ TEST_P(FireLeftOut, WithAStageMissingNothingIsBuiltOrDrawn) {
     EXPECT_EQ(fire.renderProgram, 0u);
     EXPECT_EQ(fire.samplerLocation, -1);
     for (int frame = 0; frame < 3; ++frame) renderOnce(fire);
-    EXPECT_EQ(fire.numParticles, 0);
+    EXPECT_EQ(fire.count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(ParticleShaders, FireLeftOut,
@@ -97,7 +97,7 @@ TEST_F(FireLeftOut, TheWholeSetStillLightsTheFire) {
     ParticleSystem fire;
     ASSERT_TRUE(fire.init());
     renderOnce(fire);
-    EXPECT_EQ(fire.numParticles, 11);
+    EXPECT_EQ(fire.count(), 11);
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ std::vector<ParticleRecord> readRecords(GLuint buffer, int count) {
     return records;
 }
 
-std::vector<ParticleRecord> currentParticles(const ParticleSystem& fire) {
-    return readRecords(fire.particleBuffers[fire.currentReadBuffer], fire.numParticles);
+std::vector<ParticleRecord> currentParticles(ParticleSystem& fire) {
+    const int count = fire.count();
+    return readRecords(fire.particleBuffers[fire.currentReadBuffer], count);
 }
 
 bool isGenerator(const ParticleRecord& record) {
@@ -86,7 +87,7 @@ TEST_F(ParticleSystemTest, InitBuildsBothProgramsAndStartsFromTheGenerator) {
     EXPECT_TRUE(fire.updateProgramLinked);
     EXPECT_TRUE(fire.renderProgramLinked);
     EXPECT_GE(fire.samplerLocation, 0);
-    EXPECT_EQ(fire.numParticles, 1);
+    EXPECT_EQ(fire.count(), 1);
     EXPECT_EQ(fire.currentReadBuffer, 0);
     for (GLuint buffer : fire.particleBuffers) {
         GLint bytes = 0;
@@ -102,23 +103,23 @@ TEST_F(ParticleSystemTest, SecondInitChangesNothing) {
     step(0.016f);
     const GLuint buffers[] = {fire.particleBuffers[0], fire.particleBuffers[1]};
     const GLuint programs[] = {fire.updateProgram, fire.renderProgram};
-    const int count = fire.numParticles;
+    const int count = fire.count();
 
     EXPECT_FALSE(fire.init());
     EXPECT_EQ(fire.particleBuffers[0], buffers[0]);
     EXPECT_EQ(fire.particleBuffers[1], buffers[1]);
     EXPECT_EQ(fire.updateProgram, programs[0]);
     EXPECT_EQ(fire.renderProgram, programs[1]);
-    EXPECT_EQ(fire.numParticles, count);
+    EXPECT_EQ(fire.count(), count);
     EXPECT_EQ(fire.currentReadBuffer, 1);
 }
 
 TEST_F(ParticleSystemTest, FirstUpdateKeepsTheGeneratorAndAddsTenNewborns) {
     ASSERT_TRUE(fire.init());
-    ASSERT_EQ(fire.numParticles, 1);
+    ASSERT_EQ(fire.count(), 1);
     step(0.016f);
 
-    ASSERT_EQ(fire.numParticles, 11);
+    ASSERT_EQ(fire.count(), 11);
     EXPECT_EQ(fire.currentReadBuffer, 1);
     const std::vector<ParticleRecord> records = currentParticles(fire);
     EXPECT_TRUE(isGenerator(records[0]));
@@ -163,9 +164,22 @@ TEST_F(ParticleSystemTest, UpdateWithoutTimeStillEmitsAndSwaps) {
     ASSERT_TRUE(fire.init());
     for (int update = 1; update <= 3; ++update) {
         step(0.0f);
-        EXPECT_EQ(fire.numParticles, 1 + 10 * update);
+        EXPECT_EQ(fire.count(), 1 + 10 * update);
         EXPECT_EQ(fire.currentReadBuffer, update % 2);
     }
+}
+
+// The frame never reads the count back: each update and each render takes the
+// records the GPU wrote last, however many updates ran since the last count.
+TEST_F(ParticleSystemTest, UpdatesChainOnTheGpuCountUntilTheCountIsAskedFor) {
+    ASSERT_TRUE(fire.init());
+    for (int update = 1; update <= 5; ++update) step(0.0f);
+    EXPECT_EQ(fire.numParticles, 1);
+    EXPECT_EQ(fire.count(), 51);
+    step(0.0f);
+    step(0.0f);
+    EXPECT_EQ(fire.count(), 71);
+    EXPECT_EQ(currentParticles(fire).size(), 71u);
 }
 
 TEST_F(ParticleSystemTest, CountSettlesOnceEmbersBurnOut) {
@@ -180,10 +194,10 @@ TEST_F(ParticleSystemTest, CountSettlesOnceEmbersBurnOut) {
     const int settledFrom = 400;
     for (int update = 0; update < updates; ++update) {
         step(seconds);
-        highest = std::max(highest, fire.numParticles);
+        highest = std::max(highest, fire.count());
         if (update >= settledFrom) {
-            EXPECT_GE(fire.numParticles, floor) << "update " << update;
-            settledSum += fire.numParticles;
+            EXPECT_GE(fire.count(), floor) << "update " << update;
+            settledSum += fire.count();
         }
     }
     EXPECT_LE(highest, ceiling);
@@ -210,7 +224,7 @@ TEST_F(ParticleSystemTest, CountNeverPassesTheBufferCapacity) {
 
     for (int update = 0; update < 2; ++update) {
         step(0.016f);
-        EXPECT_EQ(fire.numParticles, ParticleSystem::maxParticles);
+        EXPECT_EQ(fire.count(), ParticleSystem::maxParticles);
     }
     const std::vector<ParticleRecord> kept = currentParticles(fire);
     EXPECT_TRUE(isGenerator(kept.front()));
