@@ -1,6 +1,7 @@
 #include "objects/ParticleSystem.h"
 
 #include "render/DataFolder.h"
+#include "render/Frustum.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -172,6 +173,19 @@ void ParticleSystem::setGeneratorProperties(glm::vec3 position, glm::vec3 veloci
     nextGenerationTime = interval;
     numToGenerate = particlesPerEmission;
     elapsedTime = emissionBacklog;
+    widenReach();
+}
+
+// A particle lives at most the longest life; in that time it drifts no
+// further than its fastest start speed and the pull of gravity take it, and
+// its quad reaches its size along two unit axes around it.
+void ParticleSystem::widenReach() {
+    const float life = genLifeMin + genLifeRange;
+    const glm::vec3 speed = glm::max(glm::abs(genVelocityMin), glm::abs(genVelocityMin + genVelocityRange));
+    const glm::vec3 reach = speed * life + glm::abs(genGravityVector) * life * life + 2.0f * genSize;
+    reachMin = reachKnown ? glm::min(reachMin, genPosition - reach) : genPosition - reach;
+    reachMax = reachKnown ? glm::max(reachMax, genPosition + reach) : genPosition + reach;
+    reachKnown = true;
 }
 
 void ParticleSystem::setMatrices(const glm::mat4* projection, glm::vec3 eye, glm::vec3 centre,
@@ -264,9 +278,11 @@ void ParticleSystem::renderParticles() {
     setUniform(renderProgram, "vQuad2", quad2);
     setUniform(renderProgram, "gSampler", 0);
 
-    glBindVertexArray(vertexArrays[currentReadBuffer]);
-    glDisableVertexAttribArray(velocityLocation);
-    drawCurrentRecords();
+    if (!reachKnown || Frustum(projectionMatrix * viewMatrix).mayShow(reachMin, reachMax)) {
+        glBindVertexArray(vertexArrays[currentReadBuffer]);
+        glDisableVertexAttribArray(velocityLocation);
+        drawCurrentRecords();
+    }
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -80,6 +80,11 @@ public:
     float genLifeRange = 0.0f;
     float genSize = 0.0f;
     int numToGenerate = 0;
+    // Where any particle of any generator setting used so far can be, its
+    // quad included; nothing is drawn when this box is out of view.
+    glm::vec3 reachMin{0.0f};
+    glm::vec3 reachMax{0.0f};
+    bool reachKnown = false;
     Shader renderVertexShader;
     Shader renderGeometryShader;
     Shader renderFragmentShader;
@@ -99,4 +104,5 @@ private:
     void captureUpdatedParticles();
     // Draws every record of the current buffer as points.
     void drawCurrentRecords();
+    void widenReach();
 };

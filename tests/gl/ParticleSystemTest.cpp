@@ -182,6 +182,19 @@ TEST_F(ParticleSystemTest, UpdatesChainOnTheGpuCountUntilTheCountIsAskedFor) {
     EXPECT_EQ(currentParticles(fire).size(), 71u);
 }
 
+// Drawing is skipped when this box is out of view, so it must hold them all.
+TEST_F(ParticleSystemTest, EveryEmberStaysWithinTheReachOfItsGenerator) {
+    ASSERT_TRUE(fire.init());
+    for (int update = 0; update < 200; ++update) step(0.016f);
+    const std::vector<ParticleRecord> records = currentParticles(fire);
+    ASSERT_GT(records.size(), 100u);
+    for (const ParticleRecord& record : records) {
+        if (isGenerator(record)) continue;  // never drawn
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(record.position, fire.reachMin)) &&
+                    glm::all(glm::lessThanEqual(record.position, fire.reachMax)));
+    }
+}
+
 TEST_F(ParticleSystemTest, CountSettlesOnceEmbersBurnOut) {
     ASSERT_TRUE(fire.init());
     const float seconds = 0.016f;
@@ -263,14 +276,14 @@ protected:
         ParticleSystemTest::TearDown();
     }
 
-    // The camera looks at the fire from 1 unit in front of it.
-    void renderFrame() {
+    // The camera stands 1 unit in front of the fire and looks at `centre`.
+    void renderFrame(glm::vec3 centre = firePlace) {
         // Rasterisation is still off after an update, and a clear would be discarded too.
         glDisable(GL_RASTERIZER_DISCARD);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         const glm::mat4 projection = glm::perspective(0.8f, 1.0f, 0.1f, 10.0f);
-        fire.setMatrices(&projection, firePlace + glm::vec3(0.0f, 0.0f, 1.0f), firePlace,
+        fire.setMatrices(&projection, firePlace + glm::vec3(0.0f, 0.0f, 1.0f), centre,
                          glm::vec3(0.0f, 1.0f, 0.0f));
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
@@ -308,6 +321,20 @@ TEST_F(ParticleRenderTest, EmbersGlowWarmAtTheirPlaceAndRestoreTheBlendState) {
     EXPECT_GT(centre.g, centre.b);
     EXPECT_EQ(pixel(2, 2), glm::u8vec4(0, 0, 0, 255));
 
+    GLboolean depthWrites = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+    EXPECT_EQ(depthWrites, GL_TRUE);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+}
+
+TEST_F(ParticleRenderTest, EmbersOutOfViewLeaveThePictureAndTheBlendStateAsInView) {
+    ASSERT_TRUE(fire.init());
+    lightFire(fire, firePlace, glm::vec3(0.0f));
+    fire.updateParticles(0.0f);
+    renderFrame(firePlace + glm::vec3(0.0f, 0.0f, 2.0f));
+
+    for (int y = 0; y < size; y += 8)
+        for (int x = 0; x < size; x += 8) EXPECT_EQ(pixel(x, y), glm::u8vec4(0, 0, 0, 255));
     GLboolean depthWrites = GL_FALSE;
     glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
     EXPECT_EQ(depthWrites, GL_TRUE);
