@@ -1,0 +1,82 @@
+#include "world/LakeMap.h"
+#include "world/Terrain.h"
+
+#include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
+
+namespace {
+
+constexpr int gameColumns = 128;
+constexpr int gameRows = 256;
+constexpr float waterLevel = -0.8f;
+
+const LakeMap& gameLakes() {
+    static const MeshData mesh = Terrain::buildMesh(NoiseGenerator{}, gameColumns, gameRows);
+    static const LakeMap lakes(mesh.positions, gameColumns, gameRows, waterLevel);
+    return lakes;
+}
+
+glm::mat4 cameraAt(glm::vec3 eye, float yaw, float pitch) {
+    const glm::vec3 gaze(std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw));
+    const glm::vec3 side(std::sin(yaw + 1.57f), 0.0f, std::cos(yaw + 1.57f));
+    return glm::perspective(30.0f, 1280.0f / 720.0f, 0.01f, 10.0f) *
+           glm::lookAt(eye, eye + gaze, glm::cross(side, gaze));
+}
+
+bool inside(const ScreenArea& area, glm::vec2 point) {
+    return !area.empty && point.x >= area.min.x && point.x <= area.max.x && point.y >= area.min.y &&
+           point.y <= area.max.y;
+}
+
+}  // namespace
+
+// Every point of the surface over a cell whose ground dips below the water
+// and that the camera sees lands inside the area: no visible water is left
+// out of the refraction image.
+TEST(LakeMapTest, AreaHoldsEveryVisibleSpotOfWater) {
+    const MeshData mesh = Terrain::buildMesh(NoiseGenerator{}, gameColumns, gameRows);
+    struct View { glm::vec3 eye; float yaw; float pitch; };
+    const View views[] = {{{8.74f, 0.5f, 11.47f}, 3.14f, 0.0f},
+                          {{13.6f, 0.0f, 15.4f}, 1.5708f, -0.05f},
+                          {{15.2f, -0.78f, 15.2f}, 1.5708f, 0.0f},
+                          {{7.3f, 1.1f, 16.3f}, 2.6f, -0.75f}};
+    for (const View& view : views) {
+        const glm::mat4 viewProjection = cameraAt(view.eye, view.yaw, view.pitch);
+        const ScreenArea area = gameLakes().screenArea(viewProjection);
+        int seen = 0;
+        for (int i = 0; i < gameColumns; ++i)
+            for (int j = 0; j < gameColumns; ++j) {
+                const glm::vec3& v = mesh.positions[static_cast<size_t>(i * (gameColumns + 1) + j)];
+                if (v.y >= waterLevel) continue;
+                const glm::vec4 clip = viewProjection * glm::vec4(v.x, waterLevel, v.z, 1.0f);
+                if (clip.w <= 0.0f || std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w ||
+                    std::abs(clip.z) > clip.w)
+                    continue;
+                ++seen;
+                EXPECT_TRUE(inside(area, glm::vec2(clip) / clip.w * 0.5f + 0.5f)) << i << ", " << j;
+            }
+        EXPECT_GT(seen, 0);
+    }
+}
+
+TEST(LakeMapTest, NoAreaWhenNoLakeIsInView) {
+    // Looking up at the sky, over dry hills or over the largest lake; then
+    // down into that lake.
+    EXPECT_TRUE(gameLakes().screenArea(cameraAt({8.0f, 2.0f, 8.0f}, 0.0f, 1.2f)).empty);
+    EXPECT_TRUE(gameLakes().screenArea(cameraAt({17.0f, 0.0f, 15.0f}, 0.0f, 1.2f)).empty);
+    EXPECT_FALSE(gameLakes().screenArea(cameraAt({17.0f, 2.0f, 15.0f}, 0.0f, -1.5f)).empty);
+}
+
+TEST(LakeMapTest, HoldsOnlyForAnEyeOverTheLandscapeAboveGroundAndWater) {
+    const struct { glm::vec3 eye; double ground; bool holds; } cases[] = {
+        {{8.0f, 0.5f, 8.0f}, 0.2, true},
+        {{8.0f, 0.25f, 8.0f}, 0.2, false},   // too close to the ground
+        {{8.0f, -0.9f, 8.0f}, -2.0, false},  // under the surface
+        {{-1.0f, 0.5f, 8.0f}, 0.2, false},   // beyond the edge
+        {{8.0f, 0.5f, 26.0f}, 0.2, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(gameLakes().holdsFrom(c.eye, c.ground), c.holds) << c.eye.x << " " << c.eye.y << " " << c.eye.z;
+}
