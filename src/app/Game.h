@@ -229,6 +229,7 @@ public:
     float deltaTime = 0.0f;
     int quit = 0;
     bool reportParticles = false;
-    ScreenArea waterArea;
+    // Until a frame has looked, the water may be anywhere.
+    ScreenArea waterArea{false, glm::vec2(0.0f), glm::vec2(1.0f)};
     std::function<void(FrameStep)> afterStep;
 };

@@ -100,4 +100,35 @@ TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
     EXPECT_GT(bluish, water * 9 / 10);
 }
 
+// With no lake in view nothing reads the water's images, so they are not
+// drawn; the fire still advances once for each of the frame's three scenes.
+TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
+    const glm::vec3 savedEye = game->position;
+    const ScreenArea savedArea = game->waterArea;
+    const bool walking = !godMode;
+    godMode = true;
+    CameraInput still;
+    still.windowWidth = game->width;
+    still.windowHeight = game->height;
+    still.cursorX = game->width / 2;
+    still.cursorY = game->height / 2;
+    game->deltaTime = 0.0f;  // embers neither age nor die: each update adds ten
+    struct Look { glm::vec3 eye; float pitch; bool waterInView; };
+    const Look looks[] = {{{8.0f, 2.0f, 8.0f}, 1.2f, false}, {{17.0f, 2.0f, 15.0f}, -1.5f, true}};
+    for (const Look& look : looks) {
+        game->position = look.eye;
+        game->horizontalAngle = 0.0f;
+        game->verticalAngle = look.pitch;
+        const int particles = game->fire.count();
+        game->renderFrame(still);
+        EXPECT_EQ(game->waterArea.empty, !look.waterInView);
+        EXPECT_EQ(game->fire.count(), particles + 30);
+    }
+    godMode = !walking;
+    game->waterArea = savedArea;
+    aimCamera(*game, savedEye, 3.14f, 0.0f);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, game->width, game->height);
+}
+
 }  // namespace
