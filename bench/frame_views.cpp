@@ -8,6 +8,7 @@
 // --shots DIR  save each view's picture as DIR/<view>.png
 // --compare DIR  compare each view's picture with DIR/<view>.png and fail when
 //              a view differs by more than the tolerance (see pictureDifference)
+// --only VIEW  measure only this view (for a profiler attached meanwhile)
 #include "app/Game.h"
 #include "app/InputFlags.h"
 
@@ -188,6 +189,7 @@ struct Options {
     int frames = 200;
     std::string shotDirectory;
     std::string compareDirectory;
+    std::string onlyView;
     double tolerance = 2.0;
     double changedShareTolerance = 0.005;
 };
@@ -200,6 +202,7 @@ Options parseOptions(int argc, char** argv) {
         else if (name == "--shots") options.shotDirectory = argv[i + 1];
         else if (name == "--compare") options.compareDirectory = argv[i + 1];
         else if (name == "--tolerance") options.tolerance = std::atof(argv[i + 1]);
+        else if (name == "--only") options.onlyView = argv[i + 1];
         else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             std::exit(2);
@@ -359,7 +362,9 @@ int main(int argc, char** argv) {
         std::printf("%dx%d, the world's clock stepped %.4f s a frame; %d frames a view, %d with steps timed\n",
                     windowWidth, windowHeight, frameStep, options.frames, std::max(1, options.frames / 4));
         printHeader();
-        for (const View& view : views) printFigures(view, measureView(game, view, options.frames));
+        for (const View& view : views)
+            if (options.onlyView.empty() || options.onlyView == view.name)
+                printFigures(view, measureView(game, view, options.frames));
         const std::vector<double> bare = bareWindowFrameRates(game, 3.0);
         std::printf("bare window (clear and swap, same window): median %.1f fps, 5th percentile %.1f fps\n",
                     percentile(bare, 0.5), percentile(bare, 0.05));
