@@ -65,7 +65,7 @@ Texture::Texture(const std::string& path) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image.pixels.empty() ? nullptr : image.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
-    setFilters(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
+    setFilters(smoothMinFilter, GL_LINEAR);
 }
 
 Texture::~Texture() { glDeleteTextures(1, &id); }
@@ -79,7 +79,7 @@ void Texture::setNearestSampling(bool nearest) const {
     if (nearest)
         setFilters(GL_NEAREST, GL_NEAREST);
     else
-        setFilters(GL_LINEAR_MIPMAP_LINEAR, GL_LINEAR);
+        setFilters(smoothMinFilter, GL_LINEAR);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The landscape on screen from the start position: sky across the top, lit
 # and textured ground across the bottom, at two window sizes; F4 pressed twice
-# (back to trilinear, then nearest-neighbour) changes the picture; a few
+# (back to smooth filtering, then nearest-neighbour) changes the picture; a few
 # hundred frames leave no GL error on Mesa's error stream.
 source "$(dirname "$0")/lib.sh"
 

@@ -183,15 +183,15 @@ TEST_F(RenderTargetsTest, NearestSamplingSwitchesTheSceneImagesOnly) {
     const Texture* untouched[] = {game->dudvTexture.get(), game->waterNormalTexture.get(),
                                   game->particleTexture.get()};
     for (const bool nearest : {true, false}) {
-        SCOPED_TRACE(nearest ? "nearest" : "trilinear");
+        SCOPED_TRACE(nearest ? "nearest" : "smooth");
         game->applyTextureFiltering(nearest);
         for (const Texture* texture : scene) {
             EXPECT_EQ(textureParameter(texture->id, GL_TEXTURE_MAG_FILTER), nearest ? GL_NEAREST : GL_LINEAR);
             EXPECT_EQ(textureParameter(texture->id, GL_TEXTURE_MIN_FILTER),
-                      nearest ? GL_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+                      nearest ? GL_NEAREST : Texture::smoothMinFilter);
         }
         for (const Texture* texture : untouched)
-            EXPECT_EQ(textureParameter(texture->id, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+            EXPECT_EQ(textureParameter(texture->id, GL_TEXTURE_MIN_FILTER), Texture::smoothMinFilter);
     }
 }
 

@@ -128,14 +128,14 @@ TEST_F(TextureTest, UnreadableFileGivesAnEmptyTextureAndNamesTheFile) {
     }
 }
 
-TEST_F(TextureTest, StartsTrilinearOnUnitZeroAndSwitchesToNearestAndBack) {
+TEST_F(TextureTest, StartsSmoothOnUnitZeroAndSwitchesToNearestAndBack) {
     const std::string path = writeTwoRows("filters.png", FIF_PNG, {1, 2, 3, 4}, {5, 6, 7, 8});
     glActiveTexture(GL_TEXTURE5);
     const Texture texture(path);
     GLint activeUnit = 0;
     glGetIntegerv(GL_ACTIVE_TEXTURE, &activeUnit);
     EXPECT_EQ(activeUnit, GL_TEXTURE0);
-    EXPECT_EQ(textureParameter(texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+    EXPECT_EQ(textureParameter(texture, GL_TEXTURE_MIN_FILTER), Texture::smoothMinFilter);
     EXPECT_EQ(textureParameter(texture, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
     GLint topLevelWidth = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 1, GL_TEXTURE_WIDTH, &topLevelWidth);
@@ -153,7 +153,7 @@ TEST_F(TextureTest, StartsTrilinearOnUnitZeroAndSwitchesToNearestAndBack) {
     EXPECT_EQ(textureParameter(texture, GL_TEXTURE_MAG_FILTER), GL_NEAREST);
 
     texture.setNearestSampling(false);
-    EXPECT_EQ(textureParameter(texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR_MIPMAP_LINEAR);
+    EXPECT_EQ(textureParameter(texture, GL_TEXTURE_MIN_FILTER), Texture::smoothMinFilter);
     EXPECT_EQ(textureParameter(texture, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
     glDeleteTextures(1, &other);
 }
