@@ -7,6 +7,7 @@
 #include "objects/Spear.h"
 #include "render/ColorTarget.h"
 #include "render/ShaderProgram.h"
+#include "render/ShadowCache.h"
 #include "render/ShadowTarget.h"
 #include "render/Texture.h"
 #include "world/Grass.h"

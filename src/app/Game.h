@@ -15,6 +15,7 @@
 #include <memory>
 
 class ColorTarget;
+class ShadowCache;
 class ShadowTarget;
 class ShaderProgram;
 class Texture;
@@ -103,6 +104,8 @@ public:
     // The part of the screen the water may cover this frame.
     ScreenArea waterOnScreen() const;
     void renderShadowMap();
+    // Redraws the trees' shadow when the set of trees it holds has changed.
+    void updateTreeShadow();
     void renderWater(float seconds);
 
     // Input callbacks (GLFW signatures).
@@ -157,6 +160,8 @@ public:
     std::unique_ptr<ColorTarget> reflectionTarget;
     std::unique_ptr<ColorTarget> refractionTarget;
     std::unique_ptr<ShadowTarget> shadowTarget;
+    // The trees' part of the shadow map, redrawn only when the drawn set changes.
+    std::unique_ptr<ShadowCache> treeShadow;
     glm::vec3 lightPosition = shading::lightPosition;
     glm::mat4 lightProjection{1.0f};
     glm::mat4 lightView{1.0f};
@@ -194,6 +199,8 @@ public:
     GLint basicColorTextureLocation = -1;
     GLint shadowColorTextureLocation = -1;
     GLint basicPlaneLocation = -1;
+    GLint basicInstancedLocation = -1;
+    GLint shadowInstancedLocation = -1;
     GLint statusBarHealthLocation = -1;
     GLint depthMvpLocation = -1;
 

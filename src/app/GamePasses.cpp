@@ -6,6 +6,7 @@
 #include "render/ColorTarget.h"
 #include "render/Frustum.h"
 #include "render/ShaderProgram.h"
+#include "render/ShadowCache.h"
 #include "render/ShadowTarget.h"
 #include "render/Texture.h"
 #include "world/Grass.h"
@@ -98,21 +99,31 @@ void Game::endFire() {
 }
 
 void Game::renderShadowMap() {
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget->framebuffer);
     glViewport(0, 0, scene::shadowMapSize, scene::shadowMapSize);
-    glClearDepth(1.0);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glUseProgram(shadowProgram->program);
     if (shadowsEnabled) {
-        bindSampler(3, treeTexture->id, shadowColorTextureLocation);
-        const glm::mat4 lightViewProjection = lightProjection * lightView;
-        trees->draw(lightViewProjection, depthMvpLocation, treeCullingCentre(position));
-        depthMvp = lightViewProjection * models[2];
+        updateTreeShadow();
+        treeShadow->copyTo(*shadowTarget);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget->framebuffer);
+        depthMvp = lightProjection * lightView * models[2];
         uploadMatrix(depthMvpLocation, depthMvp);
         animals[0]->draw();
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget->framebuffer);
+        glClearDepth(1.0);
+        glClear(GL_DEPTH_BUFFER_BIT);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
+}
+
+void Game::updateTreeShadow() {
+    const glm::mat4 lightViewProjection = lightProjection * lightView;
+    const std::vector<int> drawn = trees->drawnSlots(lightViewProjection, treeCullingCentre(position));
+    if (!treeShadow->replace(drawn)) return;
+    treeShadow->beginDrawing();
+    bindSampler(3, treeTexture->id, shadowColorTextureLocation);
+    trees->draw(lightViewProjection, drawn, shadowInstancedLocation);
 }
 
 void Game::renderWater(float seconds) {
@@ -171,7 +182,7 @@ void Game::drawSprites() {
     glUniform4fv(basicPlaneLocation, 1, glm::value_ptr(clipPlane));
     // Every tree is the flame's plant mesh: the plane cuts all or none of them.
     if (!flameSprite->clippedAwayBy(clipPlane))
-        trees->draw(viewProjection, basicMvpLocation, treeCullingCentre(position));
+        trees->draw(viewProjection, treeCullingCentre(position), basicInstancedLocation);
 
     bindSampler(8, fireTexture->id, basicColorTextureLocation);
     mvp = viewProjection * flameSprite->model;

@@ -2,6 +2,7 @@
 #include "app/FatalError.h"
 #include "app/Game.h"
 #include "render/ShaderProgram.h"
+#include "render/ShadowCache.h"
 #include "render/Texture.h"
 
 namespace {
@@ -44,6 +45,8 @@ void Game::loadResources() {
     basicColorTextureLocation = basicProgram->uniformLocation("color_texture");
     shadowColorTextureLocation = shadowProgram->uniformLocation("color_texture");
     basicPlaneLocation = basicProgram->uniformLocation("plane");
+    basicInstancedLocation = basicProgram->uniformLocation("instanced");
+    shadowInstancedLocation = shadowProgram->uniformLocation("instanced");
     statusBarHealthLocation = statusBarProgram->uniformLocation("health");
 
     treeTexture = makeGameTexture(assets::tree.name);
@@ -63,4 +66,6 @@ void Game::applyTextureFiltering(bool nearest) {
     for (const auto* texture : {&treeTexture, &bearTexture, &rockTexture, &grassGroundTexture,
                                 &spearTexture, &birdTexture, &fireTexture})
         if (*texture) (*texture)->setNearestSampling(nearest);
+    // The trees' shadow drops texels by the tree texture's alpha as sampled.
+    if (treeShadow) treeShadow->invalidate();
 }

@@ -8,6 +8,7 @@
 #include "objects/Spear.h"
 #include "render/ColorTarget.h"
 #include "render/ShaderProgram.h"
+#include "render/ShadowCache.h"
 #include "render/ShadowTarget.h"
 #include "world/Grass.h"
 #include "world/PlantGenerator.h"
@@ -85,7 +86,8 @@ void Game::createWaterTargets() {
 
 void Game::createShadowTarget() {
     shadowTarget = std::make_unique<ShadowTarget>(scene::shadowMapSize);
-    if (!shadowTarget->complete) {
+    treeShadow = std::make_unique<ShadowCache>(scene::shadowMapSize);
+    if (!shadowTarget->complete || !treeShadow->target.complete) {
         glfwTerminate();
         fatalError("Framebuffer not ok");
     }

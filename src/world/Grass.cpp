@@ -11,7 +11,7 @@ constexpr GLsizei plantIndexCount = 24;
 }  // namespace
 
 Grass::Grass(const glm::mat4& model, const ShaderProgram* program) : SceneObject(model) {
-    uploadTexturedMesh(program, CrossedQuadMesh::fourQuads(plantHalfSize, diagonalHalf));
+    uploadTexturedMesh(program, shape());
 }
 
 void Grass::update(float angle) {
@@ -20,4 +20,14 @@ void Grass::update(float angle) {
 
 void Grass::draw() {
     drawIndexed(GL_TRIANGLES, plantIndexCount);
+}
+
+void Grass::drawInstances(GLsizei instances) const {
+    glBindVertexArray(vao);
+    glDrawElementsInstanced(GL_TRIANGLES, plantIndexCount, GL_UNSIGNED_INT, nullptr, instances);
+    glBindVertexArray(0);
+}
+
+MeshData Grass::shape() {
+    return CrossedQuadMesh::fourQuads(plantHalfSize, diagonalHalf);
 }

@@ -10,4 +10,9 @@ public:
     // Turns the plant about its own vertical axis by `angle` radians.
     void update(float angle) override;
     void draw() override;
+    // Draws the mesh `instances` times in one call, for per-instance inputs.
+    void drawInstances(GLsizei instances) const;
+
+    // The mesh every plant is made of, in its own coordinates.
+    static MeshData shape();
 };

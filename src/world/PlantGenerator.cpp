@@ -1,11 +1,14 @@
 #include "world/PlantGenerator.h"
 
+#include "render/Frustum.h"
 #include "world/Terrain.h"
 
 #include <glm/gtc/matrix_transform.hpp>
-#include <glm/gtc/type_ptr.hpp>
 
+#include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <utility>
 
 namespace {
 constexpr int candidateCount = 128 * 128;
@@ -18,6 +21,21 @@ constexpr float turnStep = 45.0f;
 constexpr float cullingHalfSide = 7.0f;
 // A camera height that stands for "culling off": every tree is drawn.
 constexpr float drawAllHeight = -100.0f;
+// The per-instance matrix takes four vec4 inputs from this location on, in
+// both programs that draw trees.
+constexpr GLuint instanceMatrixLocation = 2;
+
+// The box of the plant mesh in its own coordinates.
+std::pair<glm::vec3, glm::vec3> meshBox() {
+    const MeshData shape = Grass::shape();
+    glm::vec3 low = shape.positions.front();
+    glm::vec3 high = low;
+    for (const glm::vec3& p : shape.positions) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    return {low, high};
+}
 }  // namespace
 
 PlantGenerator::PlantGenerator(const Terrain* terrain, const ShaderProgram* program, int seed,
@@ -25,15 +43,35 @@ PlantGenerator::PlantGenerator(const Terrain* terrain, const ShaderProgram* prog
     : count(candidateCount),
       terrainModel(terrain->model),
       plantModels(static_cast<size_t>(candidateCount), glm::mat4(1.0f)),
-      plants(static_cast<size_t>(candidateCount)),
+      mesh(std::make_unique<Grass>(glm::mat4(1.0f), program)),
       terrainVertices(&terrain->vertices),
       plantProgram(program) {
     const std::vector<bool> planted = chooseSlots(*terrainVertices, count, seed, threshold);
+    const auto [low, high] = meshBox();
     for (int i = 0; i < count; ++i) {
         if (!planted[i]) continue;
         plantModels[i] = treeModel(terrainModel, (*terrainVertices)[i], i);
-        plants[i] = std::make_unique<Grass>(plantModels[i], plantProgram);
+        slots.push_back(i);
+        bounds.push_back(placedBox(plantModels[i], low, high));
     }
+    addInstanceAttributes();
+}
+
+PlantGenerator::~PlantGenerator() { glDeleteBuffers(1, &instanceBuffer); }
+
+void PlantGenerator::addInstanceAttributes() {
+    glGenBuffers(1, &instanceBuffer);
+    glBindVertexArray(mesh->vao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    for (GLuint column = 0; column < 4; ++column) {
+        const GLuint location = instanceMatrixLocation + column;
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                              reinterpret_cast<const void*>(column * sizeof(glm::vec4)));
+        glVertexAttribDivisor(location, 1);
+    }
+    glBindVertexArray(0);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
 std::vector<bool> PlantGenerator::chooseSlots(const std::vector<glm::vec3>& vertices, int count,
@@ -67,11 +105,52 @@ bool PlantGenerator::isVisible(const glm::mat4& plantModel, glm::vec3 cameraPosi
            -cullingHalfSide < offset.z && offset.z < cullingHalfSide;
 }
 
-void PlantGenerator::draw(glm::mat4 viewProjection, GLint mvpLocation, glm::vec3 cameraPosition) {
-    for (int i = 0; i < count; ++i) {
-        if (!plants[i] || !isVisible(plantModels[i], cameraPosition)) continue;
-        const glm::mat4 mvp = viewProjection * plantModels[i];
-        glUniformMatrix4fv(mvpLocation, 1, GL_FALSE, glm::value_ptr(mvp));
-        plants[i]->draw();
+TreeBounds PlantGenerator::placedBox(const glm::mat4& model, glm::vec3 low, glm::vec3 high) {
+    constexpr float unbounded = std::numeric_limits<float>::max();
+    TreeBounds box{glm::vec3(unbounded), glm::vec3(-unbounded)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 local(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                              corner & 4 ? high.z : low.z);
+        const glm::vec3 placed(model * glm::vec4(local, 1.0f));
+        box.low = glm::min(box.low, placed);
+        box.high = glm::max(box.high, placed);
     }
+    return box;
+}
+
+std::vector<int> PlantGenerator::drawnSlots(const glm::mat4& viewProjection,
+                                            glm::vec3 cameraPosition) const {
+    const Frustum frustum(viewProjection);
+    std::vector<int> drawn;
+    for (size_t k = 0; k < slots.size(); ++k) {
+        if (!isVisible(plantModels[static_cast<size_t>(slots[k])], cameraPosition)) continue;
+        if (!frustum.mayShow(bounds[k].low, bounds[k].high)) continue;
+        drawn.push_back(slots[k]);
+    }
+    return drawn;
+}
+
+void PlantGenerator::draw(const glm::mat4& viewProjection, const std::vector<int>& drawn,
+                          GLint instancedLocation) {
+    if (drawn.empty()) return;
+    // Worked out here in float as one matrix per tree, so every vertex goes
+    // through the very product a per-tree uniform would have held.
+    std::vector<glm::mat4> mvps(drawn.size());
+    std::transform(drawn.begin(), drawn.end(), mvps.begin(), [&](int slot) {
+        return viewProjection * plantModels[static_cast<size_t>(slot)];
+    });
+    // A fresh store each pass: rewriting one the previous pass still reads
+    // would make the driver wait for it.
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mvps.size() * sizeof(glm::mat4)),
+                 mvps.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    glUniform1i(instancedLocation, 1);
+    mesh->drawInstances(static_cast<GLsizei>(mvps.size()));
+    glUniform1i(instancedLocation, 0);
+}
+
+void PlantGenerator::draw(const glm::mat4& viewProjection, glm::vec3 cameraPosition,
+                          GLint instancedLocation) {
+    draw(viewProjection, drawnSlots(viewProjection, cameraPosition), instancedLocation);
 }

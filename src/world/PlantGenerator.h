@@ -7,15 +7,31 @@
 
 class Terrain;
 
-// Plants the seeded forest on the terrain and draws it with distance culling.
+// Box of a tree in world space: what the view frustum is tested against.
+struct TreeBounds {
+    glm::vec3 low;
+    glm::vec3 high;
+};
+
+// Plants the seeded forest on the terrain and draws it with distance and
+// frustum culling: one shared mesh, one instanced draw a pass.
 class PlantGenerator {
 public:
     PlantGenerator(const Terrain* terrain, const ShaderProgram* program, int seed, int threshold);
-    virtual ~PlantGenerator() = default;
+    ~PlantGenerator();
+    PlantGenerator(const PlantGenerator&) = delete;
+    PlantGenerator& operator=(const PlantGenerator&) = delete;
 
-    // Draws the trees within the 14 by 14 square around `cameraPosition`, or all
-    // of them when its y is exactly -100.
-    virtual void draw(glm::mat4 viewProjection, GLint mvpLocation, glm::vec3 cameraPosition);
+    // The slots drawn for this view, ascending: the trees within the 14 by 14
+    // square around `cameraPosition` (all of them when its y is exactly -100)
+    // that may reach a pixel of `viewProjection`.
+    std::vector<int> drawnSlots(const glm::mat4& viewProjection, glm::vec3 cameraPosition) const;
+
+    // Draws `slots` in their order, each with viewProjection * its model, with
+    // the program's boolean `instancedLocation` set while the trees are drawn.
+    void draw(const glm::mat4& viewProjection, const std::vector<int>& slots,
+              GLint instancedLocation);
+    void draw(const glm::mat4& viewProjection, glm::vec3 cameraPosition, GLint instancedLocation);
 
     // Which slots get a tree, drawn from the C library's rand() after srand(seed).
     static std::vector<bool> chooseSlots(const std::vector<glm::vec3>& vertices, int count,
@@ -23,11 +39,22 @@ public:
     // T * translate(p) * R with the angle of slot i, as a tree stands.
     static glm::mat4 treeModel(const glm::mat4& terrainModel, glm::vec3 vertex, int slot);
     static bool isVisible(const glm::mat4& plantModel, glm::vec3 cameraPosition);
+    // The world box holding the mesh box (low, high) under `model`.
+    static TreeBounds placedBox(const glm::mat4& model, glm::vec3 low, glm::vec3 high);
 
     int count;
     glm::mat4 terrainModel;
     std::vector<glm::mat4> plantModels;
-    std::vector<std::unique_ptr<Grass>> plants;
+    // The planted slots, ascending.
+    std::vector<int> slots;
+    // One entry per planted slot, in the order of `slots`.
+    std::vector<TreeBounds> bounds;
+    // Every tree's mesh, with per-instance matrices at locations 2 to 5.
+    std::unique_ptr<Grass> mesh;
+    GLuint instanceBuffer = 0;
     const std::vector<glm::vec3>* terrainVertices;
     const ShaderProgram* plantProgram;
+
+private:
+    void addInstanceAttributes();
 };
