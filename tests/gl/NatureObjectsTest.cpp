@@ -1,6 +1,7 @@
 #include "GlContext.h"
 
 #include "objects/Animation.h"
+#include "render/ColorTarget.h"
 #include "render/ShaderProgram.h"
 #include "world/Grass.h"
 #include "world/PlantGenerator.h"
@@ -125,18 +126,50 @@ protected:
         delete program;
     }
 
-    static int visibleTrees(glm::vec3 camera) {
-        int visible = 0;
-        for (int i = 0; i < trees->count; ++i)
-            if (trees->plants[i] && PlantGenerator::isVisible(trees->plantModels[i], camera))
-                ++visible;
-        return visible;
+    static std::vector<int> treesAround(glm::vec3 camera) {
+        std::vector<int> around;
+        for (int slot : trees->slots)
+            if (PlantGenerator::isVisible(trees->plantModels[static_cast<size_t>(slot)], camera))
+                around.push_back(slot);
+        return around;
     }
 
+    // A view holding the whole landscape, so that only the square culls.
     static GLuint trianglesAround(glm::vec3 camera) {
         glUseProgram(program->program);
-        const GLint mvp = program->uniformLocation("MVP");
-        return trianglesDrawn([&] { trees->draw(identity, mvp, camera); });
+        const glm::mat4 wholeLandscape = glm::scale(identity, glm::vec3(0.01f));
+        return trianglesDrawn([&] {
+            trees->draw(wholeLandscape, camera, program->uniformLocation("instanced"));
+        });
+    }
+
+    // The picture of `slots` seen from inside the forest, read back as RGB.
+    static std::vector<unsigned char> picture(const glm::mat4& viewProjection,
+                                              const std::vector<int>& slots) {
+        constexpr int side = 256;
+        ColorTarget target(side, side);
+        glViewport(0, 0, side, side);
+        glEnable(GL_DEPTH_TEST);
+        // Opaque green trees, fogged towards the sky, on a magenta background.
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        const unsigned char green[] = {0, 255, 0, 255};
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, green);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glUseProgram(program->program);
+        glUniform4f(program->uniformLocation("plane"), 0.0f, 0.0f, 0.0f, 1.0f);
+        glUniform1i(program->uniformLocation("color_texture"), 0);
+        trees->draw(viewProjection, slots, program->uniformLocation("instanced"));
+        std::vector<unsigned char> rgb(side * side * 3);
+        glReadPixels(0, 0, side, side, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        glDisable(GL_DEPTH_TEST);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glDeleteTextures(1, &texture);
+        return rgb;
     }
 
     static ShaderProgram* program;
@@ -149,29 +182,63 @@ PlantGenerator* Forest::trees = nullptr;
 
 TEST_F(Forest, PlantsTheSeededTreesOnTheTerrain) {
     ASSERT_EQ(trees->count, 16384);
-    ASSERT_EQ(trees->plants.size(), 16384u);
-    int planted = 0;
+    ASSERT_EQ(trees->plantModels.size(), 16384u);
+    ASSERT_EQ(trees->slots.size(), 1292u);
+    ASSERT_TRUE(std::is_sorted(trees->slots.begin(), trees->slots.end()));
+    size_t next = 0;
     for (int i = 0; i < trees->count; ++i) {
-        const auto& plant = trees->plants[static_cast<size_t>(i)];
         const glm::mat4& model = trees->plantModels[static_cast<size_t>(i)];
-        if (!plant) {
+        if (next == trees->slots.size() || trees->slots[next] != i) {
             ASSERT_EQ(model, identity) << "empty slot " << i;
             continue;
         }
-        ++planted;
-        ASSERT_EQ(plant->model, model) << "slot " << i;
+        ++next;
         ASSERT_EQ(model, PlantGenerator::treeModel(identity, terrain->vertices[i], i)) << "slot " << i;
     }
-    EXPECT_EQ(planted, 1292);
+}
+
+TEST_F(Forest, SharesOneMeshFedOneMatrixPerInstance) {
+    for (GLuint location = 2; location < 6; ++location) {
+        GLint enabled = 0, divisor = 0;
+        glGetVertexArrayIndexediv(trees->mesh->vao, location, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
+        glGetVertexArrayIndexediv(trees->mesh->vao, location, GL_VERTEX_ATTRIB_ARRAY_DIVISOR, &divisor);
+        EXPECT_EQ(enabled, GL_TRUE) << "location " << location;
+        EXPECT_EQ(divisor, 1) << "location " << location;
+    }
+    const glm::mat4 viewProjection = glm::scale(identity, glm::vec3(0.5f));
+    const std::vector<int> drawn = {trees->slots[3], trees->slots[7]};
+    picture(viewProjection, drawn);
+    const auto matrices = bufferContents<glm::mat4>(trees->instanceBuffer);
+    ASSERT_EQ(matrices.size(), 2u);
+    for (size_t k = 0; k < 2; ++k)
+        EXPECT_EQ(matrices[k], viewProjection * trees->plantModels[static_cast<size_t>(drawn[k])]);
+}
+
+// Trees outside the view are left out, and the picture does not change.
+TEST_F(Forest, FrustumCullingKeepsThePicture) {
+    const glm::vec3 eye(8.74f, 0.3f, 11.47f);
+    const glm::mat4 viewProjection =
+        glm::perspective(glm::radians(45.0f), 1.0f, 0.01f, 10.0f) *
+        glm::lookAt(eye, eye + glm::vec3(1.0f, -0.1f, 0.3f), glm::vec3(0.0f, 1.0f, 0.0f));
+    const std::vector<int> around = treesAround(eye);
+    const std::vector<int> drawn = trees->drawnSlots(viewProjection, eye);
+    EXPECT_GT(drawn.size(), 0u);
+    EXPECT_LT(drawn.size() * 2, around.size()) << "most of the square lies behind or beside";
+    EXPECT_TRUE(std::includes(around.begin(), around.end(), drawn.begin(), drawn.end()));
+    const std::vector<unsigned char> culled = picture(viewProjection, drawn);
+    int treePixels = 0;
+    for (size_t p = 0; p < culled.size(); p += 3) treePixels += culled[p] != 255 || culled[p + 2] != 255;
+    EXPECT_GT(treePixels, 1000);
+    EXPECT_EQ(culled, picture(viewProjection, around));
 }
 
 TEST_F(Forest, DrawsOnlyTheTreesInTheSquareAroundTheCamera) {
     for (glm::vec3 camera : {glm::vec3(8.74f, 0.3f, 11.47f), glm::vec3(0.0f, 5.0f, 0.0f),
                              glm::vec3(24.0f, 0.0f, 3.0f)}) {
-        const int visible = visibleTrees(camera);
-        EXPECT_GT(visible, 0);
-        EXPECT_LT(visible, 1292);
-        EXPECT_EQ(trianglesAround(camera), 8u * static_cast<GLuint>(visible));
+        const GLuint visible = static_cast<GLuint>(treesAround(camera).size());
+        EXPECT_GT(visible, 0u);
+        EXPECT_LT(visible, 1292u);
+        EXPECT_EQ(trianglesAround(camera), 8u * visible);
     }
     EXPECT_EQ(trianglesAround(glm::vec3(100.0f, 0.0f, 100.0f)), 0u);
 }

@@ -1,8 +1,11 @@
 #include "WholeGame.h"
 
+#include "render/ShadowCache.h"
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -109,6 +112,48 @@ TEST_F(ShadowPass, CullingKeepsOnlyTheTreesAroundThePlayer) {
     // Culling off hands the trees a camera at y = -100, wherever the player is.
     cullingEnabled = false;
     EXPECT_EQ(castTexels(renderMap()), wholeForest);
+}
+
+// The trees' depth is kept between frames: each change of the drawn trees
+// redraws it, and the map then equals one drawn from nothing.
+TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
+    const auto fresh = [&] {
+        game->treeShadow->invalidate();
+        return renderMap();
+    };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"culling off", [] { cullingEnabled = false; }},
+        {"culling on", [] { cullingEnabled = true; }},
+        {"player far from every tree", [&] { game->position = farAway; }},
+        {"player back at the start", [&] { game->position = savedPosition; }},
+    };
+    std::vector<float> before = fresh();
+    for (const Change& change : changes) {
+        change.apply();
+        const std::vector<float> kept = renderMap();
+        EXPECT_NE(kept, before) << change.what;
+        EXPECT_EQ(kept, fresh()) << change.what;
+        before = kept;
+    }
+    // Sampling the tree texture otherwise changes which texels cast.
+    game->applyTextureFiltering(true);
+    const std::vector<float> nearest = renderMap();
+    const std::vector<float> nearestFresh = fresh();
+    game->applyTextureFiltering(false);
+    EXPECT_NE(nearest, before) << "nearest sampling";
+    EXPECT_EQ(nearest, nearestFresh) << "nearest sampling";
+}
+
+TEST_F(ShadowPass, UnchangedTreesAreNotDrawnAgain) {
+    ASSERT_GT(castTexels(renderMap()), 0);
+    game->treeShadow->beginDrawing();  // empties the kept depth behind the cache's back
+    EXPECT_EQ(castTexels(renderMap()), 0);
+    game->treeShadow->invalidate();
+    EXPECT_GT(castTexels(renderMap()), 0);
 }
 
 TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {

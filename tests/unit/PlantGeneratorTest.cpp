@@ -126,6 +126,30 @@ TEST(PlantGeneratorTreeModel, TerrainModelPlacesTheVertex) {
                      expectedTree(glm::vec3(4.0f, -1.5f, 7.0f), 5), "translated terrain");
 }
 
+// The frustum test is only exact if no vertex of a placed tree leaves its box.
+TEST(PlantGeneratorTreeModel, PlacedBoxHoldsEveryVertexOfTheTree) {
+    const std::vector<glm::vec3> mesh = Grass::shape().positions;
+    glm::vec3 low = mesh.front(), high = mesh.front();
+    for (const glm::vec3& p : mesh) {
+        low = glm::min(low, p);
+        high = glm::max(high, p);
+    }
+    const glm::vec3 vertex(3.2f, 0.7f, 11.4f);
+    for (int slot = 0; slot < 20; ++slot) {
+        const glm::mat4 model = PlantGenerator::treeModel(glm::mat4(1.0f), vertex, slot);
+        const TreeBounds box = PlantGenerator::placedBox(model, low, high);
+        // Turned about y, the box's height is the mesh's, lifted onto the ground.
+        EXPECT_FLOAT_EQ(box.low.y, low.y + vertex.y + 0.23f) << "slot " << slot;
+        EXPECT_FLOAT_EQ(box.high.y, high.y + vertex.y + 0.23f) << "slot " << slot;
+        for (const glm::vec3& p : mesh) {
+            const glm::vec3 placed(model * glm::vec4(p, 1.0f));
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(box.low, placed)) &&
+                        glm::all(glm::lessThanEqual(placed, box.high)))
+                << "slot " << slot;
+        }
+    }
+}
+
 struct VisibilityCase {
     const char* what;
     glm::vec3 tree;
