@@ -85,8 +85,9 @@ void Game::createWaterTargets() {
 }
 
 void Game::createShadowTarget() {
-    shadowTarget = std::make_unique<ShadowTarget>(scene::shadowMapSize);
+    // Made first, so that the map's framebuffer is the one left bound.
     treeShadow = std::make_unique<ShadowCache>(scene::shadowMapSize);
+    shadowTarget = std::make_unique<ShadowTarget>(scene::shadowMapSize);
     if (!shadowTarget->complete || !treeShadow->target.complete) {
         glfwTerminate();
         fatalError("Framebuffer not ok");
