@@ -96,6 +96,7 @@ public:
     void renderScene(float seconds);
     void drawGround();
     void drawSprites();
+    void drawForest(const glm::mat4& viewProjection);
     // A water image no visible water samples: the fire still advances as the
     // pass would have advanced it, nothing is drawn.
     void skipScene(float seconds);

@@ -158,6 +158,12 @@ void Game::drawGround() {
     terrain->drawVisible(Frustum(mvp, clipPlane), position);
 }
 
+void Game::drawForest(const glm::mat4& viewProjection) {
+    std::vector<int> drawn = trees->drawnSlots(viewProjection, treeCullingCentre(position));
+    if (!transparencyEnabled) trees->sortNearestFirst(drawn, position);
+    trees->draw(viewProjection, drawn, basicInstancedLocation);
+}
+
 void Game::drawSprites() {
     glUseProgram(basicProgram->program);
     bindSampler(5, bearTexture->id, basicColorTextureLocation);
@@ -182,7 +188,7 @@ void Game::drawSprites() {
     glUniform4fv(basicPlaneLocation, 1, glm::value_ptr(clipPlane));
     // Every tree is the flame's plant mesh: the plane cuts all or none of them.
     if (!flameSprite->clippedAwayBy(clipPlane))
-        trees->draw(viewProjection, treeCullingCentre(position), basicInstancedLocation);
+        drawForest(viewProjection);
 
     bindSampler(8, fireTexture->id, basicColorTextureLocation);
     mvp = viewProjection * flameSprite->model;

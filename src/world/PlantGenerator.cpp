@@ -130,6 +130,15 @@ std::vector<int> PlantGenerator::drawnSlots(const glm::mat4& viewProjection,
     return drawn;
 }
 
+void PlantGenerator::sortNearestFirst(std::vector<int>& drawn, glm::vec3 eye) const {
+    const auto distance = [&](int slot) {
+        const glm::vec3 offset = glm::vec3(plantModels[static_cast<size_t>(slot)][3]) - eye;
+        return glm::dot(offset, offset);
+    };
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [&](int a, int b) { return distance(a) < distance(b); });
+}
+
 void PlantGenerator::draw(const glm::mat4& viewProjection, const std::vector<int>& drawn,
                           GLint instancedLocation) {
     if (drawn.empty()) return;

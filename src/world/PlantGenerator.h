@@ -27,6 +27,11 @@ public:
     // that may reach a pixel of `viewProjection`.
     std::vector<int> drawnSlots(const glm::mat4& viewProjection, glm::vec3 cameraPosition) const;
 
+    // Orders `slots` nearest to `eye` first, so that trees behind nearer ones
+    // fail the depth test before they are shaded. Only for opaque drawing:
+    // blended edges would show the order.
+    void sortNearestFirst(std::vector<int>& slots, glm::vec3 eye) const;
+
     // Draws `slots` in their order, each with viewProjection * its model, with
     // the program's boolean `instancedLocation` set while the trees are drawn.
     void draw(const glm::mat4& viewProjection, const std::vector<int>& slots,
