@@ -23,14 +23,54 @@ void bindTarget(GLuint framebuffer, int width, int height) {
 
 // The water reads its refraction image only around the visible water, at
 // most the ripples' reach away, and a linear lookup touches one texel more.
-void scissorTo(const ScreenArea& area, int width, int height) {
+glm::vec2 refractionReach(int width, int height) {
+    return glm::vec2(shading::waveStrength) + 1.5f / glm::vec2(static_cast<float>(width), static_cast<float>(height));
+}
+
+glm::ivec4 pixelRect(glm::vec2 min, glm::vec2 max, int width, int height) {
     const glm::vec2 size(static_cast<float>(width), static_cast<float>(height));
-    const glm::ivec2 low(glm::floor((area.min - shading::waveStrength) * size) - 1.0f);
-    const glm::ivec2 high(glm::ceil((area.max + shading::waveStrength) * size) + 1.0f);
-    const glm::ivec2 from = glm::clamp(low, glm::ivec2(0), glm::ivec2(width, height));
-    const glm::ivec2 to = glm::clamp(high, glm::ivec2(0), glm::ivec2(width, height));
+    const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(min * size)), glm::ivec2(0), glm::ivec2(width, height));
+    const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(max * size)), glm::ivec2(0), glm::ivec2(width, height));
+    return {from, to - from};
+}
+
+void scissorTo(const glm::ivec4& rect) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+}
+
+// Cells of the refraction image that no water can read are given the nearest
+// depth, so everything drawn there fails the depth test before it is shaded.
+// A grid of 40 by 24 cells: 32 by 30 texels each at 1280 by 720.
+constexpr int maskColumns = 40;
+constexpr int maskRows = 24;
+
+void blockUnread(const ScreenMask& mask, int width, int height) {
+    glClearDepth(0.0);
+    const glm::vec2 cell(1.0f / static_cast<float>(mask.columns), 1.0f / static_cast<float>(mask.rows));
+    for (int row = 0; row < mask.rows; ++row) {
+        for (int first = 0; first < mask.columns;) {
+            if (mask.marked(first, row)) {
+                ++first;
+                continue;
+            }
+            int end = first;
+            while (end < mask.columns && !mask.marked(end, row)) ++end;
+            // Inner edges are rounded inwards: a texel shared with a marked
+            // cell stays open.
+            const glm::vec2 low = glm::vec2(static_cast<float>(first), static_cast<float>(row)) * cell;
+            const glm::vec2 high = glm::vec2(static_cast<float>(end), static_cast<float>(row + 1)) * cell;
+            const glm::vec2 size(static_cast<float>(width), static_cast<float>(height));
+            const glm::ivec2 from(glm::ceil(low * size));
+            const glm::ivec2 to(glm::floor(high * size));
+            if (to.x > from.x && to.y > from.y) {
+                glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
+                glClear(GL_DEPTH_BUFFER_BIT);
+            }
+            first = end;
+        }
+    }
+    glClearDepth(1.0);
 }
 
 }  // namespace
@@ -101,8 +141,15 @@ void Game::renderFrame(const CameraInput& input) {
     if (waterArea.empty) {
         skipScene(deltaTime);
     } else {
-        scissorTo(waterArea, refractionWidth, refractionHeight);
+        const glm::vec2 reach = refractionReach(refractionWidth, refractionHeight);
+        const glm::ivec4 read =
+            pixelRect(waterArea.min - reach, waterArea.max + reach, refractionWidth, refractionHeight);
+        scissorTo(read);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (lakes->holdsFrom(position, noise.groundHeight(position.x, position.z, 0.0)))
+            blockUnread(lakes->screenMask(projection * view, reach, maskColumns, maskRows),
+                        refractionWidth, refractionHeight);
+        scissorTo(read);
         renderScene(deltaTime);
         glDisable(GL_SCISSOR_TEST);
     }

@@ -83,27 +83,52 @@ bool LakeMap::holdsFrom(const glm::vec3& eye, double groundBelowEye) const {
            eye.y > level && static_cast<double>(eye.y) > groundBelowEye + groundClearance;
 }
 
-ScreenArea LakeMap::screenArea(const glm::mat4& viewProjection) const {
+ScreenArea LakeMap::patchArea(const Patch& patch, const glm::mat4& viewProjection) const {
     ScreenArea area;
+    const std::array<glm::vec4, 4> corners = {
+        viewProjection * glm::vec4(patch.minXz.x, level, patch.minXz.y, 1.0f),
+        viewProjection * glm::vec4(patch.maxXz.x, level, patch.minXz.y, 1.0f),
+        viewProjection * glm::vec4(patch.maxXz.x, level, patch.maxXz.y, 1.0f),
+        viewProjection * glm::vec4(patch.minXz.x, level, patch.maxXz.y, 1.0f)};
+    if (outsideOnePlane(corners)) return area;
     glm::vec2 low(1.0f);
     glm::vec2 high(-1.0f);
-    for (const Patch& patch : patches) {
-        const std::array<glm::vec4, 4> corners = {
-            viewProjection * glm::vec4(patch.minXz.x, level, patch.minXz.y, 1.0f),
-            viewProjection * glm::vec4(patch.maxXz.x, level, patch.minXz.y, 1.0f),
-            viewProjection * glm::vec4(patch.maxXz.x, level, patch.maxXz.y, 1.0f),
-            viewProjection * glm::vec4(patch.minXz.x, level, patch.maxXz.y, 1.0f)};
-        if (outsideOnePlane(corners)) continue;
-        for (const glm::vec4& corner : inFrontOfNearPlane(corners)) {
-            const glm::vec2 onScreen = glm::clamp(glm::vec2(corner) / corner.w, -1.0f, 1.0f);
-            low = glm::min(low, onScreen);
-            high = glm::max(high, onScreen);
-            area.empty = false;
-        }
+    for (const glm::vec4& corner : inFrontOfNearPlane(corners)) {
+        const glm::vec2 onScreen = glm::clamp(glm::vec2(corner) / corner.w, -1.0f, 1.0f);
+        low = glm::min(low, onScreen);
+        high = glm::max(high, onScreen);
+        area.empty = false;
     }
-    if (!area.empty) {
-        area.min = low * 0.5f + 0.5f;
-        area.max = high * 0.5f + 0.5f;
+    area.min = low * 0.5f + 0.5f;
+    area.max = high * 0.5f + 0.5f;
+    return area;
+}
+
+ScreenArea LakeMap::screenArea(const glm::mat4& viewProjection) const {
+    ScreenArea area;
+    for (const Patch& patch : patches) {
+        const ScreenArea part = patchArea(patch, viewProjection);
+        if (part.empty) continue;
+        area.min = area.empty ? part.min : glm::min(area.min, part.min);
+        area.max = area.empty ? part.max : glm::max(area.max, part.max);
+        area.empty = false;
     }
     return area;
+}
+
+ScreenMask LakeMap::screenMask(const glm::mat4& viewProjection, glm::vec2 reach, int columns,
+                               int rows) const {
+    ScreenMask mask{columns, rows, std::vector<bool>(static_cast<size_t>(columns * rows), false)};
+    const glm::vec2 cells(static_cast<float>(columns), static_cast<float>(rows));
+    for (const Patch& patch : patches) {
+        const ScreenArea part = patchArea(patch, viewProjection);
+        if (part.empty) continue;
+        const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((part.min - reach) * cells)), 0);
+        const glm::ivec2 last =
+            glm::min(glm::ivec2(glm::floor((part.max + reach) * cells)), glm::ivec2(columns, rows) - 1);
+        for (int row = first.y; row <= last.y; ++row)
+            for (int column = first.x; column <= last.x; ++column)
+                mask.cells[static_cast<size_t>(row * columns + column)] = true;
+    }
+    return mask;
 }

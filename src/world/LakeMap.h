@@ -12,6 +12,18 @@ struct ScreenArea {
     glm::vec2 max{0.0f};
 };
 
+// A coarse grid over the screen, row by row from the bottom: the cells the
+// water, or the ripples' reach around it, may touch.
+struct ScreenMask {
+    int columns = 0;
+    int rows = 0;
+    std::vector<bool> cells;
+
+    bool marked(int column, int row) const {
+        return cells[static_cast<size_t>(row * columns + column)];
+    }
+};
+
 // Where the water surface can show at all: over the grid cells whose ground
 // dips below the surface. Elsewhere the ground lies above the surface and
 // hides it from any eye above the ground.
@@ -30,6 +42,11 @@ public:
     // empty when none is in view.
     ScreenArea screenArea(const glm::mat4& viewProjection) const;
 
+    // The cells of a `columns` by `rows` grid that lie within `reach` (in
+    // fractions of the screen) of a lake under `viewProjection`.
+    ScreenMask screenMask(const glm::mat4& viewProjection, glm::vec2 reach, int columns,
+                          int rows) const;
+
     // The map tells where the water shows only to an eye over the landscape,
     // above the surface and clear of the ground below it: from anywhere
     // else the surface can be seen past the ground's edges or from beneath.
@@ -38,4 +55,8 @@ public:
     float level;
     glm::vec2 landscapeEnd;  // the drawn grid runs from (0, 0) to here in x and z
     std::vector<Patch> patches;
+
+private:
+    // The part of the screen one patch may cover; empty when out of view.
+    ScreenArea patchArea(const Patch& patch, const glm::mat4& viewProjection) const;
 };

@@ -33,8 +33,9 @@ bool inside(const ScreenArea& area, glm::vec2 point) {
 }  // namespace
 
 // Every point of the surface over a cell whose ground dips below the water
-// and that the camera sees lands inside the area: no visible water is left
-// out of the refraction image.
+// and that the camera sees lands inside the area, and the cells the ripples
+// may read around it are marked: no visible water is left out of the
+// refraction image.
 TEST(LakeMapTest, AreaHoldsEveryVisibleSpotOfWater) {
     const MeshData mesh = Terrain::buildMesh(NoiseGenerator{}, gameColumns, gameRows);
     struct View { glm::vec3 eye; float yaw; float pitch; };
@@ -45,6 +46,8 @@ TEST(LakeMapTest, AreaHoldsEveryVisibleSpotOfWater) {
     for (const View& view : views) {
         const glm::mat4 viewProjection = cameraAt(view.eye, view.yaw, view.pitch);
         const ScreenArea area = gameLakes().screenArea(viewProjection);
+        const glm::vec2 reach(0.02f);
+        const ScreenMask mask = gameLakes().screenMask(viewProjection, reach, 40, 24);
         int seen = 0;
         for (int i = 0; i < gameColumns; ++i)
             for (int j = 0; j < gameColumns; ++j) {
@@ -55,7 +58,14 @@ TEST(LakeMapTest, AreaHoldsEveryVisibleSpotOfWater) {
                     std::abs(clip.z) > clip.w)
                     continue;
                 ++seen;
-                EXPECT_TRUE(inside(area, glm::vec2(clip) / clip.w * 0.5f + 0.5f)) << i << ", " << j;
+                const glm::vec2 onScreen = glm::vec2(clip) / clip.w * 0.5f + 0.5f;
+                EXPECT_TRUE(inside(area, onScreen)) << i << ", " << j;
+                // Every cell the ripples may read from around this spot.
+                for (const glm::vec2 corner : {onScreen - reach, onScreen + reach}) {
+                    const glm::ivec2 cell = glm::clamp(glm::ivec2(corner * glm::vec2(40.0f, 24.0f)),
+                                                       glm::ivec2(0), glm::ivec2(39, 23));
+                    EXPECT_TRUE(mask.marked(cell.x, cell.y)) << i << ", " << j;
+                }
             }
         EXPECT_GT(seen, 0);
     }
