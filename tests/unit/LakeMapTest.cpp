@@ -61,7 +61,7 @@ TEST(LakeMapTest, AreaHoldsEveryVisibleSpotOfWater) {
                 const glm::vec2 onScreen = glm::vec2(clip) / clip.w * 0.5f + 0.5f;
                 EXPECT_TRUE(inside(area, onScreen)) << i << ", " << j;
                 // Every cell the ripples may read from around this spot.
-                for (const glm::vec2 corner : {onScreen - reach, onScreen + reach}) {
+                for (const glm::vec2& corner : {onScreen - reach, onScreen + reach}) {
                     const glm::ivec2 cell = glm::clamp(glm::ivec2(corner * glm::vec2(40.0f, 24.0f)),
                                                        glm::ivec2(0), glm::ivec2(39, 23));
                     EXPECT_TRUE(mask.marked(cell.x, cell.y)) << i << ", " << j;
