@@ -93,15 +93,6 @@ double percentile(std::vector<double> values, double fraction) {
     return values[index];
 }
 
-CameraInput centredInput() {
-    CameraInput input;
-    input.windowWidth = windowWidth;
-    input.windowHeight = windowHeight;
-    input.cursorX = windowWidth / 2;
-    input.cursorY = windowHeight / 2;
-    return input;
-}
-
 void placeCamera(Game& game, const View& view) {
     const double ground = view.flying ? 0.0 : game.noise.groundHeight(view.x, view.z, 0.0);
     game.position = glm::vec3(static_cast<float>(view.x), static_cast<float>(ground + view.height),
@@ -114,7 +105,7 @@ void placeCamera(Game& game, const View& view) {
 void drawFrame(Game& game) {
     frameTime += frameStep;
     game.deltaTime = frameStep;
-    game.renderFrame(centredInput());
+    game.renderFrame(CameraInput::still(windowWidth, windowHeight));
 }
 
 void present(Game& game) {

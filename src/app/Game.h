@@ -43,6 +43,17 @@ struct CameraInput {
     int windowHeight = 0;
     double cursorX = 0.0;
     double cursorY = 0.0;
+
+    // Nothing pressed and the cursor at the centre of a window of this size:
+    // the view holds still.
+    static CameraInput still(int width, int height) {
+        CameraInput input;
+        input.windowWidth = width;
+        input.windowHeight = height;
+        input.cursorX = width / 2;
+        input.cursorY = height / 2;
+        return input;
+    }
 };
 
 // The steps of a frame in the order they run (the rules include the clear and

@@ -107,11 +107,7 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
     const ScreenArea savedArea = game->waterArea;
     const bool walking = !godMode;
     godMode = true;
-    CameraInput still;
-    still.windowWidth = game->width;
-    still.windowHeight = game->height;
-    still.cursorX = game->width / 2;
-    still.cursorY = game->height / 2;
+    const CameraInput still = CameraInput::still(game->width, game->height);
     game->deltaTime = 0.0f;  // embers neither age nor die: each update adds ten
     struct Look { glm::vec3 eye; float pitch; bool waterInView; };
     const Look looks[] = {{{8.0f, 2.0f, 8.0f}, 1.2f, false}, {{17.0f, 2.0f, 15.0f}, -1.5f, true}};

@@ -31,11 +31,6 @@ inline void aimCamera(Game& game, glm::vec3 eye, float yaw, float pitch) {
     game.position = eye;
     game.horizontalAngle = yaw;
     game.verticalAngle = pitch;
-    CameraInput still;
-    still.windowWidth = game.width;
-    still.windowHeight = game.height;
-    still.cursorX = game.width / 2;
-    still.cursorY = game.height / 2;
-    game.applyCameraInput(still, 0.0f);
+    game.applyCameraInput(CameraInput::still(game.width, game.height), 0.0f);
     godMode = !walking;
 }

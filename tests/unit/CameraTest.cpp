@@ -23,12 +23,7 @@ protected:
 
     // The cursor at the window centre: no turn.
     static CameraInput still(int width = 1280, int height = 720) {
-        CameraInput input;
-        input.windowWidth = width;
-        input.windowHeight = height;
-        input.cursorX = width / 2;
-        input.cursorY = height / 2;
-        return input;
+        return CameraInput::still(width, height);
     }
 
     // Stands the player at (x, y, z) looking along yaw with a level gaze.
