@@ -115,6 +115,7 @@ public:
     void endFire();
     // The part of the screen the water may cover this frame.
     ScreenArea waterOnScreen() const;
+    void renderRefractionImage();
     void renderShadowMap();
     // Redraws the trees' shadow when the set of trees it holds has changed.
     void updateTreeShadow();

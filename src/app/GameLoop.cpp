@@ -96,6 +96,22 @@ ScreenArea Game::waterOnScreen() const {
     return lakes->screenArea(projection * view);
 }
 
+// Only where the water can read it: inside the lakes' screen area and the
+// ripples' reach around it, and there only in the cells near a lake.
+void Game::renderRefractionImage() {
+    const glm::vec2 reach = refractionReach(refractionWidth, refractionHeight);
+    const glm::ivec4 read =
+        pixelRect(waterArea.min - reach, waterArea.max + reach, refractionWidth, refractionHeight);
+    scissorTo(read);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (lakes->holdsFrom(position, noise.groundHeight(position.x, position.z, 0.0)))
+        blockUnread(lakes->screenMask(projection * view, reach, maskColumns, maskRows),
+                    refractionWidth, refractionHeight);
+    scissorTo(read);
+    renderScene(deltaTime);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 void Game::renderFrame(const CameraInput& input) {
     const auto stepDone = [this](FrameStep step) {
         if (afterStep) afterStep(step);
@@ -141,17 +157,7 @@ void Game::renderFrame(const CameraInput& input) {
     if (waterArea.empty) {
         skipScene(deltaTime);
     } else {
-        const glm::vec2 reach = refractionReach(refractionWidth, refractionHeight);
-        const glm::ivec4 read =
-            pixelRect(waterArea.min - reach, waterArea.max + reach, refractionWidth, refractionHeight);
-        scissorTo(read);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        if (lakes->holdsFrom(position, noise.groundHeight(position.x, position.z, 0.0)))
-            blockUnread(lakes->screenMask(projection * view, reach, maskColumns, maskRows),
-                        refractionWidth, refractionHeight);
-        scissorTo(read);
-        renderScene(deltaTime);
-        glDisable(GL_SCISSOR_TEST);
+        renderRefractionImage();
     }
     glDisable(GL_CLIP_DISTANCE0);
     stepDone(FrameStep::refraction);
