@@ -102,6 +102,9 @@ void Game::renderShadowMap() {
     glViewport(0, 0, scene::shadowMapSize, scene::shadowMapSize);
     glUseProgram(shadowProgram->program);
     if (shadowsEnabled) {
+        // The animal is cut out by the tree image too, as it always was: bound
+        // here, since the kept trees are not drawn every frame.
+        bindSampler(3, treeTexture->id, shadowColorTextureLocation);
         updateTreeShadow();
         treeShadow->copyTo(*shadowTarget);
         glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget->framebuffer);
@@ -122,7 +125,6 @@ void Game::updateTreeShadow() {
     const std::vector<int> drawn = trees->drawnSlots(lightViewProjection, treeCullingCentre(position));
     if (!treeShadow->replace(drawn)) return;
     treeShadow->beginDrawing();
-    bindSampler(3, treeTexture->id, shadowColorTextureLocation);
     trees->draw(lightViewProjection, drawn, shadowInstancedLocation);
 }
 

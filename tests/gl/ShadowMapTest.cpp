@@ -99,6 +99,18 @@ TEST_F(ShadowPass, OnlyTheFirstAnimalCasts) {
     EXPECT_GT(castTexels(renderMap()), 0) << "animal 0 at the origin";
 }
 
+// Frames that keep the trees' shadow draw no tree: the animal must still be
+// cut out by the image it always was, whatever the unit held before.
+TEST_F(ShadowPass, TheAnimalCastsTheSameShadowWhenTheTreesAreKept) {
+    game->position = farAway;
+    game->models[2] = placedAt(glm::vec3(0.0f));
+    const std::vector<float> first = renderMap();
+    ASSERT_GT(castTexels(first), 0);
+    glActiveTexture(GL_TEXTURE3);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    EXPECT_EQ(renderMap(), first);
+}
+
 TEST_F(ShadowPass, CullingKeepsOnlyTheTreesAroundThePlayer) {
     cullingEnabled = false;
     const int wholeForest = castTexels(renderMap());
