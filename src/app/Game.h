@@ -113,8 +113,9 @@ public:
     void skipScene(float seconds);
     void advanceFire(float seconds);
     void endFire();
-    // The part of the screen the water may cover this frame.
-    ScreenArea waterOnScreen() const;
+    // The part of the screen the water may cover this frame (waterArea), and
+    // whether the lake map could tell (lakeMapHolds).
+    void findWaterOnScreen();
     void renderRefractionImage();
     void renderShadowMap();
     // Redraws the trees' shadow when the set of trees it holds has changed.
@@ -251,5 +252,6 @@ public:
     bool reportParticles = false;
     // Until a frame has looked, the water may be anywhere.
     ScreenArea waterArea{false, glm::vec2(0.0f), glm::vec2(1.0f)};
+    bool lakeMapHolds = false;
     std::function<void(FrameStep)> afterStep;
 };

@@ -90,10 +90,10 @@ void Game::mainLoop() {
     }
 }
 
-ScreenArea Game::waterOnScreen() const {
-    if (!lakes->holdsFrom(position, noise.groundHeight(position.x, position.z, 0.0)))
-        return {false, glm::vec2(0.0f), glm::vec2(1.0f)};
-    return lakes->screenArea(projection * view);
+void Game::findWaterOnScreen() {
+    lakeMapHolds = lakes->holdsFrom(position, noise.groundHeight(position.x, position.z, 0.0));
+    waterArea = lakeMapHolds ? lakes->screenArea(projection * view)
+                             : ScreenArea{false, glm::vec2(0.0f), glm::vec2(1.0f)};
 }
 
 // Only where the water can read it: inside the lakes' screen area and the
@@ -104,7 +104,7 @@ void Game::renderRefractionImage() {
         pixelRect(waterArea.min - reach, waterArea.max + reach, refractionWidth, refractionHeight);
     scissorTo(read);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (lakes->holdsFrom(position, noise.groundHeight(position.x, position.z, 0.0)))
+    if (lakeMapHolds)
         blockUnread(lakes->screenMask(projection * view, reach, maskColumns, maskRows),
                     refractionWidth, refractionHeight);
     scissorTo(read);
@@ -135,7 +135,7 @@ void Game::renderFrame(const CameraInput& input) {
     stepDone(FrameStep::rules);
 
     // With no water in view nothing reads the water's images this frame.
-    waterArea = waterOnScreen();
+    findWaterOnScreen();
     glEnable(GL_CLIP_DISTANCE0);
     // Reflection image: the same gaze from a point raised by twice the eye's
     // height over -0.7, clipped to what lies above the water.
