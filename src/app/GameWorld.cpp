@@ -29,7 +29,7 @@ void setTranslation(glm::mat4& model, double x, double y, double z) {
 }  // namespace
 
 void Game::buildWorld() {
-    SoundPlayer::playLoop(SoundPlayer::ambientSoundPath);
+    SoundPlayer::playLoop(SoundPlayer::ambientSoundPath());
 
     terrain = std::make_unique<Terrain>(identity, terrainProgram.get(), terrainColumns, terrainRows);
     water = std::make_unique<Water>(identity, waterProgram.get(), terrainColumns, terrainRows,

@@ -21,7 +21,7 @@ const KeyCase keyCases[] = {
     {GLFW_KEY_F1, &soundEnabled, true, "[sound activated]", "[sound deactivated]"},
     {GLFW_KEY_F2, &showFps, false, "[fps count activated]", "[fps count deactivated]"},
     {GLFW_KEY_F3, &wireframe, false, "[wireframe mode activated]", "[wireframe mode deactivated]"},
-    {GLFW_KEY_F4, &nearestSampling, true, "[sampling quality set to nearest neighbour]",
+    {GLFW_KEY_F4, &nearestSampling, false, "[sampling quality set to nearest neighbour]",
      "[sampling quality set to bilinear]"},
     {GLFW_KEY_F6, &godMode, false, "[god mode activated]", "[god mode deactivated]"},
     {GLFW_KEY_F7, &shadowsEnabled, true, "[shadow mapping activated]", "[shadow mapping deactivated]"},
@@ -75,11 +75,12 @@ TEST_F(Input, ReleasesRepeatsAndOtherKeysChangeNothing) {
     }
 }
 
-TEST_F(Input, F4WithoutAGameOnlyReportsAndFlips) {
+// The textures start smooth, so the first press switches them to nearest.
+TEST_F(Input, FirstF4WithoutAGameReportsNearestAndFlips) {
     testing::internal::CaptureStdout();
     Game::keyCallback(nullptr, GLFW_KEY_F4, 0, GLFW_PRESS, 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[sampling quality set to bilinear]\n");
-    EXPECT_FALSE(nearestSampling);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[sampling quality set to nearest neighbour]\n");
+    EXPECT_TRUE(nearestSampling);
 }
 
 struct ClickCase {
