@@ -2,6 +2,7 @@
 
 #include "render/Frustum.h"
 #include "world/Terrain.h"
+#include "world/WorldLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -11,7 +12,9 @@
 #include <utility>
 
 namespace {
-constexpr int candidateCount = 128 * 128;
+// One candidate vertex for each drawn cell of the terrain, from the first on:
+// the rows of vertices over the drawn square.
+constexpr int candidateCount = scene::gridColumns * scene::gridRows / 2;
 // Trees grow only on ground clearly above the water.
 constexpr float lowestGround = -0.5f;
 // The plant mesh is centred on its origin; this lifts it onto the ground.

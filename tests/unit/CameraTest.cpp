@@ -34,7 +34,7 @@ protected:
     }
 
     float groundAt(float x, float z) const {
-        return static_cast<float>(game.noise.groundHeight(x, z, 0.22));
+        return static_cast<float>(game.noise.groundHeight(x, z, scene::eyeHeight));
     }
 
     Game game;
@@ -190,12 +190,13 @@ TEST_F(Camera, LowerEdgesHoldAtPointTwo) {
 
 TEST_F(Camera, EyeNeverSinksBelowTheFloorOfHollows) {
     place(16.5f, 5.0f, 14.9f, 0.0f);  // along +z into the hollow at (16.5, 15)
-    ASSERT_LT(groundAt(16.5f, 15.0f), -0.7f);
+    const float lowestEye = static_cast<float>(scene::lowestEye);
+    ASSERT_LT(groundAt(16.5f, 15.0f), lowestEye);
     CameraInput input = still();
     input.forward = true;
     game.applyCameraInput(input, 0.125f);
     EXPECT_NEAR(game.position.z, 15.0f, 1e-4);
-    EXPECT_EQ(game.position.y, -0.7f);
+    EXPECT_EQ(game.position.y, lowestEye);
 }
 
 TEST_F(Camera, ForwardAndBackTogetherCancelAndSettle) {

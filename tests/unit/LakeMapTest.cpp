@@ -1,5 +1,6 @@
 #include "world/LakeMap.h"
 #include "world/Terrain.h"
+#include "world/WorldLayout.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -8,9 +9,9 @@
 
 namespace {
 
-constexpr int gameColumns = 128;
-constexpr int gameRows = 256;
-constexpr float waterLevel = -0.8f;
+constexpr int gameColumns = scene::gridColumns;
+constexpr int gameRows = scene::gridRows;
+constexpr float waterLevel = static_cast<float>(scene::waterLevel);
 
 const LakeMap& gameLakes() {
     static const MeshData mesh = Terrain::buildMesh(NoiseGenerator{}, gameColumns, gameRows);

@@ -1,6 +1,7 @@
 #include "render/Frustum.h"
 #include "world/GridMesh.h"
 #include "world/Terrain.h"
+#include "world/WorldLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -11,8 +12,8 @@
 
 namespace {
 
-constexpr int gameColumns = 128;
-constexpr int gameRows = 256;
+constexpr int gameColumns = scene::gridColumns;
+constexpr int gameRows = scene::gridRows;
 
 const MeshData& gameMesh() {
     static const MeshData mesh = Terrain::buildMesh(NoiseGenerator{}, gameColumns, gameRows);
