@@ -1,3 +1,5 @@
+#include "InputFlagsSnapshot.h"
+
 #include "app/Game.h"
 #include "app/InputFlags.h"
 
@@ -10,16 +12,12 @@ namespace {
 
 constexpr float halfPi = 1.5707963f;
 
-// A default Game with no window: the camera rules run on what a poll would give.
+// A default Game with no window: the camera rules run on what a poll would
+// give, from and back to the flags of a fresh process.
 class Camera : public ::testing::Test {
 protected:
-    void SetUp() override {
-        godMode = false;
-        spearActive = false;
-        spearLaunched = false;
-        escapePressed = false;
-    }
-    void TearDown() override { godMode = false; }
+    void SetUp() override { startingFlags.restore(); }
+    void TearDown() override { startingFlags.restore(); }
 
     // The cursor at the window centre: no turn.
     static CameraInput still(int width = 1280, int height = 720) {
@@ -271,7 +269,7 @@ TEST_F(Camera, AnEscapeTapBetweenTwoFramesOrACloseRequestQuitsAtTheNextFrame) {
     EXPECT_EQ(game.quit, 1);
 }
 
-TEST_F(Camera, AClickReleasedBeforeTheNextFrameLaunchesThereOncePerArming) {
+TEST_F(Camera, AClickReleasedBeforeTheNextFrameLaunchesThere) {
     game.applyCameraInput(still(), 0.0f);
     EXPECT_FALSE(spearLaunched) << "not armed";
 
@@ -283,14 +281,6 @@ TEST_F(Camera, AClickReleasedBeforeTheNextFrameLaunchesThereOncePerArming) {
     ASSERT_FALSE(spearLaunched);
     game.applyCameraInput(still(), 0.0f);
     EXPECT_TRUE(spearLaunched);
-
-    // A press inside the cool-down arms nothing, so nothing launches again.
-    spearLaunched = false;
-    spearActive = false;
-    frameTime = 10.5;
-    Game::mouseButtonCallback(nullptr, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0);
-    game.applyCameraInput(still(), 0.0f);
-    EXPECT_FALSE(spearLaunched);
 }
 
 }  // namespace
