@@ -45,7 +45,6 @@ protected:
                 if (depths[static_cast<size_t>(y) * mapSize + x] < 1.0f) ++cast;
         return cast;
     }
-
 };
 
 TEST_F(ShadowPass, WithShadowsOffTheMapIsOnlyCleared) {

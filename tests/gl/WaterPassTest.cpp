@@ -32,7 +32,6 @@ protected:
         glGetUniformiv(game->waterProgram->program, location, &unit);
         return unit;
     }
-
 };
 
 TEST_F(WaterPass, AdvancesAndUploadsTheMoveFactor) {
