@@ -14,7 +14,7 @@ namespace {
 constexpr float walkingSpeed = 0.8f;
 constexpr float flyingSpeed = 2.0f;
 constexpr float pitchLimit = 1.2f;
-constexpr float lowestEye = -0.7f;
+constexpr float lowestEye = static_cast<float>(scene::lowestEye);
 constexpr float fieldEdge = 0.2f;
 // 30 taken as radians on purpose: with `up` pointing down for a level gaze,
 // the negative scales of this projection give back an upright picture.

@@ -8,9 +8,9 @@
 // it was started from.
 class GameFolder {
 public:
-    // Finds the data folder, makes it the working directory (the ambient sound
-    // is read relative to it) and points DataFolder at it. Without one the
-    // game stays where it is and reports the first file it misses.
+    // Finds the data folder, makes it the working directory and points
+    // DataFolder at it. Without one the game stays where it is and reports the
+    // first file it misses.
     static void enter();
 
     // In this order: "mireholt" beside the working directory, the layout the

@@ -24,12 +24,13 @@ void Game::keyCallback(GLFWwindow* window, int key, int, int action, int) {
     const bool* flag = ToggleKeys::toggle(key, action, std::cout);
     if (flag == &soundEnabled) {
         if (soundEnabled) {
-            SoundPlayer::playLoop(SoundPlayer::ambientSoundPath);
+            SoundPlayer::playLoop(SoundPlayer::ambientSoundPath());
         } else {
             SoundPlayer::stopAll();
         }
     } else if (flag == &nearestSampling) {
-        // The flag now says which filtering the scene textures show.
+        // The flag starts clear as the scene textures start smooth, so it
+        // always says which filtering they show.
         if (Game* game = gameOf(window)) {
             game->applyTextureFiltering(nearestSampling);
         }

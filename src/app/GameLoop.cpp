@@ -138,9 +138,9 @@ void Game::renderFrame(const CameraInput& input) {
     findWaterOnScreen();
     glEnable(GL_CLIP_DISTANCE0);
     // Reflection image: the same gaze from a point raised by twice the eye's
-    // height over -0.7, clipped to what lies above the water.
+    // height over the lowest eye, clipped to what lies above the water.
     bindTarget(reflectionTarget->framebuffer, reflectionWidth, reflectionHeight);
-    reflectionOffset = static_cast<float>((static_cast<double>(position.y) + 0.7) * 2.0);
+    reflectionOffset = static_cast<float>((static_cast<double>(position.y) - scene::lowestEye) * 2.0);
     view = glm::translate(view, glm::vec3(0.0f, -reflectionOffset, 0.0f));
     clipPlane = reflectionClipPlane;
     if (waterArea.empty) {

@@ -17,9 +17,6 @@
 
 namespace {
 
-constexpr int terrainColumns = 128;
-constexpr int terrainRows = 256;
-constexpr double waterLevel = -0.8;
 const glm::mat4 identity(1.0f);
 
 void setTranslation(glm::mat4& model, double x, double y, double z) {
@@ -29,13 +26,14 @@ void setTranslation(glm::mat4& model, double x, double y, double z) {
 }  // namespace
 
 void Game::buildWorld() {
-    SoundPlayer::playLoop(SoundPlayer::ambientSoundPath);
+    SoundPlayer::playLoop(SoundPlayer::ambientSoundPath());
 
-    terrain = std::make_unique<Terrain>(identity, terrainProgram.get(), terrainColumns, terrainRows);
-    water = std::make_unique<Water>(identity, waterProgram.get(), terrainColumns, terrainRows,
-                                    waterLevel);
-    lakes = std::make_unique<LakeMap>(terrain->vertices, terrainColumns, terrainRows,
-                                      static_cast<float>(waterLevel));
+    terrain = std::make_unique<Terrain>(identity, terrainProgram.get(), scene::gridColumns,
+                                        scene::gridRows);
+    water = std::make_unique<Water>(identity, waterProgram.get(), scene::gridColumns,
+                                    scene::gridRows, scene::waterLevel);
+    lakes = std::make_unique<LakeMap>(terrain->vertices, scene::gridColumns, scene::gridRows,
+                                      static_cast<float>(scene::waterLevel));
     statusBar = std::make_unique<StatusBar>(identity, statusBarProgram.get());
     crosshair = std::make_unique<Crosshair>(identity, crosshairProgram.get());
     trees = std::make_unique<PlantGenerator>(terrain.get(), basicProgram.get(), 5, 9);
@@ -52,7 +50,8 @@ void Game::buildWorld() {
     setTranslation(bird->model, 6.0, 1.0, 13.8);
 
     for (size_t i = 0; i < animals.size(); ++i) {
-        animals[i] = std::make_unique<Animal>(identity, basicProgram.get(), 100, 2.0f);
+        animals[i] = std::make_unique<Animal>(identity, basicProgram.get(),
+                                              static_cast<int>(animalBaseHealth), animalBaseSpeed);
         const SpawnPoint spawn = animalSpawnPoints[i];
         setTranslation(animals[i]->model, spawn.x, noise.groundHeight(spawn.x, spawn.z, 0.0),
                        spawn.z);
@@ -66,8 +65,8 @@ void Game::buildWorld() {
 
     glBindTexture(GL_TEXTURE_2D, 0);
     createWaterTargets();
-    reflectionClipPlane = glm::vec4(0.0f, 1.0f, 0.0f, 1.6f);
-    refractionClipPlane = glm::vec4(0.0f, -1.0f, 0.0f, -0.3f);
+    reflectionClipPlane = glm::vec4(0.0f, 1.0f, 0.0f, static_cast<float>(-scene::reflectionCut));
+    refractionClipPlane = glm::vec4(0.0f, -1.0f, 0.0f, static_cast<float>(scene::refractionCut));
     createShadowTarget();
 
     depthMvpLocation = shadowProgram->uniformLocation("depthMVP");

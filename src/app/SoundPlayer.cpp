@@ -1,6 +1,7 @@
 #include "app/SoundPlayer.h"
 
 #include "AssetManifest.h"
+#include "render/DataFolder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -62,7 +63,7 @@ bool ensureDevice() {
 
 }  // namespace
 
-const std::string SoundPlayer::ambientSoundPath = assets::relativePath(assets::ambience);
+std::string SoundPlayer::ambientSoundPath() { return DataFolder::sounds() + assets::ambience.name; }
 
 void SoundPlayer::playLoop(const std::string& path) {
     if (!ensureDevice()) {

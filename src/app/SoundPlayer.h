@@ -6,8 +6,8 @@
 // file or an audio device the game simply stays silent.
 class SoundPlayer {
 public:
-    // The ambient loop, relative to the game folder.
-    static const std::string ambientSoundPath;
+    // The ambient loop in the data folder, found as every other data file is.
+    static std::string ambientSoundPath();
 
     // Starts `path` (Windows-style separators accepted) looping, replacing
     // whatever played before; returns at once.

@@ -6,13 +6,6 @@
 
 namespace {
 
-struct Toggle {
-    int key;
-    bool* flag;
-    const char* messageWhenClear;
-    const char* messageWhenSet;
-};
-
 const Toggle toggles[] = {
     {GLFW_KEY_F1, &soundEnabled, "[sound activated]", "[sound deactivated]"},
     {GLFW_KEY_F2, &showFps, "[fps count activated]", "[fps count deactivated]"},
@@ -27,11 +20,13 @@ const Toggle toggles[] = {
 
 }  // namespace
 
+std::span<const Toggle> ToggleKeys::table() { return toggles; }
+
 bool* ToggleKeys::toggle(int key, int action, std::ostream& out) {
     if (action != GLFW_PRESS) {
         return nullptr;
     }
-    for (const Toggle& toggle : toggles) {
+    for (const Toggle& toggle : table()) {
         if (toggle.key == key) {
             out << (*toggle.flag ? toggle.messageWhenSet : toggle.messageWhenClear) << std::endl;
             *toggle.flag = !*toggle.flag;

@@ -13,8 +13,7 @@ constexpr GLfloat lineWidth = 2.0f;
 
 }  // namespace
 
-Crosshair::Crosshair(const glm::mat4& model, const ShaderProgram* program)
-    : SceneObject(model), program(program) {
+Crosshair::Crosshair(const glm::mat4& model, const ShaderProgram* program) : SceneObject(model) {
     vertexBuffer = uploadBuffer(GL_ARRAY_BUFFER, positions);
     indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     buildVertexArray(program, {{"position", vertexBuffer, 3}});

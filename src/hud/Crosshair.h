@@ -9,6 +9,4 @@ public:
 
     void update(float) override {}
     void draw() override;
-
-    const ShaderProgram* program;
 };

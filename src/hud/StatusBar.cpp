@@ -13,23 +13,15 @@ const std::vector<glm::vec3> positions = {
 };
 const std::vector<glm::vec3> colors = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
                                        {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}};
-const std::vector<glm::vec3> normals(8, glm::vec3(0.0f, 0.0f, 1.0f));
-const std::vector<glm::vec2> uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}, {1, 0}, {1, 1}, {0, 1}};
 const std::vector<GLuint> indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
 
 }  // namespace
 
-StatusBar::StatusBar(const glm::mat4& model, const ShaderProgram* program)
-    : SceneObject(model), program(program) {
+StatusBar::StatusBar(const glm::mat4& model, const ShaderProgram* program) : SceneObject(model) {
     vertexBuffer = uploadBuffer(GL_ARRAY_BUFFER, positions);
     indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    normalBuffer = uploadBuffer(GL_ARRAY_BUFFER, normals);
-    uvBuffer = uploadBuffer(GL_ARRAY_BUFFER, uvs);
     colorBuffer = uploadBuffer(GL_ARRAY_BUFFER, colors);
-    buildVertexArray(program, {{"position", vertexBuffer, 3},
-                               {"color", colorBuffer, 3},
-                               {"normal", normalBuffer, 3},
-                               {"uv", uvBuffer, 2}});
+    buildVertexArray(program, {{"position", vertexBuffer, 3}, {"color", colorBuffer, 3}});
 }
 
 StatusBar::~StatusBar() { glDeleteBuffers(1, &colorBuffer); }

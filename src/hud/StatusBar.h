@@ -12,5 +12,4 @@ public:
     void draw() override;
 
     GLuint colorBuffer = 0;
-    const ShaderProgram* program;
 };

@@ -1,6 +1,7 @@
 #include "objects/Animal.h"
 
 #include "objects/CrossedQuadMesh.h"
+#include "world/WorldLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -12,8 +13,8 @@ namespace {
 constexpr float farDistance = 10.0f;
 constexpr float shortestStride = 0.5f;
 constexpr double heightAboveGround = 0.1;
-// The water surface: over deep water the animal wades on top of it.
-constexpr double lowestHeight = -0.8;
+// Over deep water the animal wades on the surface.
+constexpr double lowestHeight = scene::waterLevel;
 
 }  // namespace
 

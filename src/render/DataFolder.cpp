@@ -5,10 +5,10 @@ std::string& DataFolder::current() {
     return prefix;
 }
 
-const std::string& DataFolder::prefix() { return current(); }
-
 void DataFolder::setPrefix(const std::string& prefix) { current() = prefix; }
 
 std::string DataFolder::shaders() { return current() + "Shader/"; }
 
 std::string DataFolder::textures() { return current() + "Textures/"; }
+
+std::string DataFolder::sounds() { return current() + "Sounds/"; }

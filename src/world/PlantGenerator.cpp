@@ -2,6 +2,7 @@
 
 #include "render/Frustum.h"
 #include "world/Terrain.h"
+#include "world/WorldLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -11,7 +12,9 @@
 #include <utility>
 
 namespace {
-constexpr int candidateCount = 128 * 128;
+// One candidate vertex for each drawn cell of the terrain, from the first on:
+// the rows of vertices over the drawn square.
+constexpr int candidateCount = scene::gridColumns * scene::gridRows / 2;
 // Trees grow only on ground clearly above the water.
 constexpr float lowestGround = -0.5f;
 // The plant mesh is centred on its origin; this lifts it onto the ground.
@@ -43,14 +46,12 @@ PlantGenerator::PlantGenerator(const Terrain* terrain, const ShaderProgram* prog
     : count(candidateCount),
       terrainModel(terrain->model),
       plantModels(static_cast<size_t>(candidateCount), glm::mat4(1.0f)),
-      mesh(std::make_unique<Grass>(glm::mat4(1.0f), program)),
-      terrainVertices(&terrain->vertices),
-      plantProgram(program) {
-    const std::vector<bool> planted = chooseSlots(*terrainVertices, count, seed, threshold);
+      mesh(std::make_unique<Grass>(glm::mat4(1.0f), program)) {
+    const std::vector<bool> planted = chooseSlots(terrain->vertices, count, seed, threshold);
     const auto [low, high] = meshBox();
     for (int i = 0; i < count; ++i) {
         if (!planted[i]) continue;
-        plantModels[i] = treeModel(terrainModel, (*terrainVertices)[i], i);
+        plantModels[i] = treeModel(terrainModel, terrain->vertices[i], i);
         slots.push_back(i);
         bounds.push_back(placedBox(plantModels[i], low, high));
     }

@@ -57,8 +57,6 @@ public:
     // Every tree's mesh, with per-instance matrices at locations 2 to 5.
     std::unique_ptr<Grass> mesh;
     GLuint instanceBuffer = 0;
-    const std::vector<glm::vec3>* terrainVertices;
-    const ShaderProgram* plantProgram;
 
 private:
     void addInstanceAttributes();

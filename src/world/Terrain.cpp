@@ -37,18 +37,6 @@ glm::vec3 vertexNormal(const NoiseGenerator& noise, double x, double z, double h
     return unit(sum);
 }
 
-// The corners of a quad, laid along the linear vertex index four at a time;
-// the last few vertices (all in the undrawn half) keep (0, 0).
-std::vector<glm::vec2> quadCornerUvs(int columns, int rows) {
-    std::vector<glm::vec2> uvs(static_cast<size_t>(GridMesh::vertexCount(columns, rows)),
-                               glm::vec2(0.0f));
-    const glm::vec2 corners[4] = {{1.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 1.0f}, {0.0f, 0.0f}};
-    const long long patterned = static_cast<long long>(rows) * columns - 4;
-    for (long long k = 0; k < patterned; k += 4)
-        for (int corner = 0; corner < 4; ++corner) uvs[static_cast<size_t>(k + corner)] = corners[corner];
-    return uvs;
-}
-
 }  // namespace
 
 MeshData Terrain::buildMesh(const NoiseGenerator& noise, int columns, int rows) {
@@ -67,7 +55,6 @@ MeshData Terrain::buildMesh(const NoiseGenerator& noise, int columns, int rows) 
         }
     }
     mesh.indices = GridMesh::indices(columns, rows);
-    mesh.uvs = quadCornerUvs(columns, rows);
     return mesh;
 }
 
@@ -77,15 +64,11 @@ Terrain::Terrain(const glm::mat4& model, const ShaderProgram* program, int colum
     vertices = std::move(mesh.positions);
     normals = std::move(mesh.normals);
     indices = std::move(mesh.indices);
-    uvs = std::move(mesh.uvs);
 
     vertexBuffer = uploadBuffer(GL_ARRAY_BUFFER, vertices);
     indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     normalBuffer = uploadBuffer(GL_ARRAY_BUFFER, normals);
-    uvBuffer = uploadBuffer(GL_ARRAY_BUFFER, uvs);
-    buildVertexArray(program, {{"position", vertexBuffer, 3},
-                               {"normal", normalBuffer, 3},
-                               {"uv", uvBuffer, 2}});
+    buildVertexArray(program, {{"position", vertexBuffer, 3}, {"normal", normalBuffer, 3}});
     strips = buildStrips(vertices, columns, rows, cellsPerStrip);
 }
 

@@ -45,7 +45,6 @@ public:
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec3> normals;
     std::vector<GLuint> indices;
-    std::vector<glm::vec2> uvs;
     int columns;
     int rows;
     NoiseGenerator noise;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The landscape on screen from the start position: sky across the top, lit
-# and textured ground across the bottom, at two window sizes; F4 pressed twice
-# (back to smooth filtering, then nearest-neighbour) changes the picture; a few
+# and textured ground across the bottom, at two window sizes; the first F4
+# (from smooth filtering to nearest-neighbour) changes the picture; a few
 # hundred frames leave no GL error on Mesa's error stream.
 source "$(dirname "$0")/lib.sh"
 
@@ -106,9 +106,7 @@ for size in "1280 720" "800 600"; do
     wait_frames 3
     screenshot "$E2E_WORK/still-$width.png"
     send_key F4
-    wait_for_line "$GAME_OUT" "[sampling quality set to bilinear]" 30 || fail "first F4 not taken"
-    send_key F4
-    wait_for_line "$GAME_OUT" "[sampling quality set to nearest neighbour]" 30 || fail "second F4 not taken"
+    wait_for_line "$GAME_OUT" "[sampling quality set to nearest neighbour]" 30 || fail "F4 not taken"
     wait_frames 3
     screenshot "$E2E_WORK/nearest-$width.png"
     drift=$(changed_share "$E2E_WORK/landscape-$width.png" "$E2E_WORK/still-$width.png" "$lower")

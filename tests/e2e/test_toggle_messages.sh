@@ -1,29 +1,60 @@
 #!/usr/bin/env bash
-# Every function key reports its switch on standard output, in order, in both
-# directions; F5 says nothing.
+# Every function key with a switch reports it on standard output, in order, in
+# both directions; the function keys without one say nothing. The keys and
+# their lines come from the game's own table.
 source "$(dirname "$0")/lib.sh"
+
+readonly toggle_table=$MIREHOLT_BUILD_DIR/tests/toggle_table
+[ -x "$toggle_table" ] || fail "$toggle_table is not built"
+
+# One line a key: NAME, the line of its first press, the line of its second.
+keys=() first=() second=()
+while IFS=$'\t' read -r key first_line second_line; do
+    keys+=("$key")
+    first+=("$first_line")
+    second+=("$second_line")
+done < <("$toggle_table")
+[ "${#keys[@]}" -gt 0 ] || fail "the toggle table is empty"
+
+god=-1
+for i in "${!keys[@]}"; do
+    [ "${first[$i]}" = "[god mode activated]" ] && god=$i
+done
+[ "$god" -ge 0 ] || fail "no key switches god mode on"
+
+silent=()
+for n in $(seq 1 12); do
+    [[ " ${keys[*]} " == *" F$n "* ]] || silent+=("F$n")
+done
 
 start_game
 wait_window 60
 # God mode first, so that slow frames cannot let the animals end the game
 # while the keys go round; its own two directions come in the rounds below.
-send_key F6
-wait_for_line "$GAME_OUT" "[god mode activated]" 90 || fail "F6 not reported"
-for key in F1 F2 F3 F4 F5 F6 F7 F8 F9 F1 F2 F3 F4 F5 F6 F7 F8 F9; do
-    send_key "$key"
+send_key "${keys[$god]}"
+wait_for_line "$GAME_OUT" "${first[$god]}" 90 || fail "${keys[$god]} not reported"
+expected=("${first[$god]}")
+for round in 1 2; do
+    for i in "${!keys[@]}"; do
+        # Even presses of a key repeat its first line, odd ones its second.
+        if { [ "$round" = 1 ] && [ "$i" != "$god" ]; } || { [ "$round" = 2 ] && [ "$i" = "$god" ]; }; then
+            expected+=("${first[$i]}")
+        else
+            expected+=("${second[$i]}")
+        fi
+    done
+    send_key "${keys[@]}" "${silent[@]}"
 done
-wait_for_line "$GAME_OUT" "[transparency deactivated]" 90 || fail "the second F9 was not reported"
+# Counted, not waited for by text: a key's line may have been written before.
+deadline=$((SECONDS + 90))
+until [ "$(grep -c '^\[' "$GAME_OUT")" -ge "${#expected[@]}" ]; do
+    ((SECONDS <= deadline)) || fail "not every press of the second round was reported"
+    sleep 0.1
+done
 quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE after Escape"
 
-assert_lines_in_order "$GAME_OUT" \
-    "[god mode activated]" \
-    "[sound deactivated]" "[fps count activated]" "[wireframe mode activated]" \
-    "[sampling quality set to bilinear]" "[god mode deactivated]" "[shadow mapping deactivated]" \
-    "[Culling deactivated]" "[transparency activated]" \
-    "[sound activated]" "[fps count deactivated]" "[wireframe mode deactivated]" \
-    "[sampling quality set to nearest neighbour]" "[god mode activated]" \
-    "[shadow mapping activated]" "[Culling activated]" "[transparency deactivated]"
+assert_lines_in_order "$GAME_OUT" "${expected[@]}"
 messages=$(grep -c '^\[' "$GAME_OUT")
-[ "$messages" -eq 17 ] || fail "expected 17 bracketed messages, got $messages"
+[ "$messages" -eq "${#expected[@]}" ] || fail "expected ${#expected[@]} bracketed messages, got $messages"
 assert_no_mesa_errors
-log "ok"
+log "ok: ${keys[*]} switch, ${silent[*]} stay silent"

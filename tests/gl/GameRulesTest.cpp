@@ -1,4 +1,5 @@
 #include "GlContext.h"
+#include "InputFlagsSnapshot.h"
 
 #include "app/Game.h"
 #include "app/InputFlags.h"
@@ -52,11 +53,7 @@ class GameRules : public GlTest {
 protected:
     void SetUp() override {
         GlTest::SetUp();
-        godMode = false;
-        spearActive = false;
-        spearLaunched = false;
-        frameTime = 0.0;
-        lastThrowTime = 0.0;
+        startingFlags.restore();
         for (auto& animal : game.animals) {
             animal = std::make_unique<Animal>(identity, nullptr, 100, 2.0f);
             animal->model[3] = glm::vec4(farAway, 1.0f);
@@ -68,9 +65,7 @@ protected:
     }
 
     void TearDown() override {
-        godMode = false;
-        spearActive = false;
-        spearLaunched = false;
+        startingFlags.restore();
         GlTest::TearDown();
     }
 
@@ -261,42 +256,12 @@ TEST_F(GameRules, RestingSpearHurtsAnAnimalThatWalksIntoItBeforeAnyThrow) {
 }
 
 // What the camera reads in a frame in which no key is held and the pointer rests.
-CameraInput quietFrame() {
-    CameraInput input;
-    input.windowWidth = 1280;
-    input.windowHeight = 720;
-    input.cursorX = 640.0;
-    input.cursorY = 360.0;
-    return input;
-}
+CameraInput quietFrame() { return CameraInput::still(1280, 720); }
 
 // A left-button press delivered during the event poll of the frame that began at `time`.
 void clickDuringFrame(double time) {
     frameTime = time;
     Game::mouseButtonCallback(nullptr, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0);
-}
-
-TEST_F(GameRules, ClickArmsAThrowAtMostOncePerSecond) {
-    lastThrowTime = 10.0;
-    clickDuringFrame(10.5);
-    EXPECT_FALSE(spearActive);
-    clickDuringFrame(11.0);  // exactly one second: still too soon
-    EXPECT_FALSE(spearActive);
-    clickDuringFrame(11.25);
-    EXPECT_TRUE(spearActive);
-    EXPECT_FALSE(spearLaunched);
-    EXPECT_EQ(lastThrowTime, 11.25);
-
-    spearLaunched = true;
-    clickDuringFrame(12.0);
-    EXPECT_TRUE(spearLaunched) << "a click 0.75 s later must not take the spear back";
-    EXPECT_EQ(lastThrowTime, 11.25);
-
-    frameTime = 20.0;
-    Game::mouseButtonCallback(nullptr, GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0);
-    Game::mouseButtonCallback(nullptr, GLFW_MOUSE_BUTTON_RIGHT, GLFW_PRESS, 0);
-    EXPECT_TRUE(spearLaunched);
-    EXPECT_EQ(lastThrowTime, 11.25);
 }
 
 TEST_F(GameRules, AnAcceptedClickFliesAtTheNextFrameAlongThePreviousView) {

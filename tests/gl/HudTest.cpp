@@ -119,9 +119,8 @@ TEST_F(HealthBar, IsEmptyAtZeroHealthWithTheFrameStillShown) {
 
 TEST_F(HealthBar, DestructorReleasesEveryBuffer) {
     auto doomed = std::make_unique<StatusBar>(glm::mat4(1.0f), program.get());
-    const std::array<GLuint, 6> names = {doomed->vertexBuffer, doomed->indexBuffer,
-                                         doomed->normalBuffer, doomed->uvBuffer,
-                                         doomed->colorBuffer,  doomed->vao};
+    const std::array<GLuint, 4> names = {doomed->vertexBuffer, doomed->indexBuffer,
+                                         doomed->colorBuffer, doomed->vao};
     doomed.reset();
     for (std::size_t i = 0; i + 1 < names.size(); ++i) EXPECT_FALSE(glIsBuffer(names[i])) << i;
     EXPECT_FALSE(glIsVertexArray(names.back()));

@@ -7,6 +7,7 @@
 #include "world/PlantGenerator.h"
 #include "world/Terrain.h"
 #include "world/Water.h"
+#include "world/WorldLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -66,7 +67,7 @@ protected:
 
 TEST_F(NatureObjects, WaterUploadsItsGridAndDrawsHalfOfIt) {
     const auto program = makeWaterShader();
-    Water water(identity, program.get(), 128, 256, -0.8);
+    Water water(identity, program.get(), scene::gridColumns, scene::gridRows, scene::waterLevel);
     EXPECT_EQ(bufferSize(water.vertexBuffer), 33153 * 12);
     EXPECT_EQ(bufferSize(water.normalBuffer), 33153 * 12);
     EXPECT_EQ(bufferSize(water.indexBuffer), 128 * 256 * 24);
@@ -117,7 +118,7 @@ protected:
     static void SetUpTestSuite() {
         glfwMakeContextCurrent(GlContext::window());
         program = makeBasicShader().release();
-        terrain = new Terrain(identity, program, 128, 256);
+        terrain = new Terrain(identity, program, scene::gridColumns, scene::gridRows);
         trees = new PlantGenerator(terrain, program, 5, 9);
     }
     static void TearDownTestSuite() {

@@ -15,29 +15,14 @@ const glm::vec3 farAway(100.0f, 0.0f, 100.0f);
 
 glm::mat4 placedAt(glm::vec3 point) { return glm::translate(glm::mat4(1.0f), point); }
 
-class ShadowPass : public GlTest {
+class ShadowPass : public WholeGameTest {
 protected:
     void SetUp() override {
-        GlTest::SetUp();
-        game = &wholeGame();
-        savedPosition = game->position;
-        savedModels = game->models;
-        shadowsEnabled = true;
-        cullingEnabled = true;
+        WholeGameTest::SetUp();
         // As the game's start-up leaves it: without the test, depth is never written.
         glEnable(GL_DEPTH_TEST);
         // No animal in the light's view unless a test puts one there.
         for (int slot = 2; slot < 6; ++slot) game->models[slot] = placedAt(farAway);
-    }
-
-    void TearDown() override {
-        game->position = savedPosition;
-        game->models = savedModels;
-        shadowsEnabled = true;
-        cullingEnabled = true;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glDisable(GL_DEPTH_TEST);
-        GlTest::TearDown();
     }
 
     std::vector<float> renderMap() {
@@ -60,10 +45,6 @@ protected:
                 if (depths[static_cast<size_t>(y) * mapSize + x] < 1.0f) ++cast;
         return cast;
     }
-
-    Game* game = nullptr;
-    glm::vec3 savedPosition;
-    std::array<glm::mat4, 8> savedModels;
 };
 
 TEST_F(ShadowPass, WithShadowsOffTheMapIsOnlyCleared) {
@@ -129,6 +110,7 @@ TEST_F(ShadowPass, CullingKeepsOnlyTheTreesAroundThePlayer) {
 // The trees' depth is kept between frames: each change of the drawn trees
 // redraws it, and the map then equals one drawn from nothing.
 TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
+    const glm::vec3 start = game->position;
     const auto fresh = [&] {
         game->treeShadow->invalidate();
         return renderMap();
@@ -141,7 +123,7 @@ TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
         {"culling off", [] { cullingEnabled = false; }},
         {"culling on", [] { cullingEnabled = true; }},
         {"player far from every tree", [&] { game->position = farAway; }},
-        {"player back at the start", [&] { game->position = savedPosition; }},
+        {"player back at the start", [&] { game->position = start; }},
     };
     std::vector<float> before = fresh();
     for (const Change& change : changes) {
@@ -169,8 +151,6 @@ TEST_F(ShadowPass, UnchangedTreesAreNotDrawnAgain) {
 }
 
 TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
-    const int savedWidth = game->width;
-    const int savedHeight = game->height;
     game->width = 800;
     game->height = 600;
     glBindFramebuffer(GL_FRAMEBUFFER, game->reflectionTarget->framebuffer);
@@ -180,8 +160,6 @@ TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    game->width = savedWidth;
-    game->height = savedHeight;
     EXPECT_EQ(drawFramebuffer, 0);
     EXPECT_EQ(readFramebuffer, 0);
     EXPECT_EQ(viewport[0], 0);

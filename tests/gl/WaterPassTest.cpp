@@ -7,23 +7,11 @@
 
 namespace {
 
-class WaterPass : public GlTest {
+class WaterPass : public WholeGameTest {
 protected:
     void SetUp() override {
-        GlTest::SetUp();
-        game = &wholeGame();
-        savedMoveFactor = game->moveFactor;
+        WholeGameTest::SetUp();
         glEnable(GL_DEPTH_TEST);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(0, 0, game->width, game->height);
-    }
-
-    void TearDown() override {
-        game->moveFactor = savedMoveFactor;
-        glDisable(GL_DEPTH_TEST);
-        glActiveTexture(GL_TEXTURE0);
-        glUseProgram(0);
-        GlTest::TearDown();
     }
 
     float uploadedMoveFactor() const {
@@ -44,9 +32,6 @@ protected:
         glGetUniformiv(game->waterProgram->program, location, &unit);
         return unit;
     }
-
-    Game* game = nullptr;
-    float savedMoveFactor = 0.0f;
 };
 
 TEST_F(WaterPass, AdvancesAndUploadsTheMoveFactor) {
@@ -80,12 +65,10 @@ TEST_F(WaterPass, BindsTheTwoImagesAndTheTwoMaps) {
 // Looking down on the big lake, the surface covers much of the picture in
 // water colours: more blue than red, never the black it was cleared to.
 TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
-    const glm::vec3 savedEye = game->position;
     aimCamera(*game, glm::vec3(19.0f, 1.5f, 17.5f), 3.14f, -0.6f);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     game->renderWater(0.01f);
-    aimCamera(*game, savedEye, 3.14f, 0.0f);
 
     std::vector<unsigned char> rgb(static_cast<size_t>(game->width) * game->height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -103,9 +86,6 @@ TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
 // With no lake in view nothing reads the water's images, so they are not
 // drawn; the fire still advances once for each of the frame's three scenes.
 TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
-    const glm::vec3 savedEye = game->position;
-    const ScreenArea savedArea = game->waterArea;
-    const bool walking = !godMode;
     godMode = true;
     const CameraInput still = CameraInput::still(game->width, game->height);
     game->deltaTime = 0.0f;  // embers neither age nor die: each update adds ten
@@ -120,11 +100,6 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
         EXPECT_EQ(game->waterArea.empty, !look.waterInView);
         EXPECT_EQ(game->fire.count(), particles + 30);
     }
-    godMode = !walking;
-    game->waterArea = savedArea;
-    aimCamera(*game, savedEye, 3.14f, 0.0f);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, game->width, game->height);
 }
 
 }  // namespace

@@ -1,36 +1,47 @@
 #pragma once
 
+#include "AimCamera.h"
 #include "GlContext.h"
+#include "InputFlagsSnapshot.h"
 
 #include "app/Game.h"
-#include "app/InputFlags.h"
 #include "render/ColorTarget.h"
 #include "render/ShadowTarget.h"
 
 #include <glm/glm.hpp>
 
-// One Game with every program, texture, object and render target, built once
-// per test process on the shared hidden window (loading it takes a while).
-inline Game& wholeGame() {
-    static Game* game = [] {
-        glfwMakeContextCurrent(GlContext::window());
-        auto* built = new Game();
-        built->window = GlContext::window();
-        built->loadResources();
-        built->buildWorld();
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        return built;
-    }();
-    return *game;
-}
+#include <memory>
 
-// Points the camera from `eye` along yaw and pitch, as a frame would.
-inline void aimCamera(Game& game, glm::vec3 eye, float yaw, float pitch) {
-    const bool walking = !godMode;
-    godMode = true;  // free flight: the eye stays where it is put
-    game.position = eye;
-    game.horizontalAngle = yaw;
-    game.verticalAngle = pitch;
-    game.applyCameraInput(CameraInput::still(game.width, game.height), 0.0f);
-    godMode = !walking;
-}
+// Tests on the whole game: a fresh Game with every program, texture, object
+// and render target on the shared hidden window, and every process-wide flag
+// as a fresh process has it. After each test the game goes, the flags come
+// back and the context is left as a frame's end leaves it, so nothing one
+// test changes reaches another, whatever order they run in.
+class WholeGameTest : public GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        startingFlags.restore();
+        game = std::make_unique<Game>();
+        game->window = GlContext::window();
+        game->loadResources();
+        game->buildWorld();
+        // World assembly leaves its last render target bound.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, game->width, game->height);
+    }
+
+    void TearDown() override {
+        game.reset();
+        startingFlags.restore();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glUseProgram(0);
+        glActiveTexture(GL_TEXTURE0);
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        for (GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_SCISSOR_TEST, GL_CLIP_DISTANCE0})
+            glDisable(capability);
+        GlTest::TearDown();
+    }
+
+    std::unique_ptr<Game> game;
+};

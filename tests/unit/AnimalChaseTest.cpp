@@ -1,4 +1,5 @@
 #include "objects/Animal.h"
+#include "world/WorldLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -93,7 +94,7 @@ TEST(AnimalChase, WadesOnTheWaterSurfaceOverDeepWater) {
     ASSERT_TRUE(deep) << "the landscape has no deep water";
     const glm::vec3 start(deep->x, 0.0f, deep->y);
     const glm::mat4 moved = Animal::chaseStep(animalAt(start), 2.0f, 0.0f, {0, 0, 0}, noise);
-    EXPECT_EQ(moved[3].y, -0.8f);
+    EXPECT_EQ(moved[3].y, static_cast<float>(scene::waterLevel));
 }
 
 }  // namespace

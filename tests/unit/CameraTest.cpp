@@ -1,3 +1,5 @@
+#include "InputFlagsSnapshot.h"
+
 #include "app/Game.h"
 #include "app/InputFlags.h"
 
@@ -10,16 +12,12 @@ namespace {
 
 constexpr float halfPi = 1.5707963f;
 
-// A default Game with no window: the camera rules run on what a poll would give.
+// A default Game with no window: the camera rules run on what a poll would
+// give, from and back to the flags of a fresh process.
 class Camera : public ::testing::Test {
 protected:
-    void SetUp() override {
-        godMode = false;
-        spearActive = false;
-        spearLaunched = false;
-        escapePressed = false;
-    }
-    void TearDown() override { godMode = false; }
+    void SetUp() override { startingFlags.restore(); }
+    void TearDown() override { startingFlags.restore(); }
 
     // The cursor at the window centre: no turn.
     static CameraInput still(int width = 1280, int height = 720) {
@@ -34,7 +32,7 @@ protected:
     }
 
     float groundAt(float x, float z) const {
-        return static_cast<float>(game.noise.groundHeight(x, z, 0.22));
+        return static_cast<float>(game.noise.groundHeight(x, z, scene::eyeHeight));
     }
 
     Game game;
@@ -190,12 +188,13 @@ TEST_F(Camera, LowerEdgesHoldAtPointTwo) {
 
 TEST_F(Camera, EyeNeverSinksBelowTheFloorOfHollows) {
     place(16.5f, 5.0f, 14.9f, 0.0f);  // along +z into the hollow at (16.5, 15)
-    ASSERT_LT(groundAt(16.5f, 15.0f), -0.7f);
+    const float lowestEye = static_cast<float>(scene::lowestEye);
+    ASSERT_LT(groundAt(16.5f, 15.0f), lowestEye);
     CameraInput input = still();
     input.forward = true;
     game.applyCameraInput(input, 0.125f);
     EXPECT_NEAR(game.position.z, 15.0f, 1e-4);
-    EXPECT_EQ(game.position.y, -0.7f);
+    EXPECT_EQ(game.position.y, lowestEye);
 }
 
 TEST_F(Camera, ForwardAndBackTogetherCancelAndSettle) {
@@ -270,7 +269,7 @@ TEST_F(Camera, AnEscapeTapBetweenTwoFramesOrACloseRequestQuitsAtTheNextFrame) {
     EXPECT_EQ(game.quit, 1);
 }
 
-TEST_F(Camera, AClickReleasedBeforeTheNextFrameLaunchesThereOncePerArming) {
+TEST_F(Camera, AClickReleasedBeforeTheNextFrameLaunchesThere) {
     game.applyCameraInput(still(), 0.0f);
     EXPECT_FALSE(spearLaunched) << "not armed";
 
@@ -282,14 +281,6 @@ TEST_F(Camera, AClickReleasedBeforeTheNextFrameLaunchesThereOncePerArming) {
     ASSERT_FALSE(spearLaunched);
     game.applyCameraInput(still(), 0.0f);
     EXPECT_TRUE(spearLaunched);
-
-    // A press inside the cool-down arms nothing, so nothing launches again.
-    spearLaunched = false;
-    spearActive = false;
-    frameTime = 10.5;
-    Game::mouseButtonCallback(nullptr, GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0);
-    game.applyCameraInput(still(), 0.0f);
-    EXPECT_FALSE(spearLaunched);
 }
 
 }  // namespace

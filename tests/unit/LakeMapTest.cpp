@@ -1,16 +1,18 @@
+#include "AimCamera.h"
+
 #include "world/LakeMap.h"
 #include "world/Terrain.h"
+#include "world/WorldLayout.h"
 
 #include <gtest/gtest.h>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
 
 namespace {
 
-constexpr int gameColumns = 128;
-constexpr int gameRows = 256;
-constexpr float waterLevel = -0.8f;
+constexpr int gameColumns = scene::gridColumns;
+constexpr int gameRows = scene::gridRows;
+constexpr float waterLevel = static_cast<float>(scene::waterLevel);
 
 const LakeMap& gameLakes() {
     static const MeshData mesh = Terrain::buildMesh(NoiseGenerator{}, gameColumns, gameRows);
@@ -18,11 +20,11 @@ const LakeMap& gameLakes() {
     return lakes;
 }
 
+// The game's own camera in the default window, placed by a frame.
 glm::mat4 cameraAt(glm::vec3 eye, float yaw, float pitch) {
-    const glm::vec3 gaze(std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw));
-    const glm::vec3 side(std::sin(yaw + 1.57f), 0.0f, std::cos(yaw + 1.57f));
-    return glm::perspective(30.0f, 1280.0f / 720.0f, 0.01f, 10.0f) *
-           glm::lookAt(eye, eye + gaze, glm::cross(side, gaze));
+    Game game;
+    aimCamera(game, eye, yaw, pitch);
+    return game.projection * game.view;
 }
 
 bool inside(const ScreenArea& area, glm::vec2 point) {

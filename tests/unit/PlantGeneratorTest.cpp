@@ -1,5 +1,6 @@
 #include "world/PlantGenerator.h"
 #include "world/Terrain.h"
+#include "world/WorldLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ constexpr int candidates = 16384;
 
 const std::vector<glm::vec3>& gameTerrainVertices() {
     static const std::vector<glm::vec3> vertices =
-        Terrain::buildMesh(NoiseGenerator{}, 128, 256).positions;
+        Terrain::buildMesh(NoiseGenerator{}, scene::gridColumns, scene::gridRows).positions;
     return vertices;
 }
 

@@ -1,13 +1,25 @@
 #include "app/SoundPlayer.h"
+#include "render/DataFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
 TEST(SoundPlayer, MapsWindowsSeparators) {
-    EXPECT_EQ(SoundPlayer::platformPath(SoundPlayer::ambientSoundPath), "Sounds/nature.wav");
     EXPECT_EQ(SoundPlayer::platformPath("a\\b\\c.wav"), "a/b/c.wav");
     EXPECT_EQ(SoundPlayer::platformPath("Sounds/nature.wav"), "Sounds/nature.wav");
+}
+
+// The ambience is found through the data folder like the shaders and images,
+// not relative to wherever the game happens to run.
+TEST(SoundPlayer, AmbienceLivesInTheDataFolder) {
+    EXPECT_EQ(SoundPlayer::ambientSoundPath(), "../mireholt/Sounds/nature.wav");
+    DataFolder::setPrefix("../game data/");
+    const std::string moved = SoundPlayer::ambientSoundPath();
+    DataFolder::setPrefix(std::string("../") + DataFolder::usualName + "/");
+    EXPECT_EQ(moved, "../game data/Sounds/nature.wav");
 }
 
 }  // namespace

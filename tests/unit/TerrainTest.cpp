@@ -1,6 +1,7 @@
 #include "render/Frustum.h"
 #include "world/GridMesh.h"
 #include "world/Terrain.h"
+#include "world/WorldLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -11,8 +12,8 @@
 
 namespace {
 
-constexpr int gameColumns = 128;
-constexpr int gameRows = 256;
+constexpr int gameColumns = scene::gridColumns;
+constexpr int gameRows = scene::gridRows;
 
 const MeshData& gameMesh() {
     static const MeshData mesh = Terrain::buildMesh(NoiseGenerator{}, gameColumns, gameRows);
@@ -27,16 +28,12 @@ size_t vertexIndex(int i, int j, int columns = gameColumns) {
 // (64, 64) has z = -0.42124999, right on the rounding edge of -0.4213.
 constexpr float fourDecimals = 0.5e-4f + 1e-7f;
 
-// The corners laid along the linear vertex index, four at a time.
-const glm::vec2 quadCorners[4] = {{1, 0}, {1, 1}, {0, 1}, {0, 0}};
-
 }  // namespace
 
 TEST(TerrainTest, GameGridHasItsCountsAndDrawsTheSquareFromZeroTo25_6) {
     const MeshData& mesh = gameMesh();
     EXPECT_EQ(mesh.positions.size(), 33153u);
     EXPECT_EQ(mesh.normals.size(), 33153u);
-    EXPECT_EQ(mesh.uvs.size(), 33153u);
     EXPECT_EQ(mesh.indices.size(), 196608u);
     const int drawn = GridMesh::drawnIndexCount(gameColumns, gameRows);
     EXPECT_EQ(drawn, 98304);
@@ -95,52 +92,6 @@ TEST(TerrainTest, FlatGroundGivesStraightUpNormals) {
         EXPECT_FLOAT_EQ(normal.x, 0.0f);
         EXPECT_FLOAT_EQ(normal.y, 1.0f);
         EXPECT_FLOAT_EQ(normal.z, 0.0f);
-    }
-}
-
-TEST(TerrainTest, TextureCoordinatesFollowTheLinearVertexIndex) {
-    const MeshData& mesh = gameMesh();
-    struct Case {
-        size_t element;
-        glm::vec2 uv;
-    };
-    const Case cases[] = {
-        {0, quadCorners[0]},
-        {1, quadCorners[1]},
-        {2, quadCorners[2]},
-        {3, quadCorners[3]},
-        {4, quadCorners[0]},
-        // One grid row holds 129 vertices, so the pattern shifts by one per row.
-        {vertexIndex(1, 0), quadCorners[1]},
-        {vertexIndex(2, 3), quadCorners[1]},
-        {32760, quadCorners[0]},
-        {32762, quadCorners[2]},
-        // From 32,764 on (rows x columns - 4) nothing is patterned.
-        {32764, {0, 0}},
-        {32765, {0, 0}},
-        {32766, {0, 0}},
-        {33152, {0, 0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "element " << c.element);
-        EXPECT_EQ(mesh.uvs.at(c.element), c.uv);
-    }
-}
-
-TEST(TerrainTest, SmallGridsPatternOnlyWhenTheyHaveMoreThanFourCells) {
-    struct Case {
-        int columns, rows;
-        size_t patterned;
-    };
-    const Case cases[] = {{1, 1, 0}, {2, 2, 0}, {4, 1, 0}, {1, 4, 0}, {5, 1, 4}, {3, 3, 8}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.columns << " x " << c.rows);
-        const MeshData mesh = Terrain::buildMesh(NoiseGenerator{}, c.columns, c.rows);
-        ASSERT_EQ(mesh.uvs.size(), static_cast<size_t>((c.columns + 1) * (c.rows + 1)));
-        for (size_t k = 0; k < mesh.uvs.size(); ++k) {
-            const glm::vec2 expected = k < c.patterned ? quadCorners[k % 4] : glm::vec2(0, 0);
-            EXPECT_EQ(mesh.uvs[k], expected) << "element " << k;
-        }
     }
 }
 

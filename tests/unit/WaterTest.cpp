@@ -1,5 +1,6 @@
 #include "world/GridMesh.h"
 #include "world/Water.h"
+#include "world/WorldLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +8,9 @@
 
 namespace {
 
-constexpr int gameColumns = 128;
-constexpr int gameRows = 256;
-constexpr double gameLevel = -0.8;
+constexpr int gameColumns = scene::gridColumns;
+constexpr int gameRows = scene::gridRows;
+constexpr double gameLevel = scene::waterLevel;
 
 TEST(WaterMesh, GameSurfaceIsFlatAtTheWaterLevelFacingUp) {
     const MeshData mesh = Water::buildMesh(gameColumns, gameRows, gameLevel);

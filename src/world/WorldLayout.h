@@ -1,0 +1,17 @@
+#pragma once
+
+// The lay of the land that every layer shares: the world, the creatures and
+// the game place things by these. The game's own placements build on them in
+// app/SceneLayout.h.
+namespace scene {
+
+// Cells of the terrain and water grids, 5 to a unit: built for all of them,
+// drawn for the first half of the rows, the square from (0, 0) to (25.6, 25.6).
+inline constexpr int gridColumns = 128;
+inline constexpr int gridRows = 256;
+
+// The water surface, and the level of the whole world: the ground dips below
+// it in the hollows, nothing that walks goes lower.
+inline constexpr double waterLevel = -0.8;
+
+}  // namespace scene
