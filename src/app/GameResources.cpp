@@ -41,6 +41,8 @@ void Game::loadResources() {
     waterDudvMapLocation = waterProgram->uniformLocation("dudvMap");
     waterNormalMapLocation = waterProgram->uniformLocation("normalMap");
     waterMoveFactorLocation = waterProgram->uniformLocation("moveFactor");
+    waterReflectionRegionLocation = waterProgram->uniformLocation("reflectionRegion");
+    waterRefractionRegionLocation = waterProgram->uniformLocation("refractionRegion");
     basicMvpLocation = basicProgram->uniformLocation("MVP");
     basicColorTextureLocation = basicProgram->uniformLocation("color_texture");
     shadowColorTextureLocation = shadowProgram->uniformLocation("color_texture");

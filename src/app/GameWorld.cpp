@@ -15,6 +15,8 @@
 #include "world/Terrain.h"
 #include "world/Water.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int terrainColumns = 128;
@@ -65,7 +67,7 @@ void Game::buildWorld() {
     models[7] = bird->model;
 
     glBindTexture(GL_TEXTURE_2D, 0);
-    createWaterTargets();
+    createColorTargets();
     reflectionClipPlane = glm::vec4(0.0f, 1.0f, 0.0f, 1.6f);
     refractionClipPlane = glm::vec4(0.0f, -1.0f, 0.0f, -0.3f);
     createShadowTarget();
@@ -78,10 +80,21 @@ void Game::buildWorld() {
     fire.init();
 }
 
-void Game::createWaterTargets() {
+// The reflection is a quarter of the window each way: the ripples blur it anyway.
+void Game::createColorTargets() {
+    reflectionWidth = std::max(1, width / 4);
+    reflectionHeight = std::max(1, height / 4);
+    refractionWidth = width;
+    refractionHeight = height;
+    sceneTarget = std::make_unique<ColorTarget>(width, height);
     reflectionTarget = std::make_unique<ColorTarget>(reflectionWidth, reflectionHeight);
     glBindTexture(GL_TEXTURE_2D, 0);
     refractionTarget = std::make_unique<ColorTarget>(refractionWidth, refractionHeight);
+}
+
+void Game::followWindowSize() {
+    if (width <= 0 || height <= 0 || (width == refractionWidth && height == refractionHeight)) return;
+    createColorTargets();
 }
 
 void Game::createShadowTarget() {

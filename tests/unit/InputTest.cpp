@@ -23,6 +23,8 @@ const KeyCase keyCases[] = {
     {GLFW_KEY_F3, &wireframe, false, "[wireframe mode activated]", "[wireframe mode deactivated]"},
     {GLFW_KEY_F4, &nearestSampling, true, "[sampling quality set to nearest neighbour]",
      "[sampling quality set to bilinear]"},
+    {GLFW_KEY_F5, &automaticScale, true, "[render scale set to automatic]",
+     "[render scale set to full resolution]"},
     {GLFW_KEY_F6, &godMode, false, "[god mode activated]", "[god mode deactivated]"},
     {GLFW_KEY_F7, &shadowsEnabled, true, "[shadow mapping activated]", "[shadow mapping deactivated]"},
     {GLFW_KEY_F8, &cullingEnabled, true, "[Culling activated]", "[Culling deactivated]"},
@@ -62,7 +64,7 @@ TEST_F(Input, ReleasesRepeatsAndOtherKeysChangeNothing) {
         int action;
     };
     const Ignored ignored[] = {
-        {GLFW_KEY_F2, GLFW_RELEASE}, {GLFW_KEY_F2, GLFW_REPEAT}, {GLFW_KEY_F5, GLFW_PRESS},
+        {GLFW_KEY_F2, GLFW_RELEASE}, {GLFW_KEY_F2, GLFW_REPEAT}, {GLFW_KEY_F11, GLFW_PRESS},
         {GLFW_KEY_F10, GLFW_PRESS},  {GLFW_KEY_W, GLFW_PRESS},   {GLFW_KEY_ESCAPE, GLFW_PRESS},
     };
     for (const Ignored& event : ignored) {
