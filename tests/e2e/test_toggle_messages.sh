@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every function key reports its switch on standard output, in order, in both
-# directions; F5 says nothing.
+# directions.
 source "$(dirname "$0")/lib.sh"
 
 start_game
@@ -18,12 +18,12 @@ quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE after Escape"
 assert_lines_in_order "$GAME_OUT" \
     "[god mode activated]" \
     "[sound deactivated]" "[fps count activated]" "[wireframe mode activated]" \
-    "[sampling quality set to bilinear]" "[god mode deactivated]" "[shadow mapping deactivated]" \
+    "[sampling quality set to bilinear]" "[render scale set to full resolution]" "[god mode deactivated]" "[shadow mapping deactivated]" \
     "[Culling deactivated]" "[transparency activated]" \
     "[sound activated]" "[fps count deactivated]" "[wireframe mode deactivated]" \
-    "[sampling quality set to nearest neighbour]" "[god mode activated]" \
+    "[sampling quality set to nearest neighbour]" "[render scale set to automatic]" "[god mode activated]" \
     "[shadow mapping activated]" "[Culling activated]" "[transparency deactivated]"
 messages=$(grep -c '^\[' "$GAME_OUT")
-[ "$messages" -eq 17 ] || fail "expected 17 bracketed messages, got $messages"
+[ "$messages" -eq 19 ] || fail "expected 19 bracketed messages, got $messages"
 assert_no_mesa_errors
 log "ok"
