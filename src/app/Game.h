@@ -18,6 +18,7 @@
 class ColorTarget;
 class ShadowCache;
 class ShadowTarget;
+class Upscaler;
 class ShaderProgram;
 class Texture;
 class Terrain;
@@ -183,6 +184,7 @@ public:
     std::unique_ptr<ColorTarget> refractionTarget;
     // The visible scene and the water when they are drawn at a reduced scale.
     std::unique_ptr<ColorTarget> sceneTarget;
+    std::unique_ptr<Upscaler> upscaler;
     // The pixels of each water image this frame draws into and the water reads.
     glm::ivec2 reflectionRegion{320, 180};
     glm::ivec2 refractionRegion{1280, 720};
@@ -203,6 +205,7 @@ public:
     std::unique_ptr<ShaderProgram> shadowProgram;
     std::unique_ptr<ShaderProgram> statusBarProgram;
     std::unique_ptr<ShaderProgram> crosshairProgram;
+    std::unique_ptr<ShaderProgram> upscaleProgram;
 
     // Uniform locations, looked up once.
     GLint terrainCameraPositionLocation = -1;

@@ -5,6 +5,7 @@
 #include "hud/StatusBar.h"
 #include "render/ColorTarget.h"
 #include "render/ShaderProgram.h"
+#include "render/Upscaler.h"
 #include "generated/ShadingConstants.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -45,6 +46,13 @@ glm::ivec4 pixelRect(glm::vec2 min, glm::vec2 max, int width, int height) {
 void scissorTo(const glm::ivec4& rect) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(rect.x, rect.y, rect.z, rect.w);
+}
+
+// Only the part a scaled pass draws into: the rest of the target is never read.
+void clearDrawnPart(glm::ivec2 size) {
+    scissorTo(glm::ivec4(0, 0, size));
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 // Cells of the refraction image that no water can read are given the nearest
@@ -108,10 +116,9 @@ void Game::adaptRenderScale(double frameSeconds) {
 }
 
 void Game::scaleUpScene(glm::ivec2 drawn) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneTarget->framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, drawn.x, drawn.y, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
     bindTarget(0, width, height);
+    upscaler->draw(sceneTarget->texture, glm::vec2(drawn) / glm::vec2(static_cast<float>(width),
+                                                                       static_cast<float>(height)));
 }
 
 void Game::findWaterOnScreen() {
@@ -139,7 +146,8 @@ void Game::renderFrame(const CameraInput& input) {
     const auto stepDone = [this](FrameStep step) {
         if (afterStep) afterStep(step);
     };
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A scaled scene is stretched over every pixel of the window: no colour to clear.
+    glClear(sceneScale < 1.0f ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // The sky of every clear after the very first one.
     glClearColor(shading::skyColour.r, shading::skyColour.g, shading::skyColour.b, 1.0f);
 
@@ -172,7 +180,7 @@ void Game::renderFrame(const CameraInput& input) {
     if (waterArea.empty) {
         skipScene(deltaTime);
     } else {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        clearDrawnPart(reflectionRegion);
         renderScene(deltaTime);
     }
     view = glm::translate(view, glm::vec3(0.0f, reflectionOffset, 0.0f));
@@ -200,7 +208,7 @@ void Game::renderFrame(const CameraInput& input) {
     const glm::ivec2 sceneSize = scaledSize(width, height, sceneScale);
     if (scaled) {
         bindTarget(sceneTarget->framebuffer, sceneSize);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        clearDrawnPart(sceneSize);
     }
     renderScene(deltaTime);
     stepDone(FrameStep::scene);

@@ -23,6 +23,7 @@ void Game::loadResources() {
     shadowProgram = required(makeShaderPair("shadowMap"));
     statusBarProgram = required(makeShaderPair("statusBar"));
     crosshairProgram = required(makeShaderPair("crosshair"));
+    upscaleProgram = required(makeShaderPair("upscale"));
 
     terrainCameraPositionLocation = terrainProgram->uniformLocation("cameraPosition");
     terrainMvpLocation = terrainProgram->uniformLocation("MVP");

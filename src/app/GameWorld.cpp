@@ -10,6 +10,7 @@
 #include "render/ShaderProgram.h"
 #include "render/ShadowCache.h"
 #include "render/ShadowTarget.h"
+#include "render/Upscaler.h"
 #include "world/Grass.h"
 #include "world/PlantGenerator.h"
 #include "world/Terrain.h"
@@ -68,6 +69,7 @@ void Game::buildWorld() {
 
     glBindTexture(GL_TEXTURE_2D, 0);
     createColorTargets();
+    upscaler = std::make_unique<Upscaler>(*upscaleProgram);
     reflectionClipPlane = glm::vec4(0.0f, 1.0f, 0.0f, 1.6f);
     refractionClipPlane = glm::vec4(0.0f, -1.0f, 0.0f, -0.3f);
     createShadowTarget();
@@ -86,7 +88,7 @@ void Game::createColorTargets() {
     reflectionHeight = std::max(1, height / 4);
     refractionWidth = width;
     refractionHeight = height;
-    sceneTarget = std::make_unique<ColorTarget>(width, height);
+    sceneTarget = std::make_unique<ColorTarget>(width, height, GL_RGBA8);
     reflectionTarget = std::make_unique<ColorTarget>(reflectionWidth, reflectionHeight);
     glBindTexture(GL_TEXTURE_2D, 0);
     refractionTarget = std::make_unique<ColorTarget>(refractionWidth, refractionHeight);
