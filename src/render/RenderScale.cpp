@@ -2,20 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// How long the frames are averaged before a decision.
-constexpr double averagingSeconds = 0.5;
-// A raise must leave this share of the budget unused.
-constexpr double raiseMargin = 0.9;
-// The wait before a raise, after a lowering and at most.
-constexpr double shortestRaiseWait = 1.0;
-constexpr double longestRaiseWait = 16.0;
-// A lowering this soon after a raise means the raise did not fit.
-constexpr double failedRaiseSeconds = 3.0;
-
-}  // namespace
-
 RenderScale::RenderScale(double budgetSeconds) : budget(budgetSeconds), raiseWait(shortestRaiseWait) {}
 
 bool RenderScale::addFrame(double seconds) {

@@ -23,6 +23,16 @@ public:
     double scale() const { return steps[step]; }
 
 private:
+    // How long the frames are averaged before a decision.
+    static constexpr double averagingSeconds = 0.5;
+    // A raise must leave this share of the budget unused.
+    static constexpr double raiseMargin = 0.9;
+    // The wait before a raise: after a lowering, and at most.
+    static constexpr double shortestRaiseWait = 1.0;
+    static constexpr double longestRaiseWait = 16.0;
+    // A lowering this soon after a raise means the raise did not fit.
+    static constexpr double failedRaiseSeconds = 3.0;
+
     bool lower();
     bool raise();
     bool nextStepFits(double meanSeconds) const;
