@@ -81,6 +81,18 @@ TEST(RenderScale, HeadroomBringsTheScaleBackUp) {
     EXPECT_EQ(result.changeTimes.size(), RenderScale::steps.size() - 1);
 }
 
+// Just within the budget at the floor (15 ms) and over it one step up
+// (21 ms): no headroom, so the scale never tries the step up.
+TEST(RenderScale, NoRaiseWithoutClearHeadroom) {
+    RenderScale controller;
+    const Frames down = run(controller, {0.002, 0.052}, 10.0);
+    ASSERT_EQ(controller.scale(), 0.5);
+    const Frames held = run(controller, {0.002, 0.052}, 60.0, 10.0);
+    EXPECT_TRUE(held.changeTimes.empty()) << held.changeTimes.size() << " changes, the first at "
+                                          << held.changeTimes.front() << " s";
+    EXPECT_EQ(down.changeTimes.size(), RenderScale::steps.size() - 1);
+}
+
 TEST(RenderScale, AMiddleLoadSettlesWhereItFits) {
     // 16.7 ms is met at about 0.7 and missed at 0.8; the frames ripple by 10 %.
     const Load load{0.004, 0.024, 0.10};
