@@ -15,6 +15,9 @@ uniform sampler2D refractionTexture;
 uniform sampler2D dudvMap;
 uniform sampler2D normalMap;
 uniform float moveFactor;
+// The share of each image this frame drew into, at the render scale.
+uniform vec2 reflectionRegion;
+uniform vec2 refractionRegion;
 
 out vec4 fragColor;
 
@@ -41,11 +44,12 @@ vec2 screenCoords(vec4 clip) {
     return clip.xy / clip.w * 0.5 + 0.5;
 }
 
-// Bilinear filtering at the very edge would blend in the opposite edge of
-// the repeating image; stay half a texel inside.
-vec2 insideImage(vec2 at, sampler2D image) {
+// A screen position maps into the drawn part of the image. Bilinear
+// filtering at its very edge would blend in what lies outside it (the other
+// edge of the repeating image, or an older frame); stay half a texel inside.
+vec2 insideImage(vec2 at, sampler2D image, vec2 region) {
     vec2 margin = 0.5 / vec2(textureSize(image, 0));
-    return clamp(at, margin, 1.0 - margin);
+    return clamp(at * region, margin, region - margin);
 }
 
 // The reflection image is taken from a camera raised above the eye with the
@@ -65,7 +69,7 @@ vec3 mirroredScene(vec3 mirroredRay, vec2 distortion) {
     if (clip.w <= 0.0) return skyColour;
     vec2 at = screenCoords(clip) + distortion;
     at.x = 1.0 - abs(1.0 - abs(at.x));
-    vec3 seen = texture(reflectionTexture, insideImage(at, reflectionTexture)).rgb;
+    vec3 seen = texture(reflectionTexture, insideImage(at, reflectionTexture, reflectionRegion)).rgb;
     return mix(seen, skyColour, smoothstep(0.9, 1.0, at.y));
 }
 
@@ -89,7 +93,7 @@ void main() {
 
     vec3 toCamera = normalize(cameraPosition - worldPos);
     vec3 mirroredRay = reflect(-toCamera, surfaceNormal);
-    vec2 refractAt = insideImage(screenCoords(clipSpace) + distortion, refractionTexture);
+    vec2 refractAt = insideImage(screenCoords(clipSpace) + distortion, refractionTexture, refractionRegion);
     vec3 refraction = mix(texture(refractionTexture, refractAt).rgb, deepWater, murkiness);
     vec3 reflection = mirroredScene(mirroredRay, distortion) * reflectance;
 

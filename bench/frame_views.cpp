@@ -2,12 +2,16 @@
 // clock stepped by a fixed amount per frame, so every run draws the same
 // pictures. Run from the game folder (bench/frames does it).
 //
-//   frame_views [--frames N] [--shots DIR] [--compare DIR [--tolerance MEAN]]
+//   frame_views [--frames N] [--shots DIR] [--compare DIR [--tolerance MEAN]
+//               [--changed SHARE]] [--scale S] [--only VIEW]
 //
-// --frames N   measure each view over N frames (default 200; 0 measures nothing)
+// --frames N   measure each view over N frames (default 200; 0 measures nothing),
+//              at a fixed render scale and again with the automatic one
 // --shots DIR  save each view's picture as DIR/<view>.png
 // --compare DIR  compare each view's picture with DIR/<view>.png and fail when
 //              a view differs by more than the tolerance (see pictureDifference)
+// --changed SHARE  the share of strongly changed pixels a view may have
+// --scale S    the fixed render scale of the pictures and the first table (default 1)
 // --only VIEW  measure only this view (for a profiler attached meanwhile)
 #include "app/Game.h"
 #include "app/InputFlags.h"
@@ -183,6 +187,7 @@ struct Options {
     std::string onlyView;
     double tolerance = 2.0;
     double changedShareTolerance = 0.005;
+    float scale = 1.0f;
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -194,6 +199,8 @@ Options parseOptions(int argc, char** argv) {
         else if (name == "--compare") options.compareDirectory = argv[i + 1];
         else if (name == "--tolerance") options.tolerance = std::atof(argv[i + 1]);
         else if (name == "--only") options.onlyView = argv[i + 1];
+        else if (name == "--changed") options.changedShareTolerance = std::atof(argv[i + 1]);
+        else if (name == "--scale") options.scale = static_cast<float>(std::atof(argv[i + 1]));
         else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             std::exit(2);
@@ -255,29 +262,66 @@ struct ViewFigures {
     // frame rate.
     double processorMilliseconds = 0.0;
     std::array<std::vector<double>, stepNames.size()> stepMilliseconds;
+    // The render scale at the end, and how often it changed while measured.
+    double scale = 1.0;
+    int scaleChanges = 0;
 };
+
+// With the automatic scale every frame's wall-clock length goes to the
+// controller, as in the game's own loop.
+struct ScaleMode {
+    bool automatic;
+    float fixedScale;
+};
+
+// Frames of a view until the automatic scale has held still for a while.
+constexpr double settleSeconds = 3.0;
+constexpr double longestSettleSeconds = 20.0;
+
+void settleScale(Game& game) {
+    game.renderScale = RenderScale();
+    Clock::time_point last = Clock::now();
+    const Clock::time_point start = last;
+    Clock::time_point lastChange = last;
+    while (millisecondsSince(lastChange) < settleSeconds * 1000.0 &&
+           millisecondsSince(start) < longestSettleSeconds * 1000.0) {
+        drawFrame(game);
+        present(game);
+        const double previous = game.sceneScale;
+        game.adaptRenderScale(millisecondsSince(last) / 1000.0);
+        last = Clock::now();
+        if (game.sceneScale != previous) lastChange = last;
+    }
+}
 
 // Untimed frames give the frame rate: one frame is the time from one
 // presented picture to the next. Then a quarter as many frames with the
 // pipeline drained after every step give each step's share; draining stops
 // the renderer from overlapping the steps, so these add up to more than a
 // frame of the first kind.
-ViewFigures measureView(Game& game, const View& view, int frames) {
+ViewFigures measureView(Game& game, const View& view, int frames, ScaleMode mode) {
     ViewFigures figures;
     placeCamera(game, view);
+    game.sceneScale = mode.fixedScale;
     for (int frame = 0; frame < framesBeforeShot; ++frame) {
         drawFrame(game);
         present(game);
     }
+    if (mode.automatic) settleScale(game);
     glFinish();
     Clock::time_point last = Clock::now();
     const double processorStart = processorSeconds();
     for (int frame = 0; frame < frames; ++frame) {
         drawFrame(game);
         present(game);
-        figures.framesPerSecond.push_back(1000.0 / millisecondsSince(last));
+        const double milliseconds = millisecondsSince(last);
+        figures.framesPerSecond.push_back(1000.0 / milliseconds);
         last = Clock::now();
+        const double previous = game.sceneScale;
+        if (mode.automatic) game.adaptRenderScale(milliseconds / 1000.0);
+        if (game.sceneScale != previous) ++figures.scaleChanges;
     }
+    figures.scale = game.sceneScale;
     figures.processorMilliseconds = 1000.0 * (processorSeconds() - processorStart) / std::max(1, frames);
     game.afterStep = [&](FrameStep step) {
         glFinish();
@@ -314,17 +358,19 @@ std::vector<double> bareWindowFrameRates(Game& game, double seconds) {
 }
 
 void printFigures(const View& view, const ViewFigures& figures) {
-    std::printf("%-9s %7.1f %7.1f %7.1f", view.name, percentile(figures.framesPerSecond, 0.5),
-                percentile(figures.framesPerSecond, 0.05), figures.processorMilliseconds);
+    std::printf("%-9s %7.1f %7.1f %7.1f %5.2f %3d", view.name, percentile(figures.framesPerSecond, 0.5),
+                percentile(figures.framesPerSecond, 0.05), figures.processorMilliseconds, figures.scale,
+                figures.scaleChanges);
     for (const auto& milliseconds : figures.stepMilliseconds)
         std::printf(" %7.2f", percentile(milliseconds, 0.5));
     std::printf("\n");
 }
 
 void printHeader() {
-    std::printf("%-9s %7s %7s %7s", "view", "median", "5th pct", "cpu ms");
+    std::printf("%-9s %7s %7s %7s %5s %3s", "view", "median", "5th pct", "cpu ms", "scale", "chg");
     for (const char* name : stepNames) std::printf(" %7s", name);
-    std::printf("\n%-9s %7s %7s %7s   (median milliseconds of each step, pipeline drained after each)\n", "", "fps", "fps", "/frame");
+    std::printf("\n%-9s %7s %7s %7s %5s %3s   (median milliseconds of each step, pipeline drained after each)\n",
+                "", "fps", "fps", "/frame", "", "");
 }
 
 }  // namespace
@@ -337,6 +383,7 @@ int main(int argc, char** argv) {
     game.height = windowHeight;
     godMode = true;  // the camera stays where a view puts it, and nobody dies
     game.initWindow();
+    game.sceneScale = options.scale;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     placeCamera(game, views[0]);
     drawFrame(game);
@@ -352,10 +399,17 @@ int main(int argc, char** argv) {
     if (options.frames > 0) {
         std::printf("%dx%d, the world's clock stepped %.4f s a frame; %d frames a view, %d with steps timed\n",
                     windowWidth, windowHeight, frameStep, options.frames, std::max(1, options.frames / 4));
-        printHeader();
-        for (const View& view : views)
-            if (options.onlyView.empty() || options.onlyView == view.name)
-                printFigures(view, measureView(game, view, options.frames));
+        const ScaleMode modes[] = {{false, options.scale}, {true, 1.0f}};
+        for (const ScaleMode& mode : modes) {
+            if (mode.automatic)
+                std::printf("\nautomatic render scale, settled (scale: at the end; chg: changes while measured)\n");
+            else
+                std::printf("\nrender scale %.2f\n", mode.fixedScale);
+            printHeader();
+            for (const View& view : views)
+                if (options.onlyView.empty() || options.onlyView == view.name)
+                    printFigures(view, measureView(game, view, options.frames, mode));
+        }
         const std::vector<double> bare = bareWindowFrameRates(game, 3.0);
         std::printf("bare window (clear and swap, same window): median %.1f fps, 5th percentile %.1f fps\n",
                     percentile(bare, 0.5), percentile(bare, 0.05));

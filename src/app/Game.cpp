@@ -10,6 +10,7 @@
 #include "render/ShadowCache.h"
 #include "render/ShadowTarget.h"
 #include "render/Texture.h"
+#include "render/Upscaler.h"
 #include "world/Grass.h"
 #include "world/PlantGenerator.h"
 #include "world/Terrain.h"

@@ -3,6 +3,7 @@
 #include "app/SceneLayout.h"
 #include "generated/ShadingConstants.h"
 #include "objects/ParticleSystem.h"
+#include "render/RenderScale.h"
 #include "world/LakeMap.h"
 #include "world/NoiseGenerator.h"
 
@@ -17,6 +18,7 @@
 class ColorTarget;
 class ShadowCache;
 class ShadowTarget;
+class Upscaler;
 class ShaderProgram;
 class Texture;
 class Terrain;
@@ -99,7 +101,12 @@ public:
     // Resources and world.
     void loadResources();
     void buildWorld();
-    void createWaterTargets();
+    // The water's images and the scaled scene, sized for the window.
+    void createColorTargets();
+    // Makes the targets anew when the window's size has changed.
+    void followWindowSize();
+    // Counts a frame's wall-clock length and sets this frame's sceneScale.
+    void adaptRenderScale(double frameSeconds);
     void createShadowTarget();
     void applyTextureFiltering(bool nearest);
 
@@ -121,6 +128,8 @@ public:
     // Redraws the trees' shadow when the set of trees it holds has changed.
     void updateTreeShadow();
     void renderWater(float seconds);
+    // Stretches the scene drawn at sceneScale over the whole window.
+    void scaleUpScene(glm::ivec2 drawn);
 
     // Input callbacks (GLFW signatures).
     static void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
@@ -173,6 +182,12 @@ public:
     int refractionHeight = 720;
     std::unique_ptr<ColorTarget> reflectionTarget;
     std::unique_ptr<ColorTarget> refractionTarget;
+    // The visible scene and the water when they are drawn at a reduced scale.
+    std::unique_ptr<ColorTarget> sceneTarget;
+    std::unique_ptr<Upscaler> upscaler;
+    // The pixels of each water image this frame draws into and the water reads.
+    glm::ivec2 reflectionRegion{320, 180};
+    glm::ivec2 refractionRegion{1280, 720};
     std::unique_ptr<ShadowTarget> shadowTarget;
     // The trees' part of the shadow map, redrawn only when the drawn set changes.
     std::unique_ptr<ShadowCache> treeShadow;
@@ -190,6 +205,7 @@ public:
     std::unique_ptr<ShaderProgram> shadowProgram;
     std::unique_ptr<ShaderProgram> statusBarProgram;
     std::unique_ptr<ShaderProgram> crosshairProgram;
+    std::unique_ptr<ShaderProgram> upscaleProgram;
 
     // Uniform locations, looked up once.
     GLint terrainCameraPositionLocation = -1;
@@ -209,6 +225,8 @@ public:
     GLint waterDudvMapLocation = -1;
     GLint waterNormalMapLocation = -1;
     GLint waterMoveFactorLocation = -1;
+    GLint waterReflectionRegionLocation = -1;
+    GLint waterRefractionRegionLocation = -1;
     GLint basicMvpLocation = -1;
     GLint basicColorTextureLocation = -1;
     GLint shadowColorTextureLocation = -1;
@@ -253,5 +271,8 @@ public:
     // Until a frame has looked, the water may be anywhere.
     ScreenArea waterArea{false, glm::vec2(0.0f), glm::vec2(1.0f)};
     bool lakeMapHolds = false;
+    // The share of the window's width and height the 3D passes draw at.
+    RenderScale renderScale;
+    float sceneScale = 1.0f;
     std::function<void(FrameStep)> afterStep;
 };

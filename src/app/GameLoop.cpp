@@ -5,6 +5,7 @@
 #include "hud/StatusBar.h"
 #include "render/ColorTarget.h"
 #include "render/ShaderProgram.h"
+#include "render/Upscaler.h"
 #include "generated/ShadingConstants.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -19,6 +20,14 @@ const glm::vec4 keepEverythingPlane(0.0f, 0.0f, 0.0f, 1.0f);
 void bindTarget(GLuint framebuffer, int width, int height) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, width, height);
+}
+
+void bindTarget(GLuint framebuffer, glm::ivec2 size) { bindTarget(framebuffer, size.x, size.y); }
+
+// The corner of a target of this size that a pass at this scale draws into.
+glm::ivec2 scaledSize(int width, int height, float scale) {
+    const glm::vec2 size(static_cast<float>(width), static_cast<float>(height));
+    return glm::max(glm::ivec2(glm::round(size * scale)), glm::ivec2(1));
 }
 
 // The water reads its refraction image only around the visible water, at
@@ -37,6 +46,13 @@ glm::ivec4 pixelRect(glm::vec2 min, glm::vec2 max, int width, int height) {
 void scissorTo(const glm::ivec4& rect) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(rect.x, rect.y, rect.z, rect.w);
+}
+
+// Only the part a scaled pass draws into: the rest of the target is never read.
+void clearDrawnPart(glm::ivec2 size) {
+    scissorTo(glm::ivec4(0, 0, size));
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 // Cells of the refraction image that no water can read are given the nearest
@@ -80,14 +96,29 @@ void Game::mainLoop() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // For bench/soak: the fire's particle count beside each frame-rate line.
     reportParticles = std::getenv("MIREHOLT_REPORT_PARTICLES") != nullptr;
+    // The first frame's time spans the start-up, which says nothing of the load.
+    bool firstFrame = true;
     while (quit != 1) {
         const double now = glfwGetTime();
         deltaTime = static_cast<float>(now - frameTime);
         frameTime = now;
+        if (!firstFrame) adaptRenderScale(deltaTime);
+        firstFrame = false;
         renderFrame(pollCameraInput());
         glfwSwapBuffers(window);
         glfwPollEvents();
     }
+}
+
+void Game::adaptRenderScale(double frameSeconds) {
+    if (automaticScale) renderScale.addFrame(frameSeconds);
+    sceneScale = automaticScale ? static_cast<float>(renderScale.scale()) : 1.0f;
+}
+
+void Game::scaleUpScene(glm::ivec2 drawn) {
+    bindTarget(0, width, height);
+    upscaler->draw(sceneTarget->texture, glm::vec2(drawn) / glm::vec2(static_cast<float>(width),
+                                                                       static_cast<float>(height)));
 }
 
 void Game::findWaterOnScreen() {
@@ -99,14 +130,13 @@ void Game::findWaterOnScreen() {
 // Only where the water can read it: inside the lakes' screen area and the
 // ripples' reach around it, and there only in the cells near a lake.
 void Game::renderRefractionImage() {
-    const glm::vec2 reach = refractionReach(refractionWidth, refractionHeight);
-    const glm::ivec4 read =
-        pixelRect(waterArea.min - reach, waterArea.max + reach, refractionWidth, refractionHeight);
+    const glm::ivec2 size = refractionRegion;
+    const glm::vec2 reach = refractionReach(size.x, size.y);
+    const glm::ivec4 read = pixelRect(waterArea.min - reach, waterArea.max + reach, size.x, size.y);
     scissorTo(read);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (lakeMapHolds)
-        blockUnread(lakes->screenMask(projection * view, reach, maskColumns, maskRows),
-                    refractionWidth, refractionHeight);
+        blockUnread(lakes->screenMask(projection * view, reach, maskColumns, maskRows), size.x, size.y);
     scissorTo(read);
     renderScene(deltaTime);
     glDisable(GL_SCISSOR_TEST);
@@ -116,11 +146,15 @@ void Game::renderFrame(const CameraInput& input) {
     const auto stepDone = [this](FrameStep step) {
         if (afterStep) afterStep(step);
     };
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A scaled scene is stretched over every pixel of the window: no colour to clear.
+    glClear(sceneScale < 1.0f ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // The sky of every clear after the very first one.
     glClearColor(shading::skyColour.r, shading::skyColour.g, shading::skyColour.b, 1.0f);
 
     applyCameraInput(input, deltaTime);
+    followWindowSize();
+    reflectionRegion = scaledSize(reflectionWidth, reflectionHeight, sceneScale);
+    refractionRegion = scaledSize(refractionWidth, refractionHeight, sceneScale);
     if (showFps) {
         std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
         if (reportParticles) std::cerr << "particles: " << fire.count() << '\n';
@@ -139,20 +173,20 @@ void Game::renderFrame(const CameraInput& input) {
     glEnable(GL_CLIP_DISTANCE0);
     // Reflection image: the same gaze from a point raised by twice the eye's
     // height over the lowest eye, clipped to what lies above the water.
-    bindTarget(reflectionTarget->framebuffer, reflectionWidth, reflectionHeight);
+    bindTarget(reflectionTarget->framebuffer, reflectionRegion);
     reflectionOffset = static_cast<float>((static_cast<double>(position.y) - scene::lowestEye) * 2.0);
     view = glm::translate(view, glm::vec3(0.0f, -reflectionOffset, 0.0f));
     clipPlane = reflectionClipPlane;
     if (waterArea.empty) {
         skipScene(deltaTime);
     } else {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        clearDrawnPart(reflectionRegion);
         renderScene(deltaTime);
     }
     view = glm::translate(view, glm::vec3(0.0f, reflectionOffset, 0.0f));
     stepDone(FrameStep::reflection);
 
-    bindTarget(refractionTarget->framebuffer, refractionWidth, refractionHeight);
+    bindTarget(refractionTarget->framebuffer, refractionRegion);
     clipPlane = refractionClipPlane;
     if (waterArea.empty) {
         skipScene(deltaTime);
@@ -169,10 +203,20 @@ void Game::renderFrame(const CameraInput& input) {
     bindTarget(0, width, height);
     renderShadowMap();
     stepDone(FrameStep::shadow);
+    // At full scale the scene goes straight to the window, as it always did.
+    const bool scaled = sceneScale < 1.0f;
+    const glm::ivec2 sceneSize = scaledSize(width, height, sceneScale);
+    if (scaled) {
+        bindTarget(sceneTarget->framebuffer, sceneSize);
+        clearDrawnPart(sceneSize);
+    }
     renderScene(deltaTime);
     stepDone(FrameStep::scene);
     renderWater(deltaTime);
     stepDone(FrameStep::water);
+
+    // The overlays stay sharp: drawn at the window's own resolution.
+    if (scaled) scaleUpScene(sceneSize);
 
     glUseProgram(statusBarProgram->program);
     glUniform1f(statusBarHealthLocation, health);

@@ -142,6 +142,12 @@ void Game::renderWater(float seconds) {
     bindSampler(3, waterNormalTexture->id, waterNormalMapLocation);
     moveFactor = Water::advanceMoveFactor(moveFactor, waveSpeed * seconds);
     glUniform1f(waterMoveFactorLocation, moveFactor);
+    glUniform2f(waterReflectionRegionLocation,
+                static_cast<float>(reflectionRegion.x) / static_cast<float>(reflectionWidth),
+                static_cast<float>(reflectionRegion.y) / static_cast<float>(reflectionHeight));
+    glUniform2f(waterRefractionRegionLocation,
+                static_cast<float>(refractionRegion.x) / static_cast<float>(refractionWidth),
+                static_cast<float>(refractionRegion.y) / static_cast<float>(refractionHeight));
     if (!waterArea.empty) water->draw();
 }
 

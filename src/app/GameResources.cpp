@@ -23,6 +23,7 @@ void Game::loadResources() {
     shadowProgram = required(makeShaderPair("shadowMap"));
     statusBarProgram = required(makeShaderPair("statusBar"));
     crosshairProgram = required(makeShaderPair("crosshair"));
+    upscaleProgram = required(makeShaderPair("upscale"));
 
     terrainCameraPositionLocation = terrainProgram->uniformLocation("cameraPosition");
     terrainMvpLocation = terrainProgram->uniformLocation("MVP");
@@ -41,6 +42,8 @@ void Game::loadResources() {
     waterDudvMapLocation = waterProgram->uniformLocation("dudvMap");
     waterNormalMapLocation = waterProgram->uniformLocation("normalMap");
     waterMoveFactorLocation = waterProgram->uniformLocation("moveFactor");
+    waterReflectionRegionLocation = waterProgram->uniformLocation("reflectionRegion");
+    waterRefractionRegionLocation = waterProgram->uniformLocation("refractionRegion");
     basicMvpLocation = basicProgram->uniformLocation("MVP");
     basicColorTextureLocation = basicProgram->uniformLocation("color_texture");
     shadowColorTextureLocation = shadowProgram->uniformLocation("color_texture");

@@ -10,10 +10,13 @@
 #include "render/ShaderProgram.h"
 #include "render/ShadowCache.h"
 #include "render/ShadowTarget.h"
+#include "render/Upscaler.h"
 #include "world/Grass.h"
 #include "world/PlantGenerator.h"
 #include "world/Terrain.h"
 #include "world/Water.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -64,7 +67,8 @@ void Game::buildWorld() {
     models[7] = bird->model;
 
     glBindTexture(GL_TEXTURE_2D, 0);
-    createWaterTargets();
+    createColorTargets();
+    upscaler = std::make_unique<Upscaler>(*upscaleProgram);
     reflectionClipPlane = glm::vec4(0.0f, 1.0f, 0.0f, static_cast<float>(-scene::reflectionCut));
     refractionClipPlane = glm::vec4(0.0f, -1.0f, 0.0f, static_cast<float>(scene::refractionCut));
     createShadowTarget();
@@ -77,10 +81,21 @@ void Game::buildWorld() {
     fire.init();
 }
 
-void Game::createWaterTargets() {
+// The reflection is a quarter of the window each way: the ripples blur it anyway.
+void Game::createColorTargets() {
+    reflectionWidth = std::max(1, width / 4);
+    reflectionHeight = std::max(1, height / 4);
+    refractionWidth = width;
+    refractionHeight = height;
+    sceneTarget = std::make_unique<ColorTarget>(width, height, GL_RGBA8);
     reflectionTarget = std::make_unique<ColorTarget>(reflectionWidth, reflectionHeight);
     glBindTexture(GL_TEXTURE_2D, 0);
     refractionTarget = std::make_unique<ColorTarget>(refractionWidth, refractionHeight);
+}
+
+void Game::followWindowSize() {
+    if (width <= 0 || height <= 0 || (width == refractionWidth && height == refractionHeight)) return;
+    createColorTargets();
 }
 
 void Game::createShadowTarget() {

@@ -8,6 +8,7 @@ bool godMode = false;
 bool shadowsEnabled = true;
 bool cullingEnabled = true;
 bool transparencyEnabled = false;
+bool automaticScale = true;
 bool spearActive = false;
 bool spearLaunched = false;
 bool escapePressed = false;

@@ -11,6 +11,9 @@ extern bool godMode;
 extern bool shadowsEnabled;
 extern bool cullingEnabled;
 extern bool transparencyEnabled;
+// Set: the 3D passes draw at the scale that keeps frames within budget; clear:
+// always at the window's full resolution.
+extern bool automaticScale;
 extern bool spearActive;
 extern bool spearLaunched;
 // An Escape press seen by the key callback and not yet acted on: a tap that

@@ -12,6 +12,8 @@ const Toggle toggles[] = {
     {GLFW_KEY_F3, &wireframe, "[wireframe mode activated]", "[wireframe mode deactivated]"},
     {GLFW_KEY_F4, &nearestSampling, "[sampling quality set to nearest neighbour]",
      "[sampling quality set to bilinear]"},
+    {GLFW_KEY_F5, &automaticScale, "[render scale set to automatic]",
+     "[render scale set to full resolution]"},
     {GLFW_KEY_F6, &godMode, "[god mode activated]", "[god mode deactivated]"},
     {GLFW_KEY_F7, &shadowsEnabled, "[shadow mapping activated]", "[shadow mapping deactivated]"},
     {GLFW_KEY_F8, &cullingEnabled, "[Culling activated]", "[Culling deactivated]"},

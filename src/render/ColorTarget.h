@@ -8,7 +8,7 @@
 // what is nearest. Creating it leaves its framebuffer bound.
 class ColorTarget {
 public:
-    ColorTarget(int width, int height);
+    ColorTarget(int width, int height, GLenum internalFormat = GL_RGB);
     ~ColorTarget();
     ColorTarget(const ColorTarget&) = delete;
     ColorTarget& operator=(const ColorTarget&) = delete;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Every shader file of the six programs, missing, empty or with a syntax
+# Every shader file of the seven programs, missing, empty or with a syntax
 # error: start-up ends with the failure's message and exit code 1, never with
 # a crash. Each case breaks one file of a copy of the game folder.
 source "$(dirname "$0")/lib.sh"
@@ -24,7 +24,7 @@ break_and_run() {
     [ "$GAME_EXIT_CODE" -eq 1 ] || fail "$1 $2: exit code $GAME_EXIT_CODE, expected 1"
 }
 
-for name in basic terrain newWater shadowMap statusBar crosshair; do
+for name in basic terrain newWater shadowMap statusBar crosshair upscale; do
     for stage in vert frag; do
         file=$name.$stage
         break_and_run "$file" missing

@@ -63,7 +63,7 @@ Size renderbufferSize(GLuint renderbuffer) {
 }
 
 // One assembled world for the whole suite: building it costs a few seconds.
-// The window is given a size of its own, which the targets must not follow.
+// The window is given a size of its own, which the targets must follow.
 class RenderTargetsTest : public GlTest {
 protected:
     static void SetUpTestSuite() {
@@ -92,26 +92,71 @@ GLuint RenderTargetsTest::boundAfterBuild = 0;
 
 }  // namespace
 
-TEST_F(RenderTargetsTest, WaterTargetsKeepTheirOwnSizesWithColourAndDepth) {
+namespace {
+
+struct Target {
+    const char* name;
+    const ColorTarget* target;
+    GLenum internalFormat;
+    Size size;
+};
+
+// The reflection at a quarter of the window each way, the refraction and the
+// scaled scene at the window's size.
+void expectTargetsOfWindow(const Game& game, int width, int height) {
+    const Target targets[] = {
+        {"reflection", game.reflectionTarget.get(), GL_RGB, {width / 4, height / 4}},
+        {"refraction", game.refractionTarget.get(), GL_RGB, {width, height}},
+        {"scene", game.sceneTarget.get(), GL_RGBA8, {width, height}},
+    };
+    for (const Target& named : targets) {
+        SCOPED_TRACE(named.name);
+        const Size size = levelSize(named.target->texture);
+        EXPECT_EQ(size.width, named.size.width);
+        EXPECT_EQ(size.height, named.size.height);
+        EXPECT_EQ(levelParameter(named.target->texture, GL_TEXTURE_INTERNAL_FORMAT), named.internalFormat);
+        const Size depthSize = renderbufferSize(named.target->depthBuffer);
+        EXPECT_EQ(depthSize.width, named.size.width);
+        EXPECT_EQ(depthSize.height, named.size.height);
+    }
+}
+
+}  // namespace
+
+TEST_F(RenderTargetsTest, ColourTargetsFollowTheWindow) {
+    expectTargetsOfWindow(*game, 800, 600);
+    game->width = 1000;
+    game->height = 400;
+    game->followWindowSize();
+    expectTargetsOfWindow(*game, 1000, 400);
+    // A minimised window has no size: the targets stay as they are.
+    game->width = 0;
+    game->height = 0;
+    game->followWindowSize();
+    expectTargetsOfWindow(*game, 1000, 400);
+    game->width = 800;
+    game->height = 600;
+    game->followWindowSize();
+    expectTargetsOfWindow(*game, 800, 600);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+TEST_F(RenderTargetsTest, WaterTargetsHaveColourAndDepth) {
     struct Target {
         const char* name;
         GLuint framebuffer;
         GLuint texture;
         GLuint depth;
-        Size size;
     };
     const Target targets[] = {
         {"reflection", game->reflectionTarget->framebuffer, game->reflectionTarget->texture,
-         game->reflectionTarget->depthBuffer, {320, 180}},
+         game->reflectionTarget->depthBuffer},
         {"refraction", game->refractionTarget->framebuffer, game->refractionTarget->texture,
-         game->refractionTarget->depthBuffer, {1280, 720}},
+         game->refractionTarget->depthBuffer},
     };
     for (const Target& target : targets) {
         SCOPED_TRACE(target.name);
         EXPECT_TRUE(complete(target.framebuffer));
-        const Size size = levelSize(target.texture);
-        EXPECT_EQ(size.width, target.size.width);
-        EXPECT_EQ(size.height, target.size.height);
         EXPECT_EQ(levelParameter(target.texture, GL_TEXTURE_INTERNAL_FORMAT), GL_RGB);
         EXPECT_EQ(textureParameter(target.texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
         EXPECT_EQ(textureParameter(target.texture, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
@@ -121,9 +166,6 @@ TEST_F(RenderTargetsTest, WaterTargetsKeepTheirOwnSizesWithColourAndDepth) {
         EXPECT_EQ(static_cast<GLuint>(attachmentParameter(target.framebuffer, GL_DEPTH_ATTACHMENT,
                                                           GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
                   target.depth);
-        const Size depthSize = renderbufferSize(target.depth);
-        EXPECT_EQ(depthSize.width, target.size.width);
-        EXPECT_EQ(depthSize.height, target.size.height);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -215,7 +257,8 @@ struct GameObjects {
     std::vector<GLuint> framebuffers, renderbuffers, textures, programs;
 
     explicit GameObjects(const Game& game) {
-        for (const ColorTarget* target : {game.reflectionTarget.get(), game.refractionTarget.get()}) {
+        for (const ColorTarget* target :
+             {game.reflectionTarget.get(), game.refractionTarget.get(), game.sceneTarget.get()}) {
             framebuffers.push_back(target->framebuffer);
             renderbuffers.push_back(target->depthBuffer);
             textures.push_back(target->texture);
@@ -228,7 +271,8 @@ struct GameObjects {
               &game.particleTexture, &game.fireTexture})
             textures.push_back((*texture)->id);
         for (const auto* program : {&game.basicProgram, &game.terrainProgram, &game.waterProgram,
-                                    &game.shadowProgram, &game.statusBarProgram, &game.crosshairProgram})
+                                    &game.shadowProgram, &game.statusBarProgram, &game.crosshairProgram,
+                                    &game.upscaleProgram})
             programs.push_back((*program)->program);
         programs.push_back(game.fire.updateProgram);
         programs.push_back(game.fire.renderProgram);

@@ -26,11 +26,12 @@ protected:
     }
 };
 
-TEST_F(Input, FreshGameHasSoundShadowsAndCullingOnAndTheRestOff) {
+TEST_F(Input, FreshGameHasSoundShadowsCullingAndTheAutomaticScaleOnAndTheRestOff) {
     EXPECT_TRUE(soundEnabled);
     EXPECT_FALSE(showFps);
     EXPECT_FALSE(wireframe);
     EXPECT_FALSE(nearestSampling);
+    EXPECT_TRUE(automaticScale);
     EXPECT_FALSE(godMode);
     EXPECT_TRUE(shadowsEnabled);
     EXPECT_TRUE(cullingEnabled);
