@@ -55,12 +55,15 @@ quit() {
 }
 
 # God mode keeps the animals from ending the run while it is looked at; it
-# changes nothing in the view while no key moves the player.
+# changes nothing in the view while no key moves the player. Full resolution,
+# so that neither the sampling's change nor time's is blurred or moved by a
+# change of the render scale.
 start_looking() {
     start_game "$1" "$2" 0
     wait_window
-    send_key F6 F2
+    send_key F6 F2 F5
     wait_for_line "$GAME_OUT" "[god mode activated]" 30 || fail "$1x$2: F6 not taken"
+    wait_for_line "$GAME_OUT" "[render scale set to full resolution]" 30 || fail "$1x$2: F5 not taken"
     wait_frames 3
 }
 
