@@ -161,7 +161,7 @@ void ParticleSystem::buildParticleBuffer(int index) {
 void ParticleSystem::setGeneratorProperties(glm::vec3 position, glm::vec3 velocityMin,
                                             glm::vec3 velocityMax, glm::vec3 gravity,
                                             glm::vec3 color, float lifeMin, float lifeMax,
-                                            float size, float interval) {
+                                            float size) {
     genPosition = position;
     genVelocityMin = velocityMin;
     genVelocityRange = velocityMax - velocityMin;
@@ -170,9 +170,7 @@ void ParticleSystem::setGeneratorProperties(glm::vec3 position, glm::vec3 veloci
     genLifeMin = lifeMin;
     genLifeRange = lifeMax - lifeMin;
     genSize = size;
-    nextGenerationTime = interval;
     numToGenerate = particlesPerEmission;
-    elapsedTime = emissionBacklog;
     widenReach();
 }
 
@@ -201,6 +199,11 @@ float ParticleSystem::randomSeedComponent() {
     return static_cast<float>(std::rand() % 32768) / 32767.0f * 20.0f - 10.0f;
 }
 
+void ParticleSystem::advance(float seconds) {
+    const int steps = stepClock.advance(seconds);
+    for (int step = 0; step < steps; ++step) updateParticles(stepSeconds);
+}
+
 void ParticleSystem::updateParticles(float seconds) {
     if (!initialized) return;
     if (updateProgramLinked) glUseProgram(updateProgram);
@@ -218,17 +221,11 @@ void ParticleSystem::uploadUpdateUniforms(float seconds) {
     setUniform(updateProgram, "fGenLifeMin", genLifeMin);
     setUniform(updateProgram, "fGenLifeRange", genLifeRange);
     setUniform(updateProgram, "fGenSize", genSize);
-    setUniform(updateProgram, "iNumToGenerate", 0);
-
-    elapsedTime += seconds;
-    if (elapsedTime > nextGenerationTime) {
-        setUniform(updateProgram, "iNumToGenerate", numToGenerate);
-        elapsedTime -= nextGenerationTime;
-        const float r1 = randomSeedComponent();
-        const float r2 = randomSeedComponent();
-        const float r3 = randomSeedComponent();
-        setUniform(updateProgram, "vRandomSeed", glm::vec3(r3, r2, r1));
-    }
+    setUniform(updateProgram, "iNumToGenerate", numToGenerate);
+    const float r1 = randomSeedComponent();
+    const float r2 = randomSeedComponent();
+    const float r3 = randomSeedComponent();
+    setUniform(updateProgram, "vRandomSeed", glm::vec3(r3, r2, r1));
 }
 
 // Runs every particle through the update program into the other buffer; what

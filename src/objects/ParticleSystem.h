@@ -1,6 +1,7 @@
 #pragma once
 
 #include "objects/Shader.h"
+#include "objects/StepClock.h"
 
 #include <GL/glew.h>
 #include <glm/glm.hpp>
@@ -25,8 +26,11 @@ class ParticleSystem {
 public:
     static constexpr int maxParticles = 100000;
     static constexpr int particlesPerEmission = 10;
-    // Every update after setGeneratorProperties emits: this is above any interval used.
-    static constexpr float emissionBacklog = 0.8f;
+    // The fire moves on in updates of this many seconds each, whatever the
+    // frame rate; every update emits.
+    static constexpr float stepSeconds = 1.0f / 60.0f;
+    // After a stall one call catches up this many updates at most.
+    static constexpr int mostStepsPerCall = 15;
 
     ParticleSystem() = default;
     ~ParticleSystem();
@@ -38,8 +42,12 @@ public:
     bool init();
     void setGeneratorProperties(glm::vec3 position, glm::vec3 velocityMin, glm::vec3 velocityMax,
                                 glm::vec3 gravity, glm::vec3 color, float lifeMin, float lifeMax,
-                                float size, float interval);
+                                float size);
     void setMatrices(const glm::mat4* projection, glm::vec3 eye, glm::vec3 centre, glm::vec3 up);
+    // Runs the whole updates of stepSeconds that `seconds` completes, with
+    // what earlier calls left over.
+    void advance(float seconds);
+    // One update: every particle ages by `seconds` and ten are born.
     void updateParticles(float seconds);
     void renderParticles();
 
@@ -69,8 +77,7 @@ public:
     glm::mat4 viewMatrix{1.0f};
     glm::vec3 quad1{0.0f};
     glm::vec3 quad2{0.0f};
-    float elapsedTime = 0.0f;
-    float nextGenerationTime = 0.0f;
+    StepClock stepClock{1.0 / stepSeconds, mostStepsPerCall};
     glm::vec3 genPosition{0.0f};
     glm::vec3 genVelocityMin{0.0f};
     glm::vec3 genVelocityRange{0.0f};

@@ -40,7 +40,7 @@ protected:
         const glm::mat4 projection(1.0f);
         fire.setGeneratorProperties(glm::vec3(7.6f, 0.2f, 15.7f), glm::vec3(0.0f), glm::vec3(0.05f),
                                     glm::vec3(0.0f, 0.04f, 0.0f), glm::vec3(1.0f, 0.8f, 0.3f), 0.8f,
-                                    2.0f, 0.05f, 0.08f);
+                                    2.0f, 0.05f);
         fire.setMatrices(&projection, glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, -1.0f),
                          glm::vec3(0.0f, 1.0f, 0.0f));
         fire.updateParticles(0.016f);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <vector>
@@ -23,7 +24,7 @@ constexpr float emberSize = 0.05f;
 // The fire's own settings, as each scene render gives them.
 void lightFire(ParticleSystem& fire, glm::vec3 place = firePlace, glm::vec3 drift = fastestDrift) {
     fire.setGeneratorProperties(place, glm::vec3(0.0f), drift, updraft, emberColor, shortestLife,
-                                longestLife, emberSize, 0.08f);
+                                longestLife, emberSize);
 }
 
 std::vector<ParticleRecord> readRecords(GLuint buffer, int count) {
@@ -216,6 +217,49 @@ TEST_F(ParticleSystemTest, CountSettlesOnceEmbersBurnOut) {
     EXPECT_LE(highest, ceiling);
     std::cout << "[ figures  ] steady particle count at " << seconds << " s per update: "
               << settledSum / (updates - settledFrom) << " (highest " << highest << ")\n";
+}
+
+// Each frame's three scene renders hand the fire the frame's time. After one
+// second the fire holds the embers of 180 updates at any frame rate: the ones
+// it held at 60 frames a second when every render ran one update.
+TEST_F(ParticleSystemTest, OneSecondAtAnyFrameRateLeavesAFireOfTheSameSize) {
+    const auto secondAt = [](int framesPerSecond, bool oneUpdatePerRender) {
+        ParticleSystem burning;
+        EXPECT_TRUE(burning.init());
+        std::srand(17);
+        const float frame = 1.0f / static_cast<float>(framesPerSecond);
+        for (int render = 0; render < 3 * framesPerSecond; ++render) {
+            lightFire(burning);
+            if (oneUpdatePerRender)
+                burning.updateParticles(frame);
+            else
+                burning.advance(frame);
+        }
+        const int count = burning.count();
+        glDisable(GL_RASTERIZER_DISCARD);
+        return count;
+    };
+    const int sixtyAsItWas = secondAt(60, true);
+    // Every ember born in the last 0.8 s of particle time is still alive.
+    ASSERT_GE(sixtyAsItWas, 1 + 10 * 48);
+    for (const int framesPerSecond : {15, 60, 240}) {
+        const int count = secondAt(framesPerSecond, false);
+        std::cout << "[ figures  ] embers after one second at " << framesPerSecond
+                  << " frames a second: " << count << "\n";
+        EXPECT_NEAR(count, sixtyAsItWas, 10) << framesPerSecond << " frames a second";
+    }
+}
+
+// A stall hands the fire a long frame: it catches up a quarter of a second,
+// and not one update for each 1/60 s of it.
+TEST_F(ParticleSystemTest, AStallRunsOnlyAFewUpdates) {
+    ASSERT_TRUE(fire.init());
+    lightFire(fire);
+    fire.advance(10.0f);
+    EXPECT_EQ(fire.count(), 1 + 10 * ParticleSystem::mostStepsPerCall);
+    lightFire(fire);
+    fire.advance(ParticleSystem::stepSeconds);
+    EXPECT_EQ(fire.count(), 1 + 10 * (ParticleSystem::mostStepsPerCall + 1));
 }
 
 TEST_F(ParticleSystemTest, CountNeverPassesTheBufferCapacity) {
