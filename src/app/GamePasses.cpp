@@ -64,7 +64,7 @@ void Game::renderScene(float seconds) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         glDepthMask(GL_FALSE);
         glDisable(GL_RASTERIZER_DISCARD);
-        if (fire.renderProgramLinked) glUseProgram(fire.renderProgram);
+        glUseProgram(fire.renderProgram->program);
     }
     bindSampler(0, particleTexture->id, fire.samplerLocation);
     fire.renderParticles();

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "objects/Shader.h"
 #include "objects/StepClock.h"
+#include "render/ShaderProgram.h"
 
 #include <GL/glew.h>
 #include <glm/glm.hpp>
 
-#include <initializer_list>
+#include <memory>
 
 // One particle exactly as the GPU stores it, in both buffers and in the
 // transform-feedback output. Type 0 is the generator.
@@ -59,8 +59,10 @@ public:
     // A value in [-10, 10] from the C library's rand(), as the emitter's seed.
     static float randomSeedComponent();
 
-    int samplerLocation = -1;
     bool initialized = false;
+    // Both built, or both null and the fire left out.
+    std::unique_ptr<ShaderProgram> updateProgram;
+    std::unique_ptr<ShaderProgram> renderProgram;
     // transformFeedbacks[i] captures into particleBuffers[i] and remembers how
     // many records it wrote there.
     GLuint transformFeedbacks[2] = {0, 0};
@@ -92,20 +94,28 @@ public:
     glm::vec3 reachMin{0.0f};
     glm::vec3 reachMax{0.0f};
     bool reachKnown = false;
-    Shader renderVertexShader;
-    Shader renderGeometryShader;
-    Shader renderFragmentShader;
-    Shader updateVertexShader;
-    Shader updateGeometryShader;
-    GLuint renderProgram = 0;
-    bool renderProgramLinked = false;
-    GLuint updateProgram = 0;
-    bool updateProgramLinked = false;
+    // Uniform locations of the update program, looked up once.
+    GLint timePassedLocation = -1;
+    GLint genPositionLocation = -1;
+    GLint genVelocityMinLocation = -1;
+    GLint genVelocityRangeLocation = -1;
+    GLint genColorLocation = -1;
+    GLint genGravityVectorLocation = -1;
+    GLint genLifeMinLocation = -1;
+    GLint genLifeRangeLocation = -1;
+    GLint genSizeLocation = -1;
+    GLint numToGenerateLocation = -1;
+    GLint randomSeedLocation = -1;
+    // And of the render program.
+    GLint projectionLocation = -1;
+    GLint viewLocation = -1;
+    GLint quad1Location = -1;
+    GLint quad2Location = -1;
+    GLint samplerLocation = -1;
 
 private:
     void leaveFireOut();
-    void buildUpdateProgram();
-    void buildRenderProgram();
+    void findUniforms();
     void buildParticleBuffer(int index);
     void uploadUpdateUniforms(float seconds);
     void captureUpdatedParticles();

@@ -83,11 +83,32 @@ protected:
     ParticleSystem fire;
 };
 
+GLint programParameter(GLuint program, GLenum name) {
+    GLint value = 0;
+    glGetProgramiv(program, name, &value);
+    return value;
+}
+
 TEST_F(ParticleSystemTest, InitBuildsBothProgramsAndStartsFromTheGenerator) {
     ASSERT_TRUE(fire.init());
-    EXPECT_TRUE(fire.updateProgramLinked);
-    EXPECT_TRUE(fire.renderProgramLinked);
-    EXPECT_GE(fire.samplerLocation, 0);
+    ASSERT_TRUE(fire.updateProgram && fire.updateProgram->built);
+    ASSERT_TRUE(fire.renderProgram && fire.renderProgram->built);
+    // The update runs no fragment stage and hands its six outputs to transform feedback.
+    EXPECT_NE(fire.updateProgram->geometryShader, 0u);
+    EXPECT_EQ(fire.updateProgram->fragmentShader, 0u);
+    EXPECT_EQ(programParameter(fire.updateProgram->program, GL_ATTACHED_SHADERS), 2);
+    EXPECT_EQ(programParameter(fire.updateProgram->program, GL_TRANSFORM_FEEDBACK_VARYINGS), 6);
+    EXPECT_EQ(programParameter(fire.updateProgram->program, GL_TRANSFORM_FEEDBACK_BUFFER_MODE),
+              GL_INTERLEAVED_ATTRIBS);
+    EXPECT_EQ(programParameter(fire.renderProgram->program, GL_ATTACHED_SHADERS), 3);
+    // Every uniform the steps set is found, once, by the name the shaders use.
+    for (const GLint location :
+         {fire.timePassedLocation, fire.genPositionLocation, fire.genVelocityMinLocation,
+          fire.genVelocityRangeLocation, fire.genColorLocation, fire.genGravityVectorLocation,
+          fire.genLifeMinLocation, fire.genLifeRangeLocation, fire.genSizeLocation,
+          fire.numToGenerateLocation, fire.randomSeedLocation, fire.projectionLocation,
+          fire.viewLocation, fire.quad1Location, fire.quad2Location, fire.samplerLocation})
+        EXPECT_GE(location, 0);
     EXPECT_EQ(fire.count(), 1);
     EXPECT_EQ(fire.currentReadBuffer, 0);
     for (GLuint buffer : fire.particleBuffers) {
@@ -103,14 +124,14 @@ TEST_F(ParticleSystemTest, SecondInitChangesNothing) {
     ASSERT_TRUE(fire.init());
     step(0.016f);
     const GLuint buffers[] = {fire.particleBuffers[0], fire.particleBuffers[1]};
-    const GLuint programs[] = {fire.updateProgram, fire.renderProgram};
+    const GLuint programs[] = {fire.updateProgram->program, fire.renderProgram->program};
     const int count = fire.count();
 
     EXPECT_FALSE(fire.init());
     EXPECT_EQ(fire.particleBuffers[0], buffers[0]);
     EXPECT_EQ(fire.particleBuffers[1], buffers[1]);
-    EXPECT_EQ(fire.updateProgram, programs[0]);
-    EXPECT_EQ(fire.renderProgram, programs[1]);
+    EXPECT_EQ(fire.updateProgram->program, programs[0]);
+    EXPECT_EQ(fire.renderProgram->program, programs[1]);
     EXPECT_EQ(fire.count(), count);
     EXPECT_EQ(fire.currentReadBuffer, 1);
 }
@@ -332,7 +353,7 @@ protected:
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         glDepthMask(GL_FALSE);
-        glUseProgram(fire.renderProgram);
+        glUseProgram(fire.renderProgram->program);
         fire.renderParticles();
     }
 

@@ -228,10 +228,9 @@ struct GameObjects {
               &game.particleTexture, &game.fireTexture})
             textures.push_back((*texture)->id);
         for (const auto* program : {&game.basicProgram, &game.terrainProgram, &game.waterProgram,
-                                    &game.shadowProgram, &game.statusBarProgram, &game.crosshairProgram})
+                                    &game.shadowProgram, &game.statusBarProgram, &game.crosshairProgram,
+                                    &game.fire.updateProgram, &game.fire.renderProgram})
             programs.push_back((*program)->program);
-        programs.push_back(game.fire.updateProgram);
-        programs.push_back(game.fire.renderProgram);
     }
 
     size_t total() const {
