@@ -5,7 +5,7 @@
 // a.glsl and b.glsl into a folder of their own, so includes between them (and
 // cycles, and includes of files that are not there) are all reachable. The
 // first byte chooses whether main.glsl is read whole or by its parts only.
-#include "objects/Shader.h"
+#include "render/ShaderPreprocessor.h"
 
 #include <unistd.h>
 
@@ -52,9 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         start = end < size ? end + 1 : size;
     }
 
-    Shader shader;
     std::vector<std::string> lines;
-    shader.preprocess(partsOnly, lines, (folder() / fileNames[0]).string());
+    ShaderPreprocessor(lines).run(partsOnly, (folder() / fileNames[0]).string());
     // Every piece handed on is what one fgets of 255 bytes can give.
     for (const std::string& line : lines)
         if (line.size() > 254) __builtin_trap();

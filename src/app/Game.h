@@ -3,6 +3,7 @@
 #include "app/SceneLayout.h"
 #include "generated/ShadingConstants.h"
 #include "objects/ParticleSystem.h"
+#include "objects/StepClock.h"
 #include "render/RenderScale.h"
 #include "world/LakeMap.h"
 #include "world/NoiseGenerator.h"
@@ -67,6 +68,12 @@ struct SpawnPoint {
     float z;
 };
 
+// Where the spear and the four animals stand at one moment of a frame.
+struct HuntPositions {
+    glm::vec3 spear;
+    std::array<glm::vec3, 4> animals;
+};
+
 // The one application object. Its operations live in a few files by concern:
 // start-up (Game.cpp, GameStartup.cpp), frame loop (GameLoop.cpp), input
 // (GameInput.cpp), camera (GameCamera.cpp), rules (GameRules.cpp), resources
@@ -95,7 +102,11 @@ public:
     // Rules.
     void updateWorld(float deltaTime);
     void applyContactDamage();
+    // One hit step with everything where it stands now.
     void checkSpearHits();
+    // `steps` hit steps that end now, `stepShare` of the frame apart, along
+    // the straight paths from where the spear and the animals stood at its start.
+    void checkSpearHits(const HuntPositions& start, int steps, double stepShare);
     void gameOver();
 
     // Resources and world.
@@ -266,6 +277,9 @@ public:
 
     // Frame state.
     float deltaTime = 0.0f;
+    // The spear hurts in steps of 1/60 s, whatever the frame rate; a stall of
+    // more than a minute counts as a minute.
+    StepClock hitClock{60.0, 3600};
     int quit = 0;
     bool reportParticles = false;
     // Until a frame has looked, the water may be anywhere.

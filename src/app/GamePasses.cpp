@@ -64,7 +64,7 @@ void Game::renderScene(float seconds) {
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         glDepthMask(GL_FALSE);
         glDisable(GL_RASTERIZER_DISCARD);
-        if (fire.renderProgramLinked) glUseProgram(fire.renderProgram);
+        glUseProgram(fire.renderProgram->program);
     }
     bindSampler(0, particleTexture->id, fire.samplerLocation);
     fire.renderParticles();
@@ -78,14 +78,18 @@ void Game::skipScene(float seconds) {
     endFire();
 }
 
+// Each of the frame's three scene renders hands the fire the whole frame's
+// time, so the embers live a third as long as their lifetimes say, as they
+// always have; they advance in fixed updates, and at 60 frames a second each
+// render gets exactly one and draws the fire as it stands after it.
 void Game::advanceFire(float seconds) {
     fire.setGeneratorProperties(
         glm::vec3(static_cast<float>(static_cast<double>(firePosition.x) - 0.03), firePosition.y,
                   static_cast<float>(static_cast<double>(firePosition.z) - 0.03)),
         glm::vec3(0.0f), glm::vec3(0.05f), glm::vec3(0.0f, 0.04f, 0.0f),
-        glm::vec3(1.0f, 0.8f, 0.3f), 0.8f, 2.0f, 0.05f, 0.08f);
+        glm::vec3(1.0f, 0.8f, 0.3f), 0.8f, 2.0f, 0.05f);
     fire.setMatrices(&projection, position, lookTarget, up);
-    fire.updateParticles(seconds);
+    fire.advance(seconds);
 }
 
 // The particles leave additive blending behind; give the rest of the frame

@@ -16,6 +16,7 @@ namespace {
 constexpr double contactDistance = 0.2;
 constexpr float healthDrainPerSecond = 0.5f;
 constexpr double hitDistance = 0.2;
+// Per hit step of 1/60 s the spear spends within the hit distance.
 constexpr int spearDamage = 10;
 // Applied to the base stats, never to the current ones, so the tenth death
 // brings an animal back no stronger than the first.
@@ -39,9 +40,26 @@ void respawn(Animal& animal, SpawnPoint spawn, const Game& game) {
     animal.speed = static_cast<float>(static_cast<int>(game.animalBaseSpeed * respawnFactor));
 }
 
+// One hit; true when it killed the animal, which is then back at its spawn point.
+bool strike(Animal& animal, SpawnPoint spawn, const Game& game) {
+    animal.health -= spearDamage;
+    if (animal.health > 0) return false;
+    respawn(animal, spawn, game);
+    return true;
+}
+
+// Where a straight move from `from` to `to` stood `back` of the way before its
+// end; at 0 exactly `to`.
+glm::vec3 before(glm::vec3 from, glm::vec3 to, double back) {
+    return to - (to - from) * static_cast<float>(back);
+}
+
 }  // namespace
 
 void Game::updateWorld(float deltaTime) {
+    HuntPositions start{translationOf(spear->model), {}};
+    for (std::size_t i = 0; i < animals.size(); ++i) start.animals[i] = translationOf(animals[i]->model);
+
     for (auto& animal : animals) animal->chase(deltaTime, position);
     water->update(deltaTime);
     bird->update(deltaTime);
@@ -53,7 +71,8 @@ void Game::updateWorld(float deltaTime) {
     models[birdSlot] = bird->model;
 
     applyContactDamage();
-    checkSpearHits();
+    const int hitSteps = hitClock.advance(deltaTime);
+    checkSpearHits(start, hitSteps, hitSteps > 1 ? hitClock.stepSeconds() / deltaTime : 0.0);
     // Contact damage clamps at exactly 0, so the comparison is reachable.
     if (health == 0.0f) gameOver();
 }
@@ -68,14 +87,25 @@ void Game::applyContactDamage() {
 }
 
 void Game::checkSpearHits() {
-    // The spear hurts wherever it is, in flight or still resting unthrown.
-    const glm::vec3 spearPosition = translationOf(spear->model);
+    HuntPositions now{translationOf(spear->model), {}};
+    for (std::size_t i = 0; i < animals.size(); ++i) now.animals[i] = translationOf(models[firstAnimalSlot + i]);
+    checkSpearHits(now, 1, 0.0);
+}
+
+// The spear hurts wherever it is, in flight or still resting unthrown. Each
+// step is a moment on the way from the frame's start to its end, so a long
+// frame cannot carry the spear past an animal unseen, and hurts no more than
+// the time the spear really spends near it.
+void Game::checkSpearHits(const HuntPositions& start, int steps, double stepShare) {
+    const glm::vec3 spearEnd = translationOf(spear->model);
     for (std::size_t i = 0; i < animals.size(); ++i) {
-        const glm::vec3 animalPosition = translationOf(models[firstAnimalSlot + i]);
-        if (distanceBetween(spearPosition, animalPosition) < hitDistance) {
-            Animal& animal = *animals[i];
-            animal.health -= spearDamage;
-            if (animal.health <= 0) respawn(animal, animalSpawnPoints[i], *this);
+        const glm::vec3 animalEnd = translationOf(models[firstAnimalSlot + i]);
+        // Earliest first: once killed, the animal is off the path the later steps look along.
+        for (int step = steps - 1; step >= 0; --step) {
+            const double back = step * stepShare;
+            const double distance = distanceBetween(before(start.spear, spearEnd, back),
+                                                    before(start.animals[i], animalEnd, back));
+            if (distance < hitDistance && strike(*animals[i], animalSpawnPoints[i], *this)) break;
         }
     }
 }

@@ -49,6 +49,10 @@ glm::mat4 Animal::chaseStep(const glm::mat4& model, float speed, float seconds,
     const glm::vec3 step = offset * factor * speed;
 
     glm::mat4 moved = glm::translate(model, step);
+    // A long frame brings the animal to its target at most: shorter frames
+    // would close in on it, never carry the animal past it.
+    const glm::vec3 travelled = glm::vec3(moved[3]) - position;
+    if (glm::dot(travelled, travelled) > squared) moved[3] = glm::vec4(target, 1.0f);
     const double ground = noise.groundHeight(moved[3].x, moved[3].z, heightAboveGround);
     float height = static_cast<float>(ground);
     if (height < lowestHeight) height = static_cast<float>(lowestHeight);

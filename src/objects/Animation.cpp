@@ -35,7 +35,10 @@ Animation::Animation(const glm::mat4& model, const ShaderProgram* program)
 
 void Animation::update(float seconds) {
     model = fly(model, seconds);
-    wingHeight = flap(flapTime, seconds);
+    const int steps = flapClock.advance(seconds);
+    if (steps == 0) return;
+    const float stepSeconds = static_cast<float>(flapClock.stepSeconds());
+    for (int step = 0; step < steps; ++step) wingHeight = flap(flapTime, stepSeconds);
     const std::array<glm::vec3, 12> positions = wingPositions(wingHeight + hingeHeight);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(positions), positions.data());

@@ -10,12 +10,13 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 namespace {
 
 // The update program's outputs, in the order of the record's fields.
-const char* const feedbackVaryings[] = {"vPositionOut", "vVelocityOut", "vColorOut",
-                                        "fLifeTimeOut", "fSizeOut",     "iTypeOut"};
+const std::vector<const char*> feedbackVaryings = {"vPositionOut", "vVelocityOut", "vColorOut",
+                                                   "fLifeTimeOut", "fSizeOut",     "iTypeOut"};
 
 struct RecordAttribute {
     GLuint location;
@@ -36,18 +37,22 @@ const RecordAttribute recordAttributes[] = {
 };
 constexpr GLuint velocityLocation = 1;
 
-GLuint createProgramFrom(std::initializer_list<const Shader*> stages) {
-    const GLuint program = glCreateProgram();
-    for (const Shader* stage : stages)
-        if (stage->loaded) glAttachShader(program, stage->id);
-    return program;
+// The game's shader file of that name; no name, no file.
+std::string shaderFile(const std::string& name) {
+    return name.empty() ? name : DataFolder::shaders() + name;
 }
 
-bool link(GLuint program) {
-    glLinkProgram(program);
-    GLint status = 0;
-    glGetProgramiv(program, GL_LINK_STATUS, &status);
-    return status == 1;
+// The fire is not needed to play: a stage that does not compile says so on
+// the error stream, and the caller leaves the fire out.
+std::unique_ptr<ShaderProgram> buildFireProgram(const std::string& vertex, const std::string& geometry,
+                                                const std::string& fragment,
+                                                const std::vector<const char*>& feedback) {
+    auto program = std::make_unique<ShaderProgram>(shaderFile(vertex), shaderFile(geometry),
+                                                   shaderFile(fragment), feedback);
+    if (!program->uncompiledFile.empty())
+        std::cerr << "Error! Shader file " + program->uncompiledFile +
+                         " wasn't compiled! The compiler returned:\n\n" + program->failure + "\n";
+    return program;
 }
 
 // Divides by a square root taken in double precision, as the camera does.
@@ -56,28 +61,20 @@ glm::vec3 normalizedInDouble(glm::vec3 v) {
     return v / length;
 }
 
-void setUniform(GLuint program, const char* name, glm::vec3 value) {
-    glUniform3fv(glGetUniformLocation(program, name), 1, &value[0]);
-}
+void setUniform(GLint location, glm::vec3 value) { glUniform3fv(location, 1, &value[0]); }
 
-void setUniform(GLuint program, const char* name, float value) {
-    glUniform1f(glGetUniformLocation(program, name), value);
-}
+void setUniform(GLint location, float value) { glUniform1f(location, value); }
 
-void setUniform(GLuint program, const char* name, int value) {
-    glUniform1i(glGetUniformLocation(program, name), value);
-}
+void setUniform(GLint location, int value) { glUniform1i(location, value); }
 
-void setUniform(GLuint program, const char* name, const glm::mat4& value) {
-    glUniformMatrix4fv(glGetUniformLocation(program, name), 1, GL_FALSE, &value[0][0]);
+void setUniform(GLint location, const glm::mat4& value) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, &value[0][0]);
 }
 
 }  // namespace
 
 ParticleSystem::~ParticleSystem() {
     if (!initialized) return;
-    glDeleteProgram(updateProgram);
-    glDeleteProgram(renderProgram);
     glDeleteVertexArrays(2, vertexArrays);
     glDeleteBuffers(2, particleBuffers);
     glDeleteQueries(1, &query);
@@ -86,13 +83,14 @@ ParticleSystem::~ParticleSystem() {
 
 bool ParticleSystem::init() {
     if (initialized) return false;
-    buildUpdateProgram();
-    buildRenderProgram();
-    if (!updateProgramLinked || !renderProgramLinked) {
+    updateProgram = buildFireProgram("particles_update.vert", "particles_update.geom", "", feedbackVaryings);
+    renderProgram = buildFireProgram("particles_render.vert", "particles_render.geom",
+                                     "particles_render.frag", {});
+    if (!updateProgram->built || !renderProgram->built) {
         leaveFireOut();
         return false;
     }
-    samplerLocation = glGetUniformLocation(renderProgram, "gSampler");
+    findUniforms();
 
     glGenTransformFeedbacks(2, transformFeedbacks);
     glGenQueries(1, &query);
@@ -111,36 +109,42 @@ bool ParticleSystem::init() {
     return true;
 }
 
-// A program missing a stage either fails to link or links into something that
-// is not the fire, and running the steps through whatever program is current
-// only raises GL errors every frame: the game goes on without the fire.
+// Running the steps through whatever program is current would only raise GL
+// errors every frame: the game goes on without the fire.
 void ParticleSystem::leaveFireOut() {
-    std::cerr << "The fire is left out: its " << (updateProgramLinked ? "render" : "update")
+    std::cerr << "The fire is left out: its " << (updateProgram->built ? "render" : "update")
               << " shaders in " << DataFolder::shaders() << " did not build\n";
-    glDeleteProgram(updateProgram);
-    glDeleteProgram(renderProgram);
-    updateProgram = renderProgram = 0;
-    updateProgramLinked = renderProgramLinked = false;
+    updateProgram.reset();
+    renderProgram.reset();
 }
 
-void ParticleSystem::buildUpdateProgram() {
-    updateVertexShader.load(GL_VERTEX_SHADER, DataFolder::shaders() + "particles_update.vert");
-    updateGeometryShader.load(GL_GEOMETRY_SHADER, DataFolder::shaders() + "particles_update.geom");
-    updateProgram = createProgramFrom({&updateVertexShader, &updateGeometryShader});
-    glTransformFeedbackVaryings(updateProgram, std::size(feedbackVaryings), feedbackVaryings,
-                                GL_INTERLEAVED_ATTRIBS);
-    updateProgramLinked =
-        updateVertexShader.loaded && updateGeometryShader.loaded && link(updateProgram);
-}
-
-void ParticleSystem::buildRenderProgram() {
-    renderVertexShader.load(GL_VERTEX_SHADER, DataFolder::shaders() + "particles_render.vert");
-    renderGeometryShader.load(GL_GEOMETRY_SHADER, DataFolder::shaders() + "particles_render.geom");
-    renderFragmentShader.load(GL_FRAGMENT_SHADER, DataFolder::shaders() + "particles_render.frag");
-    renderProgram =
-        createProgramFrom({&renderVertexShader, &renderGeometryShader, &renderFragmentShader});
-    renderProgramLinked = renderVertexShader.loaded && renderGeometryShader.loaded &&
-                          renderFragmentShader.loaded && link(renderProgram);
+void ParticleSystem::findUniforms() {
+    struct Uniform {
+        GLint& location;
+        const ShaderProgram& program;
+        const char* name;
+    };
+    const ShaderProgram& update = *updateProgram;
+    const ShaderProgram& render = *renderProgram;
+    const Uniform uniforms[] = {
+        {timePassedLocation, update, "fTimePassed"},
+        {genPositionLocation, update, "vGenPosition"},
+        {genVelocityMinLocation, update, "vGenVelocityMin"},
+        {genVelocityRangeLocation, update, "vGenVelocityRange"},
+        {genColorLocation, update, "vGenColor"},
+        {genGravityVectorLocation, update, "vGenGravityVector"},
+        {genLifeMinLocation, update, "fGenLifeMin"},
+        {genLifeRangeLocation, update, "fGenLifeRange"},
+        {genSizeLocation, update, "fGenSize"},
+        {numToGenerateLocation, update, "iNumToGenerate"},
+        {randomSeedLocation, update, "vRandomSeed"},
+        {projectionLocation, render, "matrices.mProj"},
+        {viewLocation, render, "matrices.mView"},
+        {quad1Location, render, "vQuad1"},
+        {quad2Location, render, "vQuad2"},
+        {samplerLocation, render, "gSampler"},
+    };
+    for (const Uniform& uniform : uniforms) uniform.location = uniform.program.uniformLocation(uniform.name);
 }
 
 // Full capacity up front, with only the generator record written: the
@@ -161,7 +165,7 @@ void ParticleSystem::buildParticleBuffer(int index) {
 void ParticleSystem::setGeneratorProperties(glm::vec3 position, glm::vec3 velocityMin,
                                             glm::vec3 velocityMax, glm::vec3 gravity,
                                             glm::vec3 color, float lifeMin, float lifeMax,
-                                            float size, float interval) {
+                                            float size) {
     genPosition = position;
     genVelocityMin = velocityMin;
     genVelocityRange = velocityMax - velocityMin;
@@ -170,9 +174,7 @@ void ParticleSystem::setGeneratorProperties(glm::vec3 position, glm::vec3 veloci
     genLifeMin = lifeMin;
     genLifeRange = lifeMax - lifeMin;
     genSize = size;
-    nextGenerationTime = interval;
     numToGenerate = particlesPerEmission;
-    elapsedTime = emissionBacklog;
     widenReach();
 }
 
@@ -201,34 +203,33 @@ float ParticleSystem::randomSeedComponent() {
     return static_cast<float>(std::rand() % 32768) / 32767.0f * 20.0f - 10.0f;
 }
 
+void ParticleSystem::advance(float seconds) {
+    const int steps = stepClock.advance(seconds);
+    for (int step = 0; step < steps; ++step) updateParticles(stepSeconds);
+}
+
 void ParticleSystem::updateParticles(float seconds) {
     if (!initialized) return;
-    if (updateProgramLinked) glUseProgram(updateProgram);
+    glUseProgram(updateProgram->program);
     uploadUpdateUniforms(seconds);
     captureUpdatedParticles();
 }
 
 void ParticleSystem::uploadUpdateUniforms(float seconds) {
-    setUniform(updateProgram, "fTimePassed", seconds);
-    setUniform(updateProgram, "vGenPosition", genPosition);
-    setUniform(updateProgram, "vGenVelocityMin", genVelocityMin);
-    setUniform(updateProgram, "vGenVelocityRange", genVelocityRange);
-    setUniform(updateProgram, "vGenColor", genColor);
-    setUniform(updateProgram, "vGenGravityVector", genGravityVector);
-    setUniform(updateProgram, "fGenLifeMin", genLifeMin);
-    setUniform(updateProgram, "fGenLifeRange", genLifeRange);
-    setUniform(updateProgram, "fGenSize", genSize);
-    setUniform(updateProgram, "iNumToGenerate", 0);
-
-    elapsedTime += seconds;
-    if (elapsedTime > nextGenerationTime) {
-        setUniform(updateProgram, "iNumToGenerate", numToGenerate);
-        elapsedTime -= nextGenerationTime;
-        const float r1 = randomSeedComponent();
-        const float r2 = randomSeedComponent();
-        const float r3 = randomSeedComponent();
-        setUniform(updateProgram, "vRandomSeed", glm::vec3(r3, r2, r1));
-    }
+    setUniform(timePassedLocation, seconds);
+    setUniform(genPositionLocation, genPosition);
+    setUniform(genVelocityMinLocation, genVelocityMin);
+    setUniform(genVelocityRangeLocation, genVelocityRange);
+    setUniform(genColorLocation, genColor);
+    setUniform(genGravityVectorLocation, genGravityVector);
+    setUniform(genLifeMinLocation, genLifeMin);
+    setUniform(genLifeRangeLocation, genLifeRange);
+    setUniform(genSizeLocation, genSize);
+    setUniform(numToGenerateLocation, numToGenerate);
+    const float r1 = randomSeedComponent();
+    const float r2 = randomSeedComponent();
+    const float r3 = randomSeedComponent();
+    setUniform(randomSeedLocation, glm::vec3(r3, r2, r1));
 }
 
 // Runs every particle through the update program into the other buffer; what
@@ -272,11 +273,11 @@ int ParticleSystem::count() {
 
 void ParticleSystem::renderParticles() {
     if (!initialized) return;
-    setUniform(renderProgram, "matrices.mProj", projectionMatrix);
-    setUniform(renderProgram, "matrices.mView", viewMatrix);
-    setUniform(renderProgram, "vQuad1", quad1);
-    setUniform(renderProgram, "vQuad2", quad2);
-    setUniform(renderProgram, "gSampler", 0);
+    setUniform(projectionLocation, projectionMatrix);
+    setUniform(viewLocation, viewMatrix);
+    setUniform(quad1Location, quad1);
+    setUniform(quad2Location, quad2);
+    setUniform(samplerLocation, 0);
 
     if (!reachKnown || Frustum(projectionMatrix * viewMatrix).mayShow(reachMin, reachMax)) {
         glBindVertexArray(vertexArrays[currentReadBuffer]);

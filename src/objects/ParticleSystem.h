@@ -1,11 +1,12 @@
 #pragma once
 
-#include "objects/Shader.h"
+#include "objects/StepClock.h"
+#include "render/ShaderProgram.h"
 
 #include <GL/glew.h>
 #include <glm/glm.hpp>
 
-#include <initializer_list>
+#include <memory>
 
 // One particle exactly as the GPU stores it, in both buffers and in the
 // transform-feedback output. Type 0 is the generator.
@@ -25,8 +26,11 @@ class ParticleSystem {
 public:
     static constexpr int maxParticles = 100000;
     static constexpr int particlesPerEmission = 10;
-    // Every update after setGeneratorProperties emits: this is above any interval used.
-    static constexpr float emissionBacklog = 0.8f;
+    // The fire moves on in updates of this many seconds each, whatever the
+    // frame rate; every update emits.
+    static constexpr float stepSeconds = 1.0f / 60.0f;
+    // After a stall one call catches up this many updates at most.
+    static constexpr int mostStepsPerCall = 15;
 
     ParticleSystem() = default;
     ~ParticleSystem();
@@ -38,8 +42,12 @@ public:
     bool init();
     void setGeneratorProperties(glm::vec3 position, glm::vec3 velocityMin, glm::vec3 velocityMax,
                                 glm::vec3 gravity, glm::vec3 color, float lifeMin, float lifeMax,
-                                float size, float interval);
+                                float size);
     void setMatrices(const glm::mat4* projection, glm::vec3 eye, glm::vec3 centre, glm::vec3 up);
+    // Runs the whole updates of stepSeconds that `seconds` completes, with
+    // what earlier calls left over.
+    void advance(float seconds);
+    // One update: every particle ages by `seconds` and ten are born.
     void updateParticles(float seconds);
     void renderParticles();
 
@@ -51,8 +59,10 @@ public:
     // A value in [-10, 10] from the C library's rand(), as the emitter's seed.
     static float randomSeedComponent();
 
-    int samplerLocation = -1;
     bool initialized = false;
+    // Both built, or both null and the fire left out.
+    std::unique_ptr<ShaderProgram> updateProgram;
+    std::unique_ptr<ShaderProgram> renderProgram;
     // transformFeedbacks[i] captures into particleBuffers[i] and remembers how
     // many records it wrote there.
     GLuint transformFeedbacks[2] = {0, 0};
@@ -69,8 +79,7 @@ public:
     glm::mat4 viewMatrix{1.0f};
     glm::vec3 quad1{0.0f};
     glm::vec3 quad2{0.0f};
-    float elapsedTime = 0.0f;
-    float nextGenerationTime = 0.0f;
+    StepClock stepClock{1.0 / stepSeconds, mostStepsPerCall};
     glm::vec3 genPosition{0.0f};
     glm::vec3 genVelocityMin{0.0f};
     glm::vec3 genVelocityRange{0.0f};
@@ -85,20 +94,28 @@ public:
     glm::vec3 reachMin{0.0f};
     glm::vec3 reachMax{0.0f};
     bool reachKnown = false;
-    Shader renderVertexShader;
-    Shader renderGeometryShader;
-    Shader renderFragmentShader;
-    Shader updateVertexShader;
-    Shader updateGeometryShader;
-    GLuint renderProgram = 0;
-    bool renderProgramLinked = false;
-    GLuint updateProgram = 0;
-    bool updateProgramLinked = false;
+    // Uniform locations of the update program, looked up once.
+    GLint timePassedLocation = -1;
+    GLint genPositionLocation = -1;
+    GLint genVelocityMinLocation = -1;
+    GLint genVelocityRangeLocation = -1;
+    GLint genColorLocation = -1;
+    GLint genGravityVectorLocation = -1;
+    GLint genLifeMinLocation = -1;
+    GLint genLifeRangeLocation = -1;
+    GLint genSizeLocation = -1;
+    GLint numToGenerateLocation = -1;
+    GLint randomSeedLocation = -1;
+    // And of the render program.
+    GLint projectionLocation = -1;
+    GLint viewLocation = -1;
+    GLint quad1Location = -1;
+    GLint quad2Location = -1;
+    GLint samplerLocation = -1;
 
 private:
     void leaveFireOut();
-    void buildUpdateProgram();
-    void buildRenderProgram();
+    void findUniforms();
     void buildParticleBuffer(int index);
     void uploadUpdateUniforms(float seconds);
     void captureUpdatedParticles();

@@ -28,14 +28,19 @@ std::string infoLog(GLuint object, LengthQuery queryLength, LogQuery queryLog) {
 
 }  // namespace
 
-ShaderProgram::ShaderProgram(const std::string& vertexPath, const std::string& fragmentPath) {
+ShaderProgram::ShaderProgram(const std::string& vertexPath, const std::string& fragmentPath)
+    : ShaderProgram(vertexPath, "", fragmentPath) {}
+
+ShaderProgram::ShaderProgram(const std::string& vertexPath, const std::string& geometryPath,
+                             const std::string& fragmentPath, const std::vector<const char*>& feedback) {
     program = glCreateProgram();
     if (program == 0) {
         failure = "failed to create shader program";
         return;
     }
     built = compileShader(vertexPath, GL_VERTEX_SHADER, vertexShader) &&
-            compileShader(fragmentPath, GL_FRAGMENT_SHADER, fragmentShader) && link();
+            compileShader(geometryPath, GL_GEOMETRY_SHADER, geometryShader) &&
+            compileShader(fragmentPath, GL_FRAGMENT_SHADER, fragmentShader) && link(feedback);
 }
 
 ShaderProgram::~ShaderProgram() {
@@ -50,6 +55,7 @@ GLint ShaderProgram::uniformLocation(const char* name) const {
 }
 
 bool ShaderProgram::compileShader(const std::string& path, GLenum stage, GLuint& slot) {
+    if (path.empty()) return true;
     std::string source;
     // The message itself names no file; the path follows on its own line so a
     // broken install says which file is missing.
@@ -69,13 +75,16 @@ bool ShaderProgram::compileShader(const std::string& path, GLenum stage, GLuint&
     glGetShaderiv(slot, GL_COMPILE_STATUS, &status);
     if (status != GL_FALSE && glIsShader(slot)) return true;
     failure = infoLog(slot, glGetShaderiv, glGetShaderInfoLog);
+    uncompiledFile = path;
     return false;
 }
 
-bool ShaderProgram::link() {
-    glAttachShader(program, vertexShader);
-    if (geometryShader != 0) glAttachShader(program, geometryShader);
-    glAttachShader(program, fragmentShader);
+bool ShaderProgram::link(const std::vector<const char*>& feedback) {
+    for (const GLuint stage : {vertexShader, geometryShader, fragmentShader})
+        if (stage != 0) glAttachShader(program, stage);
+    if (!feedback.empty())
+        glTransformFeedbackVaryings(program, static_cast<GLsizei>(feedback.size()), feedback.data(),
+                                    GL_INTERLEAVED_ATTRIBS);
     glLinkProgram(program);
     GLint status = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &status);

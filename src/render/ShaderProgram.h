@@ -4,13 +4,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
-// Owning handle of a linked program built from a vertex and a fragment file,
-// both read through the shader preprocessor. Building stops at the first
-// failure and keeps its message; what to do about it is the caller's choice.
+// Owning handle of a linked program built from a vertex, an optional geometry
+// and a fragment file, all read through the shader preprocessor. Building
+// stops at the first failure and keeps its message; what to do about it is
+// the caller's choice.
 class ShaderProgram {
 public:
     ShaderProgram(const std::string& vertexPath, const std::string& fragmentPath);
+    // The stages in the order they are built; an empty path leaves its stage
+    // out. `feedback` names the outputs transform feedback captures,
+    // interleaved into one buffer in this order.
+    ShaderProgram(const std::string& vertexPath, const std::string& geometryPath,
+                  const std::string& fragmentPath, const std::vector<const char*>& feedback = {});
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
@@ -25,10 +32,13 @@ public:
     // Why the program was not built: the missing file, or the driver's log as
     // it gave it (which may be empty).
     std::string failure;
+    // The file that did not compile, when that is why.
+    std::string uncompiledFile;
 
 private:
+    // An empty path is a stage left out: nothing to do.
     bool compileShader(const std::string& path, GLenum stage, GLuint& slot);
-    bool link();
+    bool link(const std::vector<const char*>& feedback);
 };
 
 std::unique_ptr<ShaderProgram> makeShaderProgram(const std::string& vertexPath,

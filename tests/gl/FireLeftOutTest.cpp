@@ -1,5 +1,7 @@
 #include "GlContext.h"
 #include "objects/ParticleSystem.h"
+#include "render/DataFolder.h"
+#include "render/ShaderProgram.h"
 
 #include <unistd.h>
 
@@ -40,14 +42,14 @@ protected:
         const glm::mat4 projection(1.0f);
         fire.setGeneratorProperties(glm::vec3(7.6f, 0.2f, 15.7f), glm::vec3(0.0f), glm::vec3(0.05f),
                                     glm::vec3(0.0f, 0.04f, 0.0f), glm::vec3(1.0f, 0.8f, 0.3f), 0.8f,
-                                    2.0f, 0.05f, 0.08f);
+                                    2.0f, 0.05f);
         fire.setMatrices(&projection, glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, -1.0f),
                          glm::vec3(0.0f, 1.0f, 0.0f));
         fire.updateParticles(0.016f);
         // The scene pass also sets the sampler at samplerLocation, on the program
         // then current; a left-out fire's -1 there is ignored by GL.
-        if (fire.initialized && fire.renderProgramLinked) {
-            glUseProgram(fire.renderProgram);
+        if (fire.initialized) {
+            glUseProgram(fire.renderProgram->program);
             glUniform1i(fire.samplerLocation, 0);
         }
         fire.renderParticles();
@@ -66,8 +68,8 @@ TEST_P(FireLeftOut, WithAStageMissingNothingIsBuiltOrDrawn) {
 
     EXPECT_NE(errors.find("The fire is left out"), std::string::npos) << errors;
     EXPECT_FALSE(fire.initialized);
-    EXPECT_EQ(fire.updateProgram, 0u);
-    EXPECT_EQ(fire.renderProgram, 0u);
+    EXPECT_EQ(fire.updateProgram, nullptr);
+    EXPECT_EQ(fire.renderProgram, nullptr);
     EXPECT_EQ(fire.samplerLocation, -1);
     for (int frame = 0; frame < 3; ++frame) renderOnce(fire);
     EXPECT_EQ(fire.count(), 0);
@@ -93,9 +95,34 @@ TEST_F(FireLeftOut, AnIncludeCycleLeavesItOutToo) {
     renderOnce(fire);
 }
 
-TEST_F(FireLeftOut, TheWholeSetStillLightsTheFire) {
+// Many errors make a log longer than any fixed buffer would hold.
+TEST_F(FireLeftOut, ABrokenStageNamesItsFileAndGivesTheWholeLog) {
+    const fs::path stage = copy / "Shader" / "particles_render.frag";
+    std::ofstream broken(stage, std::ios::app);
+    for (int line = 0; line < 100; ++line) broken << "float glow" << line << " = undeclaredGlow;\n";
+    broken.close();
+    const std::string shaders = DataFolder::shaders();
     ParticleSystem fire;
+    GlContext::reportCompileFailures(false);
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(fire.init());
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    const ShaderProgram same(shaders + "particles_render.vert", shaders + "particles_render.geom",
+                             shaders + "particles_render.frag");
+    GlContext::reportCompileFailures(true);
+
+    ASSERT_GT(same.failure.size(), 1536u);
+    EXPECT_EQ(errors.rfind("Error! Shader file " + shaders + "particles_render.frag wasn't compiled! "
+                           "The compiler returned:\n\n" + same.failure + "\n", 0), 0u) << errors;
+    EXPECT_NE(errors.find("The fire is left out: its render shaders"), std::string::npos) << errors;
+    EXPECT_FALSE(fire.initialized);
+}
+
+TEST_F(FireLeftOut, TheWholeSetStillLightsTheFireWithoutAWord) {
+    ParticleSystem fire;
+    ::testing::internal::CaptureStderr();
     ASSERT_TRUE(fire.init());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
     renderOnce(fire);
     EXPECT_EQ(fire.count(), 11);
 }

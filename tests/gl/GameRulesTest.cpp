@@ -255,6 +255,76 @@ TEST_F(GameRules, RestingSpearHurtsAnAnimalThatWalksIntoItBeforeAnyThrow) {
     EXPECT_FALSE(spearActive);
 }
 
+// An animal on a steady walk whatever the player does: at any frame rate it
+// stands in the same places at the same times.
+class Walker : public Animal {
+public:
+    Walker(glm::vec3 at, glm::vec3 velocity, int health)
+        : Animal(identity, nullptr, health, 0.0f), velocity(velocity) {
+        model[3] = glm::vec4(at, 1.0f);
+    }
+    void chase(float seconds, glm::vec3) override { model[3] += glm::vec4(velocity * seconds, 0.0f); }
+
+    glm::vec3 velocity;
+};
+
+const glm::vec3 standing(0.0f);
+const glm::vec3 throwFrom(20.0f, 1.0f, 20.0f);
+
+void throwAlongX(Game& game) {
+    spearActive = true;
+    spearLaunched = true;
+    game.spear->model = placedAt(throwFrom);
+    game.spear->direction = {1.0f, 0.0f, 0.0f};
+}
+
+class ScriptedThrow : public GameRules, public ::testing::WithParamInterface<int> {};
+
+// The spear flies at 2 units a second; the hit steps fall every 1/60 s of the
+// flight, at every frame rate alike, so every animal takes the same hits.
+TEST_P(ScriptedThrow, KillsAndHurtsTheSameAtAnyFrameRate) {
+    // In its path for 0.2 s: 12 steps, and 10 kill it.
+    game.animals[0] = std::make_unique<Walker>(throwFrom + glm::vec3(1.05f, 0, 0), standing, 100);
+    // Grazed 0.15 off the path: 8 steps.
+    game.animals[1] = std::make_unique<Walker>(throwFrom + glm::vec3(2.05f, 0, 0.15f), standing, 100);
+    // Walking into the spear: they close at 3 units a second, 8 steps.
+    game.animals[2] = std::make_unique<Walker>(throwFrom + glm::vec3(3.57f, 0, 0), glm::vec3(-1, 0, 0), 100);
+    // 0.3 off the path: never within reach.
+    game.animals[3] = std::make_unique<Walker>(throwFrom + glm::vec3(2.05f, 0, 0.3f), standing, 100);
+    throwAlongX(game);
+    godMode = true;
+
+    const int framesPerSecond = GetParam();
+    for (int frame = 0; frame < 2 * framesPerSecond; ++frame) step(1.0f / static_cast<float>(framesPerSecond));
+
+    EXPECT_EQ(game.animals[0]->health, 120) << "killed and back";
+    EXPECT_EQ(game.animals[0]->model[3].x, Game::animalSpawnPoints[0].x);
+    EXPECT_EQ(game.animals[1]->health, 20);
+    EXPECT_EQ(game.animals[2]->health, 20);
+    EXPECT_EQ(game.animals[3]->health, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, ScriptedThrow, ::testing::Values(10, 30, 60, 240));
+
+TEST_F(GameRules, AHalfSecondFrameHitsAnAnimalThePathCrossesForTheTimeSpentThere) {
+    game.animals[0] = std::make_unique<Walker>(throwFrom + glm::vec3(0.52f, 0, 0), standing, 1000);
+    throwAlongX(game);
+    step(0.5f);
+    // The spear ends the frame 0.48 past the animal, having spent 0.2 s of it
+    // within reach: 12 steps, not the frame's 30.
+    EXPECT_EQ(glm::vec3(game.spear->model[3]), throwFrom + glm::vec3(1.0f, 0, 0));
+    EXPECT_EQ(game.animals[0]->health, 1000 - 120);
+}
+
+TEST_F(GameRules, EveryFrameOfASixtiethWithTheSpearInsideCostsExactlyTen) {
+    game.animals[0] = std::make_unique<Walker>(throwFrom, standing, 1000000);
+    game.spear->model = placedAt(throwFrom);
+    for (int frame = 1; frame <= 20000; ++frame) {
+        step(1.0f / 60.0f);
+        ASSERT_EQ(game.animals[0]->health, 1000000 - 10 * frame) << "frame " << frame;
+    }
+}
+
 // What the camera reads in a frame in which no key is held and the pointer rests.
 CameraInput quietFrame() { return CameraInput::still(1280, 720); }
 

@@ -259,7 +259,9 @@ TEST_F(NatureObjects, BirdRewritesOnlyItsWingTips) {
     EXPECT_EQ(bufferSize(bird.uvBuffer), 96);
 
     struct Beat { float seconds; float tipY; };
-    for (Beat beat : {Beat{0.3f, 1.55f}, Beat{0.3f, -0.05f}, Beat{0.5f, -0.05f}, Beat{0.1f, 1.55f}}) {
+    // At 1.1 s the wings are up again: the next beat began at 61/60 s, as it
+    // does at 60 frames a second, even within the half-second frame.
+    for (Beat beat : {Beat{0.3f, 1.55f}, Beat{0.3f, -0.05f}, Beat{0.5f, 1.55f}, Beat{0.1f, 1.55f}}) {
         bird.update(beat.seconds);
         const auto positions = bufferContents<glm::vec3>(bird.vertexBuffer);
         ASSERT_EQ(positions.size(), 12u);
@@ -270,6 +272,26 @@ TEST_F(NatureObjects, BirdRewritesOnlyItsWingTips) {
     }
     glUseProgram(program->program);
     EXPECT_EQ(trianglesDrawn([&] { bird.draw(); }), 6u);
+}
+
+TEST_F(NatureObjects, BirdBeatsItsWingsAlikeAtAnyFrameRate) {
+    // The wing height at every tenth of a second over three beats.
+    const auto beats = [](int framesPerSecond) {
+        Animation bird(identity, nullptr);
+        std::vector<float> heights;
+        const int framesPerSample = framesPerSecond / 10;
+        for (int frame = 1; frame <= 3 * framesPerSecond; ++frame) {
+            bird.update(1.0f / static_cast<float>(framesPerSecond));
+            if (frame % framesPerSample == 0) heights.push_back(bird.wingHeight);
+        }
+        return heights;
+    };
+    const std::vector<float> sixty = beats(60);
+    ASSERT_EQ(sixty.size(), 30u);
+    EXPECT_NE(std::count(sixty.begin(), sixty.end(), 0.8f), 0);
+    EXPECT_NE(std::count(sixty.begin(), sixty.end(), -0.8f), 0);
+    EXPECT_EQ(beats(10), sixty);
+    EXPECT_EQ(beats(240), sixty);
 }
 
 }  // namespace

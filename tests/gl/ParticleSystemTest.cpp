@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <vector>
@@ -23,7 +24,7 @@ constexpr float emberSize = 0.05f;
 // The fire's own settings, as each scene render gives them.
 void lightFire(ParticleSystem& fire, glm::vec3 place = firePlace, glm::vec3 drift = fastestDrift) {
     fire.setGeneratorProperties(place, glm::vec3(0.0f), drift, updraft, emberColor, shortestLife,
-                                longestLife, emberSize, 0.08f);
+                                longestLife, emberSize);
 }
 
 std::vector<ParticleRecord> readRecords(GLuint buffer, int count) {
@@ -82,11 +83,32 @@ protected:
     ParticleSystem fire;
 };
 
+GLint programParameter(GLuint program, GLenum name) {
+    GLint value = 0;
+    glGetProgramiv(program, name, &value);
+    return value;
+}
+
 TEST_F(ParticleSystemTest, InitBuildsBothProgramsAndStartsFromTheGenerator) {
     ASSERT_TRUE(fire.init());
-    EXPECT_TRUE(fire.updateProgramLinked);
-    EXPECT_TRUE(fire.renderProgramLinked);
-    EXPECT_GE(fire.samplerLocation, 0);
+    ASSERT_TRUE(fire.updateProgram && fire.updateProgram->built);
+    ASSERT_TRUE(fire.renderProgram && fire.renderProgram->built);
+    // The update runs no fragment stage and hands its six outputs to transform feedback.
+    EXPECT_NE(fire.updateProgram->geometryShader, 0u);
+    EXPECT_EQ(fire.updateProgram->fragmentShader, 0u);
+    EXPECT_EQ(programParameter(fire.updateProgram->program, GL_ATTACHED_SHADERS), 2);
+    EXPECT_EQ(programParameter(fire.updateProgram->program, GL_TRANSFORM_FEEDBACK_VARYINGS), 6);
+    EXPECT_EQ(programParameter(fire.updateProgram->program, GL_TRANSFORM_FEEDBACK_BUFFER_MODE),
+              GL_INTERLEAVED_ATTRIBS);
+    EXPECT_EQ(programParameter(fire.renderProgram->program, GL_ATTACHED_SHADERS), 3);
+    // Every uniform the steps set is found, once, by the name the shaders use.
+    for (const GLint location :
+         {fire.timePassedLocation, fire.genPositionLocation, fire.genVelocityMinLocation,
+          fire.genVelocityRangeLocation, fire.genColorLocation, fire.genGravityVectorLocation,
+          fire.genLifeMinLocation, fire.genLifeRangeLocation, fire.genSizeLocation,
+          fire.numToGenerateLocation, fire.randomSeedLocation, fire.projectionLocation,
+          fire.viewLocation, fire.quad1Location, fire.quad2Location, fire.samplerLocation})
+        EXPECT_GE(location, 0);
     EXPECT_EQ(fire.count(), 1);
     EXPECT_EQ(fire.currentReadBuffer, 0);
     for (GLuint buffer : fire.particleBuffers) {
@@ -102,14 +124,14 @@ TEST_F(ParticleSystemTest, SecondInitChangesNothing) {
     ASSERT_TRUE(fire.init());
     step(0.016f);
     const GLuint buffers[] = {fire.particleBuffers[0], fire.particleBuffers[1]};
-    const GLuint programs[] = {fire.updateProgram, fire.renderProgram};
+    const GLuint programs[] = {fire.updateProgram->program, fire.renderProgram->program};
     const int count = fire.count();
 
     EXPECT_FALSE(fire.init());
     EXPECT_EQ(fire.particleBuffers[0], buffers[0]);
     EXPECT_EQ(fire.particleBuffers[1], buffers[1]);
-    EXPECT_EQ(fire.updateProgram, programs[0]);
-    EXPECT_EQ(fire.renderProgram, programs[1]);
+    EXPECT_EQ(fire.updateProgram->program, programs[0]);
+    EXPECT_EQ(fire.renderProgram->program, programs[1]);
     EXPECT_EQ(fire.count(), count);
     EXPECT_EQ(fire.currentReadBuffer, 1);
 }
@@ -218,6 +240,49 @@ TEST_F(ParticleSystemTest, CountSettlesOnceEmbersBurnOut) {
               << settledSum / (updates - settledFrom) << " (highest " << highest << ")\n";
 }
 
+// Each frame's three scene renders hand the fire the frame's time. After one
+// second the fire holds the embers of 180 updates at any frame rate: the ones
+// it held at 60 frames a second when every render ran one update.
+TEST_F(ParticleSystemTest, OneSecondAtAnyFrameRateLeavesAFireOfTheSameSize) {
+    const auto secondAt = [](int framesPerSecond, bool oneUpdatePerRender) {
+        ParticleSystem burning;
+        EXPECT_TRUE(burning.init());
+        std::srand(17);
+        const float frame = 1.0f / static_cast<float>(framesPerSecond);
+        for (int render = 0; render < 3 * framesPerSecond; ++render) {
+            lightFire(burning);
+            if (oneUpdatePerRender)
+                burning.updateParticles(frame);
+            else
+                burning.advance(frame);
+        }
+        const int count = burning.count();
+        glDisable(GL_RASTERIZER_DISCARD);
+        return count;
+    };
+    const int sixtyAsItWas = secondAt(60, true);
+    // Every ember born in the last 0.8 s of particle time is still alive.
+    ASSERT_GE(sixtyAsItWas, 1 + 10 * 48);
+    for (const int framesPerSecond : {15, 60, 240}) {
+        const int count = secondAt(framesPerSecond, false);
+        std::cout << "[ figures  ] embers after one second at " << framesPerSecond
+                  << " frames a second: " << count << "\n";
+        EXPECT_NEAR(count, sixtyAsItWas, 10) << framesPerSecond << " frames a second";
+    }
+}
+
+// A stall hands the fire a long frame: it catches up a quarter of a second,
+// and not one update for each 1/60 s of it.
+TEST_F(ParticleSystemTest, AStallRunsOnlyAFewUpdates) {
+    ASSERT_TRUE(fire.init());
+    lightFire(fire);
+    fire.advance(10.0f);
+    EXPECT_EQ(fire.count(), 1 + 10 * ParticleSystem::mostStepsPerCall);
+    lightFire(fire);
+    fire.advance(ParticleSystem::stepSeconds);
+    EXPECT_EQ(fire.count(), 1 + 10 * (ParticleSystem::mostStepsPerCall + 1));
+}
+
 TEST_F(ParticleSystemTest, CountNeverPassesTheBufferCapacity) {
     ASSERT_TRUE(fire.init());
     // Fill the current buffer almost to the top with embers that will not die soon.
@@ -288,7 +353,7 @@ protected:
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         glDepthMask(GL_FALSE);
-        glUseProgram(fire.renderProgram);
+        glUseProgram(fire.renderProgram->program);
         fire.renderParticles();
     }
 

@@ -272,10 +272,8 @@ struct GameObjects {
             textures.push_back((*texture)->id);
         for (const auto* program : {&game.basicProgram, &game.terrainProgram, &game.waterProgram,
                                     &game.shadowProgram, &game.statusBarProgram, &game.crosshairProgram,
-                                    &game.upscaleProgram})
+                                    &game.upscaleProgram, &game.fire.updateProgram, &game.fire.renderProgram})
             programs.push_back((*program)->program);
-        programs.push_back(game.fire.updateProgram);
-        programs.push_back(game.fire.renderProgram);
     }
 
     size_t total() const {

@@ -88,17 +88,20 @@ TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
 TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
     godMode = true;
     const CameraInput still = CameraInput::still(game->width, game->height);
-    game->deltaTime = 0.0f;  // embers neither age nor die: each update adds ten
+    // One update in each scene; the embers of earlier frames are dropped (the
+    // generator stays first), so none can burn out and each update adds ten.
+    game->deltaTime = ParticleSystem::stepSeconds;
     struct Look { glm::vec3 eye; float pitch; bool waterInView; };
     const Look looks[] = {{{8.0f, 2.0f, 8.0f}, 1.2f, false}, {{17.0f, 2.0f, 15.0f}, -1.5f, true}};
     for (const Look& look : looks) {
         game->position = look.eye;
         game->horizontalAngle = 0.0f;
         game->verticalAngle = look.pitch;
-        const int particles = game->fire.count();
+        game->fire.count();
+        game->fire.numParticles = 1;
         game->renderFrame(still);
         EXPECT_EQ(game->waterArea.empty, !look.waterInView);
-        EXPECT_EQ(game->fire.count(), particles + 30);
+        EXPECT_EQ(game->fire.count(), 1 + 30);
     }
 }
 

@@ -52,6 +52,11 @@ std::vector<std::string>& GlContext::errors() {
     return collected;
 }
 
+void GlContext::reportCompileFailures(bool report) {
+    glDebugMessageControl(GL_DEBUG_SOURCE_SHADER_COMPILER, GL_DONT_CARE, GL_DONT_CARE, 0, nullptr,
+                          report ? GL_TRUE : GL_FALSE);
+}
+
 void GlTest::SetUp() {
     glfwMakeContextCurrent(GlContext::window());
     while (glGetError() != GL_NO_ERROR) {

@@ -13,6 +13,9 @@ class GlContext {
 public:
     static GLFWwindow* window();
     static std::vector<std::string>& errors();
+    // The driver also reports a failed compile as a debug message: off while
+    // a test makes a compile fail on purpose.
+    static void reportCompileFailures(bool report);
 };
 
 // Fixture for tests against the real context: the context is current, no GL

@@ -49,6 +49,10 @@ const ChaseCase chaseCases[] = {
     {"TargetHeightKeepsNearRule", {0, 0, 0}, {6, 5, 0}, 0.1f, 2.0f, {0.1f, 0.1f, 0.0f}},
     // The same target lifted past 10 away switches to the far rule.
     {"TargetHeightSwitchesToFarRule", {0, 0, 0}, {6, 9, 0}, 0.1f, 2.0f, {0.3f, 0.1f, 0.0f}},
+    // Near: a 0.6 s frame would carry it 1.2 times the gap; it stops on the target.
+    {"LongFrameStopsAtTheTarget", {0, 0, 0}, {0.3f, 0, 0.2f}, 0.6f, 2.0f, {0.3f, 0.1f, 0.2f}},
+    // Far: a 3 s frame would close 1.5 times the gap.
+    {"LongFarFrameStopsAtTheTarget", {0, 0, 0}, {20, 0, 0}, 3.0f, 2.0f, {20.0f, 0.1f, 0.0f}},
     // No time, no walk: only the height settles.
     {"ZeroTimeOnlySettles", {2, 5, 3}, {4, 0, 1}, 0.0f, 2.0f, {2.0f, 0.1f, 3.0f}},
 };

@@ -8,10 +8,10 @@
 
 namespace {
 
-TEST(ParticleSystemSetup, GeneratorPropertiesStoreRangesAndAlwaysAskForAnEmission) {
+TEST(ParticleSystemSetup, GeneratorPropertiesStoreRangesAndTheEmission) {
     ParticleSystem fire;
     fire.setGeneratorProperties({7.59f, 0.19f, 15.72f}, {0.01f, 0.02f, 0.0f}, {0.05f, 0.05f, 0.05f},
-                                {0.0f, 0.04f, 0.0f}, {1.0f, 0.8f, 0.3f}, 0.8f, 2.0f, 0.05f, 0.08f);
+                                {0.0f, 0.04f, 0.0f}, {1.0f, 0.8f, 0.3f}, 0.8f, 2.0f, 0.05f);
     EXPECT_EQ(fire.genPosition, glm::vec3(7.59f, 0.19f, 15.72f));
     EXPECT_EQ(fire.genVelocityMin, glm::vec3(0.01f, 0.02f, 0.0f));
     EXPECT_EQ(fire.genVelocityRange, glm::vec3(0.05f - 0.01f, 0.05f - 0.02f, 0.05f));
@@ -20,9 +20,7 @@ TEST(ParticleSystemSetup, GeneratorPropertiesStoreRangesAndAlwaysAskForAnEmissio
     EXPECT_FLOAT_EQ(fire.genLifeMin, 0.8f);
     EXPECT_FLOAT_EQ(fire.genLifeRange, 2.0f - 0.8f);
     EXPECT_FLOAT_EQ(fire.genSize, 0.05f);
-    EXPECT_FLOAT_EQ(fire.nextGenerationTime, 0.08f);
     EXPECT_EQ(fire.numToGenerate, 10);
-    EXPECT_FLOAT_EQ(fire.elapsedTime, 0.8f);
 }
 
 // The billboard must face the camera whatever way the game's up vector points.
@@ -67,6 +65,7 @@ TEST(ParticleSystemSetup, UpdateAndRenderBeforeInitTouchNothing) {
     // No GL context exists here, so any GL call would crash.
     ParticleSystem fire;
     fire.updateParticles(0.016f);
+    fire.advance(1.0f);
     fire.renderParticles();
     EXPECT_EQ(fire.numParticles, 0);
     EXPECT_EQ(fire.currentReadBuffer, 0);

@@ -1,4 +1,4 @@
-#include "objects/Shader.h"
+#include "render/ShaderPreprocessor.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -15,9 +15,8 @@ using Lines = std::vector<std::string>;
 const std::string fixtures = std::string(MIREHOLT_FIXTURE_DIR) + "/preprocess/";
 
 Lines preprocessed(const std::string& path) {
-    Shader shader;
     Lines lines;
-    EXPECT_TRUE(shader.preprocess(false, lines, path)) << path;
+    EXPECT_TRUE(ShaderPreprocessor(lines).run(false, path)) << path;
     return lines;
 }
 
@@ -62,16 +61,14 @@ TEST(ShaderPreprocess, LongLinesArriveInPiecesAndOnlyTheFirstPieceCanBeADirectiv
 }
 
 TEST(ShaderPreprocess, MissingFileFailsAndLeavesTheListAlone) {
-    Shader shader;
     Lines lines = {"already here\n"};
-    EXPECT_FALSE(shader.preprocess(false, lines, fixtures + "no_such_file.vert"));
+    EXPECT_FALSE(ShaderPreprocessor(lines).run(false, fixtures + "no_such_file.vert"));
     EXPECT_EQ(lines, Lines{"already here\n"});
 }
 
 TEST(ShaderPreprocess, PartsOnlyAppliesToTheFileItself) {
-    Shader shader;
     Lines lines;
-    EXPECT_TRUE(shader.preprocess(true, lines, fixtures + "two_regions.glsl"));
+    EXPECT_TRUE(ShaderPreprocessor(lines).run(true, fixtures + "two_regions.glsl"));
     EXPECT_EQ(lines, (Lines{"first region\n", "second region\n"}));
 }
 
@@ -113,15 +110,14 @@ TEST_F(ShaderPreprocessFiles, BackslashSeparatesTheDirectoryToo) {
 }
 
 TEST_F(ShaderPreprocessFiles, IncludesUpToTheDepthLimitAreFollowed) {
-    EXPECT_EQ(preprocessed(writeIncludeChain(Shader::maxIncludeDepth)), Lines{"bottom\n"});
+    EXPECT_EQ(preprocessed(writeIncludeChain(ShaderPreprocessor::maxIncludeDepth)), Lines{"bottom\n"});
 }
 
 TEST_F(ShaderPreprocessFiles, IncludesDeeperThanTheLimitFailWithOneMessage) {
-    const std::string top = writeIncludeChain(Shader::maxIncludeDepth + 1);
-    Shader shader;
+    const std::string top = writeIncludeChain(ShaderPreprocessor::maxIncludeDepth + 1);
     Lines lines;
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(shader.preprocess(false, lines, top));
+    EXPECT_FALSE(ShaderPreprocessor(lines).run(false, top));
     const std::string message = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(message, "Error! Shader file " + (folder / "chain33.glsl").string() +
                            " is nested deeper than 32 includes\n");
@@ -129,10 +125,9 @@ TEST_F(ShaderPreprocessFiles, IncludesDeeperThanTheLimitFailWithOneMessage) {
 }
 
 TEST(ShaderPreprocess, IncludeCycleFailsWithOneMessageNamingTheFile) {
-    Shader shader;
     Lines lines;
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(shader.preprocess(false, lines, fixtures + "cycle.vert"));
+    EXPECT_FALSE(ShaderPreprocessor(lines).run(false, fixtures + "cycle.vert"));
     const std::string message = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(message, "Error! Shader file " + fixtures + "cycle_a.glsl includes itself\n");
     EXPECT_EQ(lines, Lines{"from a\n"});
@@ -140,10 +135,9 @@ TEST(ShaderPreprocess, IncludeCycleFailsWithOneMessageNamingTheFile) {
 
 TEST_F(ShaderPreprocessFiles, SelfIncludeThroughAnotherSpellingIsACycle) {
     const std::string top = write("self.glsl", "#include \"./self.glsl\"\n");
-    Shader shader;
     Lines lines;
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(shader.preprocess(false, lines, top));
+    EXPECT_FALSE(ShaderPreprocessor(lines).run(false, top));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(),
               "Error! Shader file " + (folder / "./self.glsl").string() + " includes itself\n");
 }
