@@ -208,6 +208,13 @@ wait_for_line() {
     return 1
 }
 
+# switch_with KEY LINE [TIMEOUT]: presses a function key and waits for its
+# message on the game's standard output.
+switch_with() {
+    send_key "$1"
+    wait_for_line "$GAME_OUT" "$2" "${3:-30}" || fail "$1 not taken: no \"$2\""
+}
+
 # count_lines FILE TEXT: how many lines of FILE contain TEXT.
 count_lines() {
     grep -cF -- "$2" "$1" 2>/dev/null

@@ -61,9 +61,9 @@ quit() {
 start_looking() {
     start_game "$1" "$2" 0
     wait_window
-    send_key F6 F2 F5
-    wait_for_line "$GAME_OUT" "[god mode activated]" 30 || fail "$1x$2: F6 not taken"
-    wait_for_line "$GAME_OUT" "[render scale set to full resolution]" 30 || fail "$1x$2: F5 not taken"
+    switch_with F6 "[god mode activated]"
+    switch_with F5 "[render scale set to full resolution]"
+    send_key F2
     wait_frames 3
 }
 

@@ -77,12 +77,10 @@ start_game "$window_width" "$window_height" 0
 xdotool mousemove $((centre_x + turn_right)) $((centre_y + look_up))
 wait_window 60
 # God mode: the animals cannot end the game while the test looks around.
-send_key F6
-wait_for_line "$GAME_OUT" "[god mode activated]" 30 || fail "F6 not taken"
+switch_with F6 "[god mode activated]"
 # Full resolution: a change of the render scale between two pictures would
 # count as a switch's effect.
-send_key F5
-wait_for_line "$GAME_OUT" "[render scale set to full resolution]" 30 || fail "F5 not taken"
+switch_with F5 "[render scale set to full resolution]"
 send_key F2
 wait_for_line "$GAME_OUT" "fps: " 30 || fail "no frames counted"
 hold_key w "$climb_seconds"

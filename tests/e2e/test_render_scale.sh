@@ -7,12 +7,9 @@ source "$(dirname "$0")/lib.sh"
 start_game
 wait_window 60
 # God mode: slow frames must not let the animals end the game meanwhile.
-send_key F6
-wait_for_line "$GAME_OUT" "[god mode activated]" 90 || fail "F6 not reported"
-send_key F5
-wait_for_line "$GAME_OUT" "[render scale set to full resolution]" 30 || fail "first F5 not reported"
-send_key F5
-wait_for_line "$GAME_OUT" "[render scale set to automatic]" 30 || fail "second F5 not reported"
+switch_with F6 "[god mode activated]" 90
+switch_with F5 "[render scale set to full resolution]"
+switch_with F5 "[render scale set to automatic]"
 
 xdotool windowsize "$WID" 1600 900
 send_key F2
