@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -60,6 +61,29 @@ bool ensureDevice() {
     return deviceState == DeviceState::Open;
 }
 
+bool isWave(SDL_RWops* file) {
+    char header[12];
+    const bool wave = SDL_RWread(file, header, 1, sizeof header) == sizeof header &&
+                      std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0;
+    SDL_RWseek(file, 0, RW_SEEK_SET);
+    return wave;
+}
+
+// The ambience is a WAV, and only a WAV goes to the mixer, which would
+// otherwise try its music decoders on whatever lies under that name. SDL_mixer
+// 2.6 also leaves a file of 4 to 11 bytes open when it cannot tell its type:
+// a descriptor lost at every F1. So the file is opened and closed here,
+// whatever the mixer makes of it.
+Mix_Chunk* loadWave(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr) {
+        return nullptr;
+    }
+    Mix_Chunk* chunk = isWave(file) ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    SDL_RWclose(file);
+    return chunk;
+}
+
 }  // namespace
 
 const std::string SoundPlayer::ambientSoundPath = assets::relativePath(assets::ambience);
@@ -69,7 +93,7 @@ void SoundPlayer::playLoop(const std::string& path) {
         return;
     }
     releaseLoop();
-    loopingChunk = Mix_LoadWAV(platformPath(path).c_str());
+    loopingChunk = loadWave(platformPath(path));
     if (loopingChunk == nullptr) {
         return;
     }
