@@ -2,6 +2,7 @@
 
 #include "app/FatalError.h"
 #include "app/InputFlags.h"
+#include "app/SoftwareFallback.h"
 
 
 namespace {
@@ -32,6 +33,11 @@ void Game::initWindow() {
     if (windowSizeCanBeMade(width, height)) {
         window = glfwCreateWindow(width, height, "mireholt",
                                   fullscreen ? glfwGetPrimaryMonitor() : nullptr, nullptr);
+        if (window == nullptr) {
+            const int windowError = glfwGetError(nullptr);
+            glfwTerminate();
+            SoftwareFallback::tryAfterFailedWindow(windowError);
+        }
     }
     if (window == nullptr) {
         glfwTerminate();
