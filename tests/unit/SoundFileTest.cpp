@@ -2,9 +2,12 @@
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -26,21 +29,46 @@ protected:
         SoundPlayer::playLoop(SoundPlayer::ambientSoundPath);
         ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "no audio device opened";
         ASSERT_EQ(Mix_Playing(-1), 1) << "the game's own ambience did not start";
+        fs::create_directories(folder);
     }
-    void TearDown() override { SoundPlayer::stopAll(); }
+    void TearDown() override {
+        SoundPlayer::stopAll();
+        fs::remove_all(folder);
+    }
+
+    // The game's own ambience cut after `length` bytes, its header unchanged.
+    std::string cutAmbience(std::size_t length) const {
+        std::ifstream whole(SoundPlayer::ambientSoundPath, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+        const fs::path path = folder / ("cut-" + std::to_string(length) + ".wav");
+        std::ofstream(path, std::ios::binary) << bytes.substr(0, length);
+        return path.string();
+    }
+
+    const fs::path folder = fs::temp_directory_path() / ("mireholt-sounds-" + std::to_string(getpid()));
 };
 
-// A damaged file under the ambience's name, found by bench/fuzz: a few bytes
-// whose type the mixer cannot tell. It plays nothing and, started again and
-// again (F1), keeps no file open.
-TEST_F(SoundFile, UnrecognisedShortFileIsRefusedAndClosed) {
-    const std::string damaged = MIREHOLT_FIXTURE_DIR "/sound/unrecognised-4-bytes";
-    const long before = openDescriptors();
-    for (int toggle = 0; toggle < 20; ++toggle) {
-        SoundPlayer::playLoop(damaged);
-        EXPECT_EQ(Mix_Playing(-1), 0);
+// Damaged files under the ambience's name. The first two were found by
+// bench/fuzz: a few bytes whose type the mixer cannot tell (it left the file
+// open), and a hundred bytes of WAV whose data chunk claims 3.4 GB (allocated
+// whole before reading). Each plays nothing and, started again and again
+// (F1), keeps no file open; the ambience still plays afterwards.
+TEST_F(SoundFile, DamagedFilesStaySilentAndKeepNothingOpen) {
+    const std::string damaged[] = {
+        MIREHOLT_FIXTURE_DIR "/sound/unrecognised-4-bytes",
+        MIREHOLT_FIXTURE_DIR "/sound/data-claims-3-gigabytes.wav",
+        cutAmbience(100000),
+        cutAmbience(44),
+        cutAmbience(11),
+    };
+    for (const std::string& path : damaged) {
+        const long before = openDescriptors();
+        for (int toggle = 0; toggle < 20; ++toggle) {
+            SoundPlayer::playLoop(path);
+            EXPECT_EQ(Mix_Playing(-1), 0) << path;
+        }
+        EXPECT_EQ(openDescriptors(), before) << path;
     }
-    EXPECT_EQ(openDescriptors(), before);
     SoundPlayer::playLoop(SoundPlayer::ambientSoundPath);
     EXPECT_EQ(Mix_Playing(-1), 1);
 }
