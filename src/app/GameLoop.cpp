@@ -84,7 +84,11 @@ void Game::mainLoop() {
         const double now = glfwGetTime();
         deltaTime = static_cast<float>(now - frameTime);
         frameTime = now;
-        renderFrame(pollCameraInput());
+        const CameraInput input = pollCameraInput();
+        // Closed, the window may be gone already (destroyed from outside):
+        // nothing more is drawn to it.
+        if (input.closeRequested) break;
+        renderFrame(input);
         glfwSwapBuffers(window);
         glfwPollEvents();
     }

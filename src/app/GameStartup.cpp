@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/DisplayWatch.h"
 #include "app/FatalError.h"
 #include "app/InputFlags.h"
 #include "app/SoftwareFallback.h"
@@ -43,6 +44,7 @@ void Game::initWindow() {
         glfwTerminate();
         fatalError("failed to create window");
     }
+    DisplayWatch::watch(window);
     // Lets the callbacks reach this Game (F4 refilters its textures).
     glfwSetWindowUserPointer(window, this);
     glfwMakeContextCurrent(window);
