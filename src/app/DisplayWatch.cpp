@@ -7,6 +7,7 @@
 #define GLFW_EXPOSE_NATIVE_GLX
 #include <GLFW/glfw3native.h>
 
+#include <csignal>
 #include <cstdio>
 
 namespace {
@@ -51,6 +52,9 @@ void DisplayWatch::watch(GLFWwindow* window) {
     watched = window;
     watchedIds[0] = glfwGetX11Window(window);
     watchedIds[1] = glfwGetGLXWindow(window);
+    // A write to a connection the server has closed would otherwise end the
+    // game by SIGPIPE before Xlib could report the connection broken.
+    std::signal(SIGPIPE, SIG_IGN);
     keepHandlers();
 }
 
