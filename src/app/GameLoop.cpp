@@ -78,7 +78,8 @@ void blockUnread(const ScreenMask& mask, int width, int height) {
 void Game::mainLoop() {
     // World assembly leaves its last render target bound.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    // For bench/soak: the fire's particle count beside each frame-rate line.
+    // For bench/soak: the fire's particle count, and where the player stands
+    // and looks (x, z, yaw), beside each frame-rate line.
     reportParticles = std::getenv("MIREHOLT_REPORT_PARTICLES") != nullptr;
     while (quit != 1) {
         const double now = glfwGetTime();
@@ -127,7 +128,9 @@ void Game::renderFrame(const CameraInput& input) {
     applyCameraInput(input, deltaTime);
     if (showFps) {
         std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
-        if (reportParticles) std::cerr << "particles: " << fire.count() << '\n';
+        if (reportParticles)
+            std::cerr << "particles: " << fire.count() << " at " << position.x << ' ' << position.z << ' '
+                      << horizontalAngle << '\n';
     }
     glPolygonMode(GL_FRONT_AND_BACK, wireframe ? GL_LINE : GL_FILL);
     if (transparencyEnabled) {
