@@ -67,7 +67,7 @@ bool startsAsWave(SDL_RWops* file) {
            std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0;
 }
 
-// SDL allocates a chunk's whole declared length before reading it: a hundred
+// SDL allocates a chunk's whole declared length before reading it: a few
 // bytes claiming a data chunk of gigabytes would cost gigabytes.
 bool chunksLieInside(SDL_RWops* file, Sint64 fileSize) {
     for (Sint64 offset = 12; offset + 8 <= fileSize;) {

@@ -50,7 +50,7 @@ protected:
 
 // Damaged files under the ambience's name. The first two were found by
 // bench/fuzz: a few bytes whose type the mixer cannot tell (it left the file
-// open), and a hundred bytes of WAV whose data chunk claims 3.4 GB (allocated
+// open), and 57 bytes of WAV whose data chunk claims 3.4 GB (allocated
 // whole before reading). Each plays nothing and, started again and again
 // (F1), keeps no file open; the ambience still plays afterwards.
 TEST_F(SoundFile, DamagedFilesStaySilentAndKeepNothingOpen) {
