@@ -49,7 +49,8 @@ bool isShippedType(FREE_IMAGE_FORMAT format) { return format == FIF_PNG || forma
 bool hasAcceptableSize(FREE_IMAGE_FORMAT format, const std::string& path) {
     FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
     if (!header) return false;
-    const bool acceptable = FreeImage_GetWidth(header) <= largestSide && FreeImage_GetHeight(header) <= largestSide;
+    const bool acceptable =
+        FreeImage_GetWidth(header) <= largestSide && FreeImage_GetHeight(header) <= largestSide;
     FreeImage_Unload(header);
     return acceptable;
 }
