@@ -6,8 +6,6 @@
 # own text, never a signal.
 source "$(dirname "$0")/lib.sh"
 
-readonly destroy_window=$MIREHOLT_BUILD_DIR/tests/destroy_window
-[ -x "$destroy_window" ] || fail "$destroy_window is not built"
 GAME_STDIN=null
 
 start_playing() {
@@ -25,7 +23,9 @@ expect_end() {
 }
 
 start_playing
-"$destroy_window" "$WID" || fail "could not destroy the window"
+# xdotool's windowclose destroys the window (XDestroyWindow); it is not the
+# close button's request.
+xdotool windowclose "$WID" || fail "could not destroy the window"
 expect_end "window destroyed" 0 ""
 
 start_playing
