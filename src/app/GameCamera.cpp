@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/DisplayWatch.h"
 #include "app/InputFlags.h"
 #include "objects/Spear.h"
 
@@ -76,8 +77,8 @@ void moveEye(Game& game, const CameraInput& input, glm::vec3 step, glm::vec3 str
 }  // namespace
 
 CameraInput Game::pollCameraInput() {
+    DisplayWatch::keepHandlers();
     CameraInput input;
-    input.closeRequested = glfwWindowShouldClose(window) != 0;
     input.forward = glfwGetKey(window, GLFW_KEY_W) == GLFW_PRESS;
     input.back = glfwGetKey(window, GLFW_KEY_S) == GLFW_PRESS;
     input.right = glfwGetKey(window, GLFW_KEY_D) == GLFW_PRESS;
@@ -87,6 +88,9 @@ CameraInput Game::pollCameraInput() {
     // The cursor is hidden, not captured: the look comes from its offset
     // against the centre, so it goes back there every frame.
     glfwSetCursorPos(window, input.windowWidth / 2, input.windowHeight / 2);
+    // Read last: a window destroyed from outside shows first as a failed read
+    // above, and the size read then is garbage.
+    input.closeRequested = glfwWindowShouldClose(window) != 0;
     return input;
 }
 

@@ -94,7 +94,8 @@ void blockUnread(const ScreenMask& mask, int width, int height) {
 void Game::mainLoop() {
     // World assembly leaves its last render target bound.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    // For bench/soak: the fire's particle count beside each frame-rate line.
+    // For bench/soak: the fire's particle count, and where the player stands
+    // and looks (x, z, yaw), beside each frame-rate line.
     reportParticles = std::getenv("MIREHOLT_REPORT_PARTICLES") != nullptr;
     // The first frame's time spans the start-up, which says nothing of the load.
     bool firstFrame = true;
@@ -104,7 +105,11 @@ void Game::mainLoop() {
         frameTime = now;
         if (!firstFrame) adaptRenderScale(deltaTime);
         firstFrame = false;
-        renderFrame(pollCameraInput());
+        const CameraInput input = pollCameraInput();
+        // Closed, the window may be gone already (destroyed from outside):
+        // nothing more is drawn to it.
+        if (input.closeRequested) break;
+        renderFrame(input);
         glfwSwapBuffers(window);
         glfwPollEvents();
     }
@@ -157,7 +162,9 @@ void Game::renderFrame(const CameraInput& input) {
     refractionRegion = scaledSize(refractionWidth, refractionHeight, sceneScale);
     if (showFps) {
         std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
-        if (reportParticles) std::cerr << "particles: " << fire.count() << '\n';
+        if (reportParticles)
+            std::cerr << "particles: " << fire.count() << " at " << position.x << ' ' << position.z << ' '
+                      << horizontalAngle << '\n';
     }
     glPolygonMode(GL_FRONT_AND_BACK, wireframe ? GL_LINE : GL_FILL);
     if (transparencyEnabled) {

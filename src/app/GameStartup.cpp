@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
+#include "app/DisplayWatch.h"
 #include "app/FatalError.h"
 #include "app/InputFlags.h"
+#include "app/SoftwareFallback.h"
 
 
 namespace {
@@ -32,11 +34,17 @@ void Game::initWindow() {
     if (windowSizeCanBeMade(width, height)) {
         window = glfwCreateWindow(width, height, "mireholt",
                                   fullscreen ? glfwGetPrimaryMonitor() : nullptr, nullptr);
+        if (window == nullptr) {
+            const int windowError = glfwGetError(nullptr);
+            glfwTerminate();
+            SoftwareFallback::tryAfterFailedWindow(windowError);
+        }
     }
     if (window == nullptr) {
         glfwTerminate();
         fatalError("failed to create window");
     }
+    DisplayWatch::watch(window);
     // Lets the callbacks reach this Game (F4 refilters its textures).
     glfwSetWindowUserPointer(window, this);
     glfwMakeContextCurrent(window);

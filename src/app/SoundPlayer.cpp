@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -61,6 +62,49 @@ bool ensureDevice() {
     return deviceState == DeviceState::Open;
 }
 
+bool startsAsWave(SDL_RWops* file) {
+    char header[12];
+    return SDL_RWread(file, header, 1, sizeof header) == sizeof header &&
+           std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0;
+}
+
+// SDL allocates a chunk's whole declared length before reading it: a few
+// bytes claiming a data chunk of gigabytes would cost gigabytes.
+bool chunksLieInside(SDL_RWops* file, Sint64 fileSize) {
+    for (Sint64 offset = 12; offset + 8 <= fileSize;) {
+        SDL_RWseek(file, offset + 4, RW_SEEK_SET);
+        const Sint64 end = offset + 8 + SDL_ReadLE32(file);
+        if (end > fileSize) {
+            return false;
+        }
+        // Chunks start at even offsets.
+        offset = end + (end & 1);
+    }
+    return true;
+}
+
+// The ambience is a WAV, whole, and only such a file goes to the mixer, which
+// would otherwise try its music decoders on whatever lies under that name. A
+// WAV cut short stays silent too: its data chunk claims more than is there.
+bool isWholeWave(SDL_RWops* file) {
+    const bool whole = startsAsWave(file) && chunksLieInside(file, SDL_RWsize(file));
+    SDL_RWseek(file, 0, RW_SEEK_SET);
+    return whole;
+}
+
+// SDL_mixer 2.6 leaves a file of 4 to 11 bytes open when it cannot tell its
+// type: a descriptor lost at every F1. So the file is opened and closed here,
+// whatever the mixer makes of it.
+Mix_Chunk* loadWave(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (file == nullptr) {
+        return nullptr;
+    }
+    Mix_Chunk* chunk = isWholeWave(file) ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    SDL_RWclose(file);
+    return chunk;
+}
+
 }  // namespace
 
 std::string SoundPlayer::ambientSoundPath() { return DataFolder::sounds() + assets::ambience.name; }
@@ -70,7 +114,7 @@ void SoundPlayer::playLoop(const std::string& path) {
         return;
     }
     releaseLoop();
-    loopingChunk = Mix_LoadWAV(platformPath(path).c_str());
+    loopingChunk = loadWave(platformPath(path));
     if (loopingChunk == nullptr) {
         return;
     }

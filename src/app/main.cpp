@@ -1,12 +1,14 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/GameFolder.h"
+#include "app/SoftwareFallback.h"
 #include "app/SoundPlayer.h"
 
 #include <iostream>
 #include <memory>
 
 int main(int argc, char** argv) {
+    SoftwareFallback::remember(argv);
     GameFolder::enter();
     // A failure during start-up ends the process inside run(), through fatalError.
     auto game = std::make_unique<Game>();

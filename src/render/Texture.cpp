@@ -36,6 +36,25 @@ DecodedImage swapToRgba(FIBITMAP* bitmap) {
     return image;
 }
 
+// Eight times the side of the game's largest image. A few hundred bytes of
+// JPEG header can claim 16724 by 18756 pixels, which FreeImage would allocate
+// twice over (gigabytes) before finding the pixels missing.
+constexpr unsigned largestSide = 4096;
+
+// The game ships PNG and JPEG only; the other decoders FreeImage carries are
+// never handed a file from outside.
+bool isShippedType(FREE_IMAGE_FORMAT format) { return format == FIF_PNG || format == FIF_JPEG; }
+
+// Reads the header alone, so the size is known before any pixel is allocated.
+bool hasAcceptableSize(FREE_IMAGE_FORMAT format, const std::string& path) {
+    FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
+    if (!header) return false;
+    const bool acceptable =
+        FreeImage_GetWidth(header) <= largestSide && FreeImage_GetHeight(header) <= largestSide;
+    FreeImage_Unload(header);
+    return acceptable;
+}
+
 void setFilters(GLint minFilter, GLint magFilter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
@@ -46,7 +65,7 @@ void setFilters(GLint minFilter, GLint magFilter) {
 DecodedImage Texture::loadImage(const std::string& path) {
     // The type comes from the contents, so a JPEG named .png still loads.
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
-    if (format == FIF_UNKNOWN) return unreadable(path);
+    if (!isShippedType(format) || !hasAcceptableSize(format, path)) return unreadable(path);
     FIBITMAP* loaded = FreeImage_Load(format, path.c_str(), 0);
     if (!loaded) return unreadable(path);
     FIBITMAP* converted = FreeImage_ConvertTo32Bits(loaded);

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# The desktop install: into a fresh prefix, the executable, its data, a valid
-# menu entry that starts the game in a terminal, and the icon at every theme
-# size; the installed game, started from / as its menu entry names it, plays
-# and ends cleanly.
+# The desktop install: into a fresh prefix whose path holds a space, the
+# executable, its data, a valid menu entry that starts the game in a terminal,
+# and the icon at every theme size; the installed game, started from / by the
+# entry's own Exec line read as a launcher reads it, plays and ends cleanly.
 source "$(dirname "$0")/lib.sh"
 
 : "${MIREHOLT_BUILD_DIR:?MIREHOLT_BUILD_DIR must name the build to install}"
-prefix=$E2E_WORK/prefix
+prefix="$E2E_WORK/my games/prefix"
 cmake --install "$MIREHOLT_BUILD_DIR" --prefix "$prefix" >"$E2E_WORK/install.log" ||
     fail "cmake --install failed: $(tail -n 5 "$E2E_WORK/install.log")"
 
@@ -23,10 +23,17 @@ entry=$prefix/share/applications/mireholt.desktop
 desktop-file-validate "$entry" || fail "the menu entry is not valid"
 grep -qx "Terminal=true" "$entry" || fail "the menu entry does not open a terminal"
 grep -qx "Icon=mireholt" "$entry" || fail "the menu entry does not name the icon"
-exec_line=$(sed -n 's/^Exec=//p' "$entry")
-[ "$exec_line" = "$prefix/bin/mireholt" ] || fail "the menu entry starts '$exec_line'"
+# A launcher undoes the string escapes (a doubled backslash), the field-code
+# escape (%%), then splits the arguments by their double quotes, inside which
+# a backslash escapes ", `, $ and \: the way the shell reads double quotes.
+exec_value=$(sed -n 's/^Exec=//p' "$entry")
+unescaped=${exec_value//\\\\/\\}
+unescaped=${unescaped//%%/%}
+eval "command_line=($unescaped)"
+[ ${#command_line[@]} -eq 1 ] && [ "${command_line[0]}" = "$prefix/bin/mireholt" ] ||
+    fail "the menu entry's Exec=$exec_value runs '${command_line[*]}'"
 
-GAME_FOLDER=$(dirname "$exec_line")
+GAME_FOLDER=$(dirname "${command_line[0]}")
 GAME_CWD=/
 start_game 320 180 0
 wait_window 60

@@ -41,6 +41,9 @@ protected:
         fs::create_directory(folder / "folder.png");
         save(FIT_UINT16, FIF_PNG, "grey16.png");
         save(FIT_RGBA16, FIF_PNG, "rgba16.png");
+        save(FIT_BITMAP, FIF_BMP, "bitmap.png");
+        // Found by bench/fuzz: 324 bytes whose header claims 16724 by 18756 pixels.
+        fs::copy_file(MIREHOLT_FIXTURE_DIR "/images/claims-16724x18756.jpg", folder / "huge.jpg");
     }
     static void TearDownTestSuite() { fs::remove_all(folder); }
 
@@ -107,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenFile{"FolderWithAnImageName", "folder.png", false},
                       // FreeImage has no 32-bit conversion for 16-bit grey.
                       BrokenFile{"SixteenBitGreyPng", "grey16.png", false},
-                      BrokenFile{"SixteenBitColourPng", "rgba16.png", true}),
+                      BrokenFile{"SixteenBitColourPng", "rgba16.png", true},
+                      // Only the types the game ships are decoded, whatever FreeImage knows.
+                      BrokenFile{"BmpWithAPngName", "bitmap.png", false},
+                      BrokenFile{"JpegClaimingGigabytesOfPixels", "huge.jpg", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
