@@ -26,7 +26,7 @@ class SoundFile : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        SoundPlayer::playLoop(SoundPlayer::ambientSoundPath);
+        SoundPlayer::playLoop(SoundPlayer::ambientSoundPath());
         ASSERT_NE(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "no audio device opened";
         ASSERT_EQ(Mix_Playing(-1), 1) << "the game's own ambience did not start";
         fs::create_directories(folder);
@@ -38,7 +38,7 @@ protected:
 
     // The game's own ambience cut after `length` bytes, its header unchanged.
     std::string cutAmbience(std::size_t length) const {
-        std::ifstream whole(SoundPlayer::ambientSoundPath, std::ios::binary);
+        std::ifstream whole(SoundPlayer::ambientSoundPath(), std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
         const fs::path path = folder / ("cut-" + std::to_string(length) + ".wav");
         std::ofstream(path, std::ios::binary) << bytes.substr(0, length);
@@ -69,7 +69,7 @@ TEST_F(SoundFile, DamagedFilesStaySilentAndKeepNothingOpen) {
         }
         EXPECT_EQ(openDescriptors(), before) << path;
     }
-    SoundPlayer::playLoop(SoundPlayer::ambientSoundPath);
+    SoundPlayer::playLoop(SoundPlayer::ambientSoundPath());
     EXPECT_EQ(Mix_Playing(-1), 1);
 }
 
