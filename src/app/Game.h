@@ -138,6 +138,7 @@ public:
     void renderShadowMap();
     // Redraws the trees' shadow when the set of trees it holds has changed.
     void updateTreeShadow();
+    void drawAnimalShadow();
     void renderWater(float seconds);
     // Stretches the scene drawn at sceneScale over the whole window.
     void scaleUpScene(glm::ivec2 drawn);

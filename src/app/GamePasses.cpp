@@ -114,14 +114,28 @@ void Game::renderShadowMap() {
         glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget->framebuffer);
         depthMvp = lightProjection * lightView * models[2];
         uploadMatrix(depthMvpLocation, depthMvp);
-        animals[0]->draw();
+        drawAnimalShadow();
     } else {
+        treeShadow->forgetCopy();
         glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget->framebuffer);
         glClearDepth(1.0);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
+}
+
+// The next frame restores only what the animal covered: its drawing is held
+// to the texels its box may cover, which leaves it as it was.
+void Game::drawAnimalShadow() {
+    const auto& bounds = animals[0]->meshBounds();
+    const glm::ivec4 rect = bounds ? treeShadow->footprint(depthMvp, bounds->min, bounds->max)
+                                   : glm::ivec4(0, 0, scene::shadowMapSize, scene::shadowMapSize);
+    treeShadow->drawnOver(rect);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+    animals[0]->draw();
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Game::updateTreeShadow() {

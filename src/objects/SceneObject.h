@@ -36,6 +36,13 @@ public:
     // textured meshes; the others never count as cut away.
     bool clippedAwayBy(const glm::vec4& plane) const;
 
+    // The box around the mesh's own coordinates; known only for the textured meshes.
+    struct MeshBox {
+        glm::vec3 min;
+        glm::vec3 max;
+    };
+    const std::optional<MeshBox>& meshBounds() const { return meshBox; }
+
     glm::mat4 model;
     GLuint vao = 0;
     GLuint vertexBuffer = 0;
@@ -44,10 +51,6 @@ public:
     GLuint indexBuffer = 0;
 
 protected:
-    struct MeshBox {
-        glm::vec3 min;
-        glm::vec3 max;
-    };
     std::optional<MeshBox> meshBox;
 
     // Creates a buffer on `target`, fills it once and unbinds the target.

@@ -142,9 +142,45 @@ TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
     EXPECT_EQ(nearest, nearestFresh) << "nearest sampling";
 }
 
+// With the trees kept, each frame restores only where the animal was: no
+// shadow of it may stay behind, wherever it goes and whatever came between.
+TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
+    const auto fresh = [&] {
+        game->treeShadow->invalidate();
+        return renderMap();
+    };
+    const glm::vec3 start = game->position;
+    struct Step {
+        const char* what;
+        glm::vec3 animal;
+        bool shadowsBetween;
+    };
+    const Step steps[] = {
+        {"at the origin", glm::vec3(0.0f), true},
+        {"at the player", start, true},
+        {"beside the player", start + glm::vec3(0.7f, 0.0f, -0.4f), true},
+        {"out of the light's view", farAway, true},
+        {"back at the origin after a frame without shadows", glm::vec3(0.0f), false},
+    };
+    std::vector<float> before = fresh();
+    for (const Step& step : steps) {
+        if (!step.shadowsBetween) {
+            shadowsEnabled = false;
+            renderMap();
+            shadowsEnabled = true;
+        }
+        game->models[2] = placedAt(step.animal);
+        const std::vector<float> kept = renderMap();
+        EXPECT_NE(kept, before) << step.what;
+        EXPECT_EQ(kept, fresh()) << step.what;
+        before = kept;
+    }
+}
+
 TEST_F(ShadowPass, UnchangedTreesAreNotDrawnAgain) {
     ASSERT_GT(castTexels(renderMap()), 0);
     game->treeShadow->beginDrawing();  // empties the kept depth behind the cache's back
+    game->treeShadow->forgetCopy();    // and makes the next frame copy all of it
     EXPECT_EQ(castTexels(renderMap()), 0);
     game->treeShadow->invalidate();
     EXPECT_GT(castTexels(renderMap()), 0);
