@@ -36,12 +36,14 @@ wait_window 10
 sleep 2
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game did not wait for a key after GAME OVER!"
 # The window still shows the last frame before the fatal one: an animal was
-# already draining the health there.
+# already draining the health there. What was left of it may be less than a
+# pixel at a quick frame rate, so the bar's frame shows that it is drawn.
 shot="$E2E_WORK/caught.png"
 screenshot "$shot"
 read -r width height < <(window_size)
+[ "$(pixel "$shot" 8 "$(bar_row "$height")")" = "000000" ] || fail "no health bar on the last frame"
 left=$(green_length "$shot" "$width" "$height")
-((left > 0 && left < $(full_bar "$width") - 2)) || fail "health bar not shortened ($left pixels)"
+((left < $(full_bar "$width") - 2)) || fail "health bar not shortened ($left pixels)"
 answer_pause
 wait_exit 10 || fail "exit code $GAME_EXIT_CODE after the key"
 assert_no_mesa_errors
