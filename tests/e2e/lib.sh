@@ -184,7 +184,42 @@ send_key() {
 hold_key() {
     xdotool keydown --window "$WID" "$1"
     sleep "$2"
+    release_key "$1"
+}
+
+# release_key KEY: xdotool sends a key to a window that has the focus through
+# the server's test keyboard and to one without it as an event, choosing anew
+# for each call; a press and a release that went different ways leave the key
+# down in the server, repeating. So the release goes both ways: releasing a
+# key that is up changes nothing.
+release_key() {
     xdotool keyup --window "$WID" "$1"
+    xdotool keyup "$1"
+}
+
+# player_pose: "X Z YAW" of the player at the last frame counted, from the
+# lines the game writes with MIREHOLT_REPORT_PARTICLES set and F2 on.
+player_pose() {
+    grep '^particles: ' "$GAME_ERR" | tail -n 1 | cut -d' ' -f4-6
+}
+
+# wait_still KEY: waits until the player stands still after KEY's release, the
+# same pose over a few frames; releases KEY once more if the player still moves
+# after two seconds, and fails if that does not stop it either.
+wait_still() {
+    local before after attempt
+    for attempt in 1 2; do
+        local deadline=$((SECONDS + 2))
+        while ((SECONDS <= deadline)); do
+            before=$(player_pose)
+            wait_frames 3 30
+            after=$(player_pose)
+            [ "$before" = "$after" ] && return 0
+        done
+        log "still moving after $1 was released ($before -> $after): releasing it again"
+        release_key "$1"
+    done
+    fail "the player kept moving after $1 was released ($before -> $after)"
 }
 
 screenshot() {

@@ -71,6 +71,8 @@ switch_effect() {
     changed_pixels "$1_before" "$1"
 }
 
+# The player's pose beside each frame-rate line, to check the view was set up.
+GAME_ENV=(MIREHOLT_REPORT_PARTICLES=1)
 start_game "$window_width" "$window_height" 0
 # The first frame turns the view by the pointer's offset from the centre: put
 # it there while the game is still loading, so no frame can miss the move.
@@ -84,8 +86,17 @@ switch_with F5 "[render scale set to full resolution]"
 send_key F2
 wait_for_line "$GAME_OUT" "fps: " 30 || fail "no frames counted"
 hold_key w "$climb_seconds"
+wait_still w
 xdotool mousemove "$centre_x" $((centre_y + look_down))
 sleep "$gathering_seconds"
+
+# Set up as planned: facing yaw -0.68 and within 2 units of the start, where
+# the flight climbs at least as much as it goes forward.
+read -r x z yaw <<<"$(player_pose)"
+log "at ($x, $z), yaw $yaw"
+awk -v x="$x" -v z="$z" -v yaw="$yaw" 'BEGIN {
+    exit !((yaw + 0.68) ^ 2 < 0.05 ^ 2 && (x - 8.74) ^ 2 + (z - 11.47) ^ 2 < 2 ^ 2)
+}' || fail "the view was not set up: at ($x, $z), yaw $yaw, not yaw -0.68 within 2 units of (8.74, 11.47)"
 
 # The same view over some seconds: the bird flies on. It may pass behind a
 # crown now and then, so its motion is summed over a third of its circle.
