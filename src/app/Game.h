@@ -118,6 +118,9 @@ public:
     void followWindowSize();
     // Counts a frame's wall-clock length and sets this frame's sceneScale.
     void adaptRenderScale(double frameSeconds);
+    // The fire's particle count and the player's place and gaze, one line on
+    // the error stream, for bench/soak and the tests that steer the player.
+    void reportPose();
     void createShadowTarget();
     void applyTextureFiltering(bool nearest);
 

@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <sstream>
 
 namespace {
 
@@ -94,8 +95,7 @@ void blockUnread(const ScreenMask& mask, int width, int height) {
 void Game::mainLoop() {
     // World assembly leaves its last render target bound.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    // For bench/soak: the fire's particle count, and where the player stands
-    // and looks (x, z, yaw), beside each frame-rate line.
+    // The pose line goes beside each frame-rate line.
     reportParticles = std::getenv("MIREHOLT_REPORT_PARTICLES") != nullptr;
     // The first frame's time spans the start-up, which says nothing of the load.
     bool firstFrame = true;
@@ -113,6 +113,15 @@ void Game::mainLoop() {
         glfwSwapBuffers(window);
         glfwPollEvents();
     }
+}
+
+// One write for the whole line: the error stream flushes at every insertion,
+// and a reader polling the file must never see half a line.
+void Game::reportPose() {
+    std::ostringstream line;
+    line << "particles: " << fire.count() << " at " << position.x << ' ' << position.z << ' ' << horizontalAngle
+         << ' ' << verticalAngle << '\n';
+    std::cerr << line.str();
 }
 
 void Game::adaptRenderScale(double frameSeconds) {
@@ -162,9 +171,7 @@ void Game::renderFrame(const CameraInput& input) {
     refractionRegion = scaledSize(refractionWidth, refractionHeight, sceneScale);
     if (showFps) {
         std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
-        if (reportParticles)
-            std::cerr << "particles: " << fire.count() << " at " << position.x << ' ' << position.z << ' '
-                      << horizontalAngle << '\n';
+        if (reportParticles) reportPose();
     }
     glPolygonMode(GL_FRONT_AND_BACK, wireframe ? GL_LINE : GL_FILL);
     if (transparencyEnabled) {

@@ -197,10 +197,49 @@ release_key() {
     xdotool keyup "$1"
 }
 
-# player_pose: "X Z YAW" of the player at the last frame counted, from the
-# lines the game writes with MIREHOLT_REPORT_PARTICLES set and F2 on.
+# player_pose: "X Z YAW PITCH" of the player at the last frame counted, from
+# the lines the game writes with MIREHOLT_REPORT_PARTICLES set and F2 on.
 player_pose() {
-    grep '^particles: ' "$GAME_ERR" | tail -n 1 | cut -d' ' -f4-6
+    grep '^particles: ' "$GAME_ERR" | tail -n 1 | cut -d' ' -f4-7
+}
+
+# turn_view DX DY: turns the view as a pointer DX, DY pixels off the window's
+# centre does: the game's next frame turns it by 0.005 radians a pixel (right
+# and down lower the yaw and the pitch) and puts the pointer back. The pointer
+# stays inside the window, so a longer turn goes in parts. Needs what
+# player_pose needs, and flight: walking clamps the pitch.
+turn_view() {
+    local width height dx=$1 dy=$2 part_x part_y
+    read -r width height <<<"$(window_size)"
+    local reach_x=$((width / 2 - 1)) reach_y=$((height / 2 - 1))
+    while ((dx != 0 || dy != 0)); do
+        part_x=$((dx > reach_x ? reach_x : dx < -reach_x ? -reach_x : dx))
+        part_y=$((dy > reach_y ? reach_y : dy < -reach_y ? -reach_y : dy))
+        turn_once "$part_x" "$part_y" "$width" "$height"
+        dx=$((dx - part_x))
+        dy=$((dy - part_y))
+    done
+}
+
+# turn_once DX DY WIDTH HEIGHT: one move of turn_view. A move that lands
+# between the game's reading of the pointer and its putting it back is lost,
+# so the turn is checked on the reported pose and sent again if it did not take.
+turn_once() {
+    local before after attempt
+    for attempt in 1 2 3; do
+        # A pose of a frame after any earlier move.
+        wait_frames 1 30
+        before=$(player_pose)
+        xdotool mousemove $(($3 / 2 + $1)) $(($4 / 2 + $2))
+        wait_frames 3 30
+        after=$(player_pose)
+        awk -v before="$before" -v after="$after" -v dx="$1" -v dy="$2" 'BEGIN {
+            split(before, b, " "); split(after, a, " ")
+            exit !((a[3] - b[3] + 0.005 * dx) ^ 2 < 0.01 ^ 2 && (a[4] - b[4] + 0.005 * dy) ^ 2 < 0.01 ^ 2)
+        }' && return 0
+        log "the turn by ($1, $2) did not take ($before -> $after)"
+    done
+    fail "the view would not turn by ($1, $2)"
 }
 
 # wait_still KEY: waits until the player stands still after KEY's release, the

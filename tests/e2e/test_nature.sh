@@ -87,16 +87,16 @@ send_key F2
 wait_for_line "$GAME_OUT" "fps: " 30 || fail "no frames counted"
 hold_key w "$climb_seconds"
 wait_still w
-xdotool mousemove "$centre_x" $((centre_y + look_down))
+turn_view 0 "$look_down"
 sleep "$gathering_seconds"
 
-# Set up as planned: facing yaw -0.68 and within 2 units of the start, where
-# the flight climbs at least as much as it goes forward.
-read -r x z yaw <<<"$(player_pose)"
-log "at ($x, $z), yaw $yaw"
-awk -v x="$x" -v z="$z" -v yaw="$yaw" 'BEGIN {
-    exit !((yaw + 0.68) ^ 2 < 0.05 ^ 2 && (x - 8.74) ^ 2 + (z - 11.47) ^ 2 < 2 ^ 2)
-}' || fail "the view was not set up: at ($x, $z), yaw $yaw, not yaw -0.68 within 2 units of (8.74, 11.47)"
+# Set up as planned: within 2 units of the start (the flight climbs at least
+# as much as it goes forward), at a yaw of -0.68 and a pitch of -0.2.
+read -r x z yaw pitch <<<"$(player_pose)"
+log "at ($x, $z), yaw $yaw, pitch $pitch"
+awk -v x="$x" -v z="$z" -v yaw="$yaw" -v pitch="$pitch" 'BEGIN {
+    exit !((x - 8.74) ^ 2 + (z - 11.47) ^ 2 < 2 ^ 2 && (yaw + 0.68) ^ 2 < 0.05 ^ 2 && (pitch + 0.2) ^ 2 < 0.05 ^ 2)
+}' || fail "the view was not set up: at ($x, $z), yaw $yaw, pitch $pitch"
 
 # The same view over some seconds: the bird flies on. It may pass behind a
 # crown now and then, so its motion is summed over a third of its circle.
