@@ -3,10 +3,10 @@
 #include "app/SceneLayout.h"
 #include "generated/ShadingConstants.h"
 #include "objects/ParticleSystem.h"
-#include "objects/StepClock.h"
+#include "rules/StepClock.h"
 #include "render/RenderScale.h"
 #include "world/LakeMap.h"
-#include "world/NoiseGenerator.h"
+#include "rules/NoiseGenerator.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "objects/SceneObject.h"
-#include "world/NoiseGenerator.h"
+#include "rules/NoiseGenerator.h"
 
 // A ground creature that walks towards the player over the terrain.
 class Animal : public SceneObject {

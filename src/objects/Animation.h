@@ -1,7 +1,7 @@
 #pragma once
 
 #include "objects/SceneObject.h"
-#include "objects/StepClock.h"
+#include "rules/StepClock.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "objects/StepClock.h"
+#include "rules/StepClock.h"
 #include "render/ShaderProgram.h"
 
 #include <GL/glew.h>

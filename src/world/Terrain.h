@@ -2,7 +2,7 @@
 
 #include "objects/MeshData.h"
 #include "objects/SceneObject.h"
-#include "world/NoiseGenerator.h"
+#include "rules/NoiseGenerator.h"
 
 class Frustum;
 

@@ -1,4 +1,4 @@
-#include "world/NoiseGenerator.h"
+#include "rules/NoiseGenerator.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "objects/StepClock.h"
+#include "rules/StepClock.h"
 
 #include <gtest/gtest.h>
 
