@@ -14,7 +14,6 @@
 // --scale S    the fixed render scale of the pictures and the first table (default 1)
 // --only VIEW  measure only this view (for a profiler attached meanwhile)
 #include "app/Game.h"
-#include "app/InputFlags.h"
 
 #include <FreeImage.h>
 #include <sys/resource.h>
@@ -98,16 +97,16 @@ double percentile(std::vector<double> values, double fraction) {
 }
 
 void placeCamera(Game& game, const View& view) {
-    const double ground = view.flying ? 0.0 : game.noise.groundHeight(view.x, view.z, 0.0);
-    game.position = glm::vec3(static_cast<float>(view.x), static_cast<float>(ground + view.height),
+    const double ground = view.flying ? 0.0 : game.world.noise().groundHeight(view.x, view.z, 0.0);
+    game.world.player.position = glm::vec3(static_cast<float>(view.x), static_cast<float>(ground + view.height),
                               static_cast<float>(view.z));
-    game.horizontalAngle = view.yaw;
-    game.verticalAngle = view.pitch;
-    cullingEnabled = view.culling;
+    game.world.player.horizontalAngle = view.yaw;
+    game.world.player.verticalAngle = view.pitch;
+    game.controls.cullingEnabled = view.culling;
 }
 
 void drawFrame(Game& game) {
-    frameTime += frameStep;
+    game.controls.frameTime += frameStep;
     game.deltaTime = frameStep;
     game.renderFrame(CameraInput::still(windowWidth, windowHeight));
 }
@@ -381,7 +380,7 @@ int main(int argc, char** argv) {
     Game& game = *new Game();
     game.width = windowWidth;
     game.height = windowHeight;
-    godMode = true;  // the camera stays where a view puts it, and nobody dies
+    game.controls.godMode = true;  // the camera stays where a view puts it, and nobody dies
     game.initWindow();
     game.sceneScale = options.scale;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -1,6 +1,6 @@
 #include "app/DisplayWatch.h"
 
-#include "app/FatalError.h"
+#include "render/FatalError.h"
 
 #include <GLFW/glfw3.h>
 #define GLFW_EXPOSE_NATIVE_X11

@@ -1,14 +1,13 @@
 #include "app/Game.h"
 
-#include "app/InputFlags.h"
+#include "app/DisplayWatch.h"
 #include "app/SoundPlayer.h"
 #include "app/ToggleKeys.h"
 
 #include <iostream>
+#include <utility>
 
 namespace {
-
-constexpr double throwCooldownSeconds = 1.0;
 
 Game* gameOf(GLFWwindow* window) {
     return window != nullptr ? static_cast<Game*>(glfwGetWindowUserPointer(window)) : nullptr;
@@ -17,34 +16,73 @@ Game* gameOf(GLFWwindow* window) {
 }  // namespace
 
 void Game::keyCallback(GLFWwindow* window, int key, int, int action, int) {
+    if (Game* game = gameOf(window)) game->onKey(key, action);
+}
+
+void Game::mouseButtonCallback(GLFWwindow* window, int button, int action, int) {
+    if (Game* game = gameOf(window)) game->onMouseButton(button, action);
+}
+
+void Game::onKey(int key, int action) {
     if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) {
-        escapePressed = true;
+        controls.escapePressed = true;
         return;
     }
-    const bool* flag = ToggleKeys::toggle(key, action, std::cout);
-    if (flag == &soundEnabled) {
-        if (soundEnabled) {
-            SoundPlayer::playLoop(SoundPlayer::ambientSoundPath());
-        } else {
-            SoundPlayer::stopAll();
-        }
-    } else if (flag == &nearestSampling) {
-        // The flag starts clear as the scene textures start smooth, so it
-        // always says which filtering they show.
-        if (Game* game = gameOf(window)) {
-            game->applyTextureFiltering(nearestSampling);
-        }
+    const Toggle* toggle = ToggleKeys::toggle(key, action, controls, std::cout);
+    if (toggle != nullptr && toggle->effect != nullptr) toggle->effect(*this);
+}
+
+void Game::onMouseButton(int button, int action) {
+    if (button == GLFW_MOUSE_BUTTON_LEFT && action == GLFW_PRESS) controls.clickThrow();
+}
+
+void Game::applySound(Game& game) {
+    if (game.controls.soundEnabled) {
+        SoundPlayer::playLoop(SoundPlayer::ambientSoundPath());
+    } else {
+        SoundPlayer::stopAll();
     }
 }
 
-void Game::mouseButtonCallback(GLFWwindow*, int button, int action, int) {
-    if (button != GLFW_MOUSE_BUTTON_LEFT || action != GLFW_PRESS) {
-        return;
-    }
-    // Measured against the start of this frame, not the moment of the click.
-    if (frameTime - lastThrowTime > throwCooldownSeconds) {
-        spearActive = true;
-        spearLaunched = false;
-        lastThrowTime = frameTime;
-    }
+// The flag starts clear as the scene textures start smooth, so it always says
+// which filtering they show.
+void Game::applySampling(Game& game) {
+    if (game.renderer) game.renderer->applyTextureFiltering(game.controls.nearestSampling);
+}
+
+CameraInput Game::pollCameraInput() {
+    DisplayWatch::keepHandlers();
+    CameraInput input;
+    input.forward = glfwGetKey(window, GLFW_KEY_W) == GLFW_PRESS;
+    input.back = glfwGetKey(window, GLFW_KEY_S) == GLFW_PRESS;
+    input.right = glfwGetKey(window, GLFW_KEY_D) == GLFW_PRESS;
+    input.left = glfwGetKey(window, GLFW_KEY_A) == GLFW_PRESS;
+    glfwGetWindowSize(window, &input.windowWidth, &input.windowHeight);
+    glfwGetCursorPos(window, &input.cursorX, &input.cursorY);
+    // The cursor is hidden, not captured: the look comes from its offset
+    // against the centre, so it goes back there every frame.
+    glfwSetCursorPos(window, input.windowWidth / 2, input.windowHeight / 2);
+    // Read last: a window destroyed from outside shows first as a failed read
+    // above, and the size read then is garbage.
+    input.closeRequested = glfwWindowShouldClose(window) != 0;
+    return input;
+}
+
+PlayerControls Game::takeControls(const CameraInput& input) {
+    if (std::exchange(controls.escapePressed, false) || input.closeRequested) quit = 1;
+    width = input.windowWidth;
+    height = input.windowHeight;
+
+    PlayerControls player;
+    player.forward = input.forward;
+    player.back = input.back;
+    player.right = input.right;
+    player.left = input.left;
+    player.turnYaw = mouseSpeed * static_cast<float>(width / 2 - input.cursorX);
+    player.turnPitch = mouseSpeed * static_cast<float>(height / 2 - input.cursorY);
+    // An accepted click launches at the next frame whether or not the button
+    // is still down; holding it launches nothing more until the next arming.
+    player.throwSpear = std::exchange(controls.throwArmed, false);
+    player.godMode = controls.godMode;
+    return player;
 }

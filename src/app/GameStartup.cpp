@@ -1,8 +1,7 @@
 #include "app/Game.h"
 
 #include "app/DisplayWatch.h"
-#include "app/FatalError.h"
-#include "app/InputFlags.h"
+#include "render/FatalError.h"
 #include "app/SoftwareFallback.h"
 
 
@@ -45,7 +44,7 @@ void Game::initWindow() {
         fatalError("failed to create window");
     }
     DisplayWatch::watch(window);
-    // Lets the callbacks reach this Game (F4 refilters its textures).
+    // Lets the callbacks reach this Game's controls.
     glfwSetWindowUserPointer(window, this);
     glfwMakeContextCurrent(window);
 
@@ -69,9 +68,8 @@ void Game::initWindow() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-    frameTime = glfwGetTime();
-    lastThrowTime = frameTime;
+    controls.frameTime = glfwGetTime();
+    controls.lastThrowTime = controls.frameTime;
 
-    loadResources();
-    buildWorld();
+    buildRenderer();
 }

@@ -1,26 +1,32 @@
 #pragma once
 
+#include "app/Controls.h"
+
 #include <ostream>
 #include <span>
 
-// One function key's switch: the process-wide flag it flips and the line it
-// writes, chosen by the flag's value before the press.
+class Game;
+
+// One function key's switch: the flag it flips, the line it writes (chosen
+// by the flag's value before the press) and what else a flip sets off.
 struct Toggle {
     int key;
-    bool* flag;
+    bool Controls::*flag;
     const char* messageWhenClear;
     const char* messageWhenSet;
+    // Run after the flip; null when the flag alone says everything.
+    void (*effect)(Game& game);
 };
 
-// The function keys' switches: each press flips one process-wide flag and
-// reports the change in a bracketed line.
+// The function keys' switches: each press flips one flag and reports the
+// change in a bracketed line. Adding a key is adding a row.
 class ToggleKeys {
 public:
     // Every key that has a switch; the tests go through the same table.
     static std::span<const Toggle> table();
 
-    // For a press of a function key with a flag: writes the message chosen by
-    // the flag's old value to `out`, flips the flag and returns it. Returns
-    // nullptr for releases, repeats and keys without a flag.
-    static bool* toggle(int key, int action, std::ostream& out);
+    // For a press of a function key with a switch: writes the message chosen
+    // by the flag's old value to `out`, flips the flag in `controls` and
+    // returns the row. Returns nullptr for releases, repeats and other keys.
+    static const Toggle* toggle(int key, int action, Controls& controls, std::ostream& out);
 };

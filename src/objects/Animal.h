@@ -1,22 +1,16 @@
 #pragma once
 
 #include "objects/SceneObject.h"
-#include "rules/NoiseGenerator.h"
 
-// A ground creature that walks towards the player over the terrain.
+// The animals' sprite: two crossed quads at half size. Where each animal
+// stands is the world's; this only draws one there.
 class Animal : public SceneObject {
 public:
-    Animal(const glm::mat4& model, const ShaderProgram* program, int health, float speed);
+    explicit Animal(const ShaderProgram* program);
 
     void update(float) override {}
     void draw() override;
-    virtual void chase(float seconds, glm::vec3 target);
 
-    // The movement rule as plain code: the model after one chase step.
-    static glm::mat4 chaseStep(const glm::mat4& model, float speed, float seconds,
-                               glm::vec3 target, const NoiseGenerator& noise);
-
-    NoiseGenerator noise;
-    int health;
-    float speed;
+    // The model that draws the sprite standing at `place`.
+    static glm::mat4 modelAt(glm::vec3 place);
 };

@@ -29,8 +29,9 @@ public:
     // The fire moves on in updates of this many seconds each, whatever the
     // frame rate; every update emits.
     static constexpr float stepSeconds = 1.0f / 60.0f;
-    // After a stall one call catches up this many updates at most.
-    static constexpr int mostStepsPerCall = 15;
+    // After a stall one call catches up this many updates at most: a quarter
+    // second of the game's clock, at the fire's threefold pace.
+    static constexpr int mostStepsPerCall = 45;
 
     ParticleSystem() = default;
     ~ParticleSystem();

@@ -58,7 +58,8 @@ MeshData Terrain::buildMesh(const NoiseGenerator& noise, int columns, int rows) 
     return mesh;
 }
 
-Terrain::Terrain(const glm::mat4& model, const ShaderProgram* program, int columns, int rows)
+Terrain::Terrain(const glm::mat4& model, const ShaderProgram* program, const NoiseGenerator& noise,
+                 int columns, int rows)
     : SceneObject(model), columns(columns), rows(rows) {
     MeshData mesh = buildMesh(noise, columns, rows);
     vertices = std::move(mesh.positions);

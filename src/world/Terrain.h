@@ -24,7 +24,8 @@ struct IndexRanges {
 // function. Built for all its cells, drawn for the first half of them.
 class Terrain : public SceneObject {
 public:
-    Terrain(const glm::mat4& model, const ShaderProgram* program, int columns, int rows);
+    Terrain(const glm::mat4& model, const ShaderProgram* program, const NoiseGenerator& noise, int columns,
+            int rows);
 
     void update(float) override {}
     void draw() override;
@@ -47,7 +48,6 @@ public:
     std::vector<GLuint> indices;
     int columns;
     int rows;
-    NoiseGenerator noise;
     std::vector<TerrainStrip> strips;
     IndexRanges visibleRanges;
 };

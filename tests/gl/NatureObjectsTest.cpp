@@ -7,7 +7,7 @@
 #include "world/PlantGenerator.h"
 #include "world/Terrain.h"
 #include "world/Water.h"
-#include "world/WorldLayout.h"
+#include "rules/WorldLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -118,7 +118,7 @@ protected:
     static void SetUpTestSuite() {
         glfwMakeContextCurrent(GlContext::window());
         program = makeBasicShader().release();
-        terrain = new Terrain(identity, program, scene::gridColumns, scene::gridRows);
+        terrain = new Terrain(identity, program, NoiseGenerator(), scene::gridColumns, scene::gridRows);
         trees = new PlantGenerator(terrain, program, 5, 9);
     }
     static void TearDownTestSuite() {

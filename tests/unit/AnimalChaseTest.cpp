@@ -1,5 +1,5 @@
 #include "objects/Animal.h"
-#include "world/WorldLayout.h"
+#include "rules/WorldLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/ConsolePause.h"
+#include "render/ConsolePause.h"
 
 #include <gtest/gtest.h>
 

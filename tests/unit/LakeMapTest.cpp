@@ -2,7 +2,7 @@
 
 #include "world/LakeMap.h"
 #include "world/Terrain.h"
-#include "world/WorldLayout.h"
+#include "rules/WorldLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "world/PlantGenerator.h"
 #include "world/Terrain.h"
-#include "world/WorldLayout.h"
+#include "rules/WorldLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/SceneLayout.h"
+#include "rules/SceneLayout.h"
 
 #include <gtest/gtest.h>
 

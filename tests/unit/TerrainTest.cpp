@@ -1,7 +1,7 @@
 #include "render/Frustum.h"
 #include "world/GridMesh.h"
 #include "world/Terrain.h"
-#include "world/WorldLayout.h"
+#include "rules/WorldLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,6 +1,6 @@
 #include "world/GridMesh.h"
 #include "world/Water.h"
-#include "world/WorldLayout.h"
+#include "rules/WorldLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 // The lay of the land that every layer shares: the world, the creatures and
 // the game place things by these. The game's own placements build on them in
-// app/SceneLayout.h.
+// rules/SceneLayout.h.
 namespace scene {
 
 // Cells of the terrain and water grids, 5 to a unit: built for all of them,

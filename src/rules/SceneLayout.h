@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/WorldLayout.h"
+#include "rules/WorldLayout.h"
 
 // Where things stand in the scene, for every file of the game that places,
 // moves or draws them.

@@ -1,6 +1,6 @@
-#include "app/FatalError.h"
+#include "render/FatalError.h"
 
-#include "app/ConsolePause.h"
+#include "render/ConsolePause.h"
 
 #include <cstdlib>
 #include <iostream>

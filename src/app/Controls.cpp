@@ -1,0 +1,7 @@
+#include "app/Controls.h"
+
+void Controls::clickThrow() {
+    if (frameTime - lastThrowTime <= throwCooldownSeconds) return;
+    throwArmed = true;
+    lastThrowTime = frameTime;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "renderer/RenderSwitches.h"
+
+// The player's switches and what the input callbacks latch for the next
+// frame, owned by the game; the callbacks reach it through the window.
+struct Controls {
+    bool soundEnabled = true;
+    bool showFps = false;
+    bool wireframe = false;
+    bool nearestSampling = false;
+    bool godMode = false;
+    bool shadowsEnabled = true;
+    bool cullingEnabled = true;
+    bool transparencyEnabled = false;
+    // Set: the 3D passes draw at the scale that keeps frames within budget;
+    // clear: always at the window's full resolution.
+    bool automaticScale = true;
+
+    // An accepted throw click not yet taken by a frame, and an Escape press
+    // likewise: a tap that begins and ends between two frames still counts.
+    bool throwArmed = false;
+    bool escapePressed = false;
+
+    // Seconds on the window system's clock: start of the current frame, and
+    // the frame of the last accepted throw click.
+    double frameTime = 0.0;
+    double lastThrowTime = 0.0;
+
+    // A throw click: accepted when more than the cooldown has passed since
+    // the last accepted one, measured from the start of this frame.
+    void clickThrow();
+
+    RenderSwitches renderSwitches() const {
+        return {wireframe, shadowsEnabled, cullingEnabled, transparencyEnabled};
+    }
+
+    static constexpr double throwCooldownSeconds = 1.0;
+};

@@ -1,0 +1,67 @@
+#include "rules/Player.h"
+
+#include "rules/SceneLayout.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr float pitchLimit = 1.2f;
+constexpr float lowestEye = static_cast<float>(scene::lowestEye);
+
+float clampToField(float value, float upper) {
+    if (value >= upper) return upper;
+    if (value <= Player::fieldEdge) return Player::fieldEdge;
+    return value;
+}
+
+// The walking eye follows the ground, sampled where the step ended, before the
+// step is held inside the field.
+void settleOnGround(glm::vec3& eye, const NoiseGenerator& noise) {
+    eye.y = std::max(static_cast<float>(noise.groundHeight(eye.x, eye.z, scene::eyeHeight)), lowestEye);
+    eye.x = clampToField(eye.x, Player::maxX);
+    eye.z = clampToField(eye.z, Player::maxZ);
+}
+
+}  // namespace
+
+Player::Player(const NoiseGenerator& noise)
+    : position(static_cast<float>(scene::playerStartX),
+               static_cast<float>(noise.groundHeight(scene::playerStartX, scene::playerStartZ, scene::eyeHeight)),
+               static_cast<float>(scene::playerStartZ)) {}
+
+glm::vec3 Player::gaze() const {
+    return {std::cos(verticalAngle) * std::sin(horizontalAngle), std::sin(verticalAngle),
+            std::cos(verticalAngle) * std::cos(horizontalAngle)};
+}
+
+// 1.57 as written, not exactly half pi.
+glm::vec3 Player::side() const {
+    return {std::sin(horizontalAngle + 1.57f), 0.0f, std::cos(horizontalAngle + 1.57f)};
+}
+
+glm::vec3 Player::up() const { return glm::cross(side(), gaze()); }
+
+glm::mat4 Player::view() const { return glm::lookAt(position, position + gaze(), up()); }
+
+// W, S, D, A in this order, each step followed by the ground when walking.
+void Player::steer(const PlayerControls& controls, float seconds, const NoiseGenerator& noise) {
+    horizontalAngle += controls.turnYaw;
+    verticalAngle += controls.turnPitch;
+    const bool walking = !controls.godMode;
+    if (walking) verticalAngle = std::clamp(verticalAngle, -pitchLimit, pitchLimit);
+
+    const float speed = walking ? walkingSpeed : flyingSpeed;
+    const glm::vec3 step = gaze() * seconds * speed;
+    const glm::vec3 strafe = side() * seconds * speed;
+    const bool keys[4] = {controls.forward, controls.back, controls.right, controls.left};
+    const glm::vec3 moves[4] = {step, -step, -strafe, strafe};
+    for (int i = 0; i < 4; ++i) {
+        if (!keys[i]) continue;
+        position += moves[i];
+        if (walking) settleOnGround(position, noise);
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "rules/NoiseGenerator.h"
+#include "rules/PlayerControls.h"
+
+#include <glm/glm.hpp>
+
+// The player: where the eye is, where it looks and how much health is left.
+class Player {
+public:
+    explicit Player(const NoiseGenerator& noise);
+
+    // Turns by the controls' look, then walks (or flies) for `seconds`.
+    void steer(const PlayerControls& controls, float seconds, const NoiseGenerator& noise);
+
+    glm::vec3 gaze() const;
+    // Horizontal, to the player's left.
+    glm::vec3 side() const;
+    glm::vec3 up() const;
+    glm::mat4 view() const;
+
+    glm::vec3 position;
+    float horizontalAngle = 3.14f;
+    float verticalAngle = 0.0f;
+    float health = 1.0f;
+
+    // The walking eye stays inside the field, between fieldEdge and these.
+    static constexpr float maxX = 25.0f;
+    static constexpr float maxZ = 25.0f;
+    static constexpr float fieldEdge = 0.2f;
+    static constexpr float walkingSpeed = 0.8f;
+    static constexpr float flyingSpeed = 2.0f;
+};

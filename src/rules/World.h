@@ -1,0 +1,57 @@
+#pragma once
+
+#include "rules/BirdFlight.h"
+#include "rules/Creature.h"
+#include "rules/NoiseGenerator.h"
+#include "rules/Player.h"
+#include "rules/PlayerControls.h"
+#include "rules/SpearFlight.h"
+#include "rules/StepClock.h"
+#include "rules/WorldEvent.h"
+
+#include <array>
+
+// Where the spear and the four animals stand at one moment of a step.
+struct HuntPositions {
+    glm::vec3 spear;
+    std::array<glm::vec3, 4> animals;
+};
+
+// The game's state and rules, apart from any screen: the player, the four
+// animals that hunt them, the spear, the bird and the clocks. A step moves
+// everything and says what happened; it prints, plays and draws nothing.
+class World {
+    // First: the player and the animals stand on it from the start.
+    NoiseGenerator heights;
+
+public:
+    World();
+
+    // One frame of `seconds`: the throw and the player's move, then the rules.
+    WorldEvents step(float seconds, const PlayerControls& controls);
+
+    const NoiseGenerator& noise() const { return heights; }
+
+    // Where the animals first stand and where a killed one comes back.
+    static constexpr SpawnPoint animalSpawnPoints[4] = {{50, 50}, {-40, -40}, {-30, 30}, {20, -20}};
+    static constexpr int animalBaseHealth = 100;
+    static constexpr float animalBaseSpeed = 2.0f;
+
+    Player player;
+    std::array<Creature, 4> animals;
+    SpearFlight spear;
+    BirdFlight bird;
+    // The spear hurts in steps of 1/60 s, whatever the frame rate; a stall of
+    // more than a minute counts as a minute.
+    StepClock hitClock{60.0, 3600};
+
+private:
+    void updateWorld(float seconds, bool godMode, WorldEvents& events);
+    void applyContactDamage(float seconds, WorldEvents& events);
+    // `steps` hit steps that end now, `stepShare` of the step apart, along
+    // the straight paths from where the spear and the animals stood at its start.
+    void checkSpearHits(const HuntPositions& start, int steps, double stepShare, WorldEvents& events);
+    // One hit on animal `index` where it stands at `place`; true when it killed it.
+    bool strike(std::size_t index, glm::vec3 place, WorldEvents& events);
+    void respawn(Creature& animal) const;
+};
