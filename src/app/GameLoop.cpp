@@ -120,7 +120,7 @@ void Game::mainLoop() {
 void Game::reportPose() {
     std::ostringstream line;
     line << "particles: " << fire.count() << " at " << position.x << ' ' << position.z << ' ' << horizontalAngle
-         << ' ' << verticalAngle << '\n';
+         << ' ' << verticalAngle << ' ' << sceneScale << '\n';
     std::cerr << line.str();
 }
 
