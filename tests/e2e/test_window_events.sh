@@ -33,7 +33,7 @@ expect_start_picture() {
     local changed
     changed=$(changed_share "$E2E_WORK/start.png" "$E2E_WORK/$1.png")
     log "$1: $changed of the start picture changed"
-    awk -v c="$changed" 'BEGIN { exit !(c < 0.3) }' || fail "$1: not the start's picture ($changed changed)"
+    awk -v c="$changed" 'BEGIN { exit !(c < 0.1) }' || fail "$1: not the start's picture ($changed changed)"
 }
 
 start_playing "$window_width" "$window_height" 0
