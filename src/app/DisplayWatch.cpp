@@ -17,17 +17,10 @@ XID watchedIds[2] = {0, 0};  // the X window and its GLX drawable
 bool windowLost = false;
 bool otherErrorReported = false;
 
-// A window another client destroyed: every request on it or on its GLX
-// drawable fails from then on.
-bool aboutLostWindow(const XErrorEvent& error) {
-    return error.error_code == BadWindow || error.error_code == BadDrawable ||
-           error.resourceid == watchedIds[0] || error.resourceid == watchedIds[1];
-}
-
 // Runs inside Xlib: it may make no request of the server. Once the window is
 // gone, the errors that follow say nothing new.
 int onProtocolError(Display* display, XErrorEvent* error) {
-    if (aboutLostWindow(*error)) {
+    if (DisplayWatch::aboutGameWindow(error->resourceid, watchedIds[0], watchedIds[1])) {
         windowLost = true;
         if (watched != nullptr) glfwSetWindowShouldClose(watched, GLFW_TRUE);
     } else if (!windowLost && !otherErrorReported) {
@@ -47,6 +40,10 @@ int onLostConnection(Display*) {
 }
 
 }  // namespace
+
+bool DisplayWatch::aboutGameWindow(unsigned long resource, unsigned long window, unsigned long drawable) {
+    return resource != 0 && (resource == window || resource == drawable);
+}
 
 void DisplayWatch::watch(GLFWwindow* window) {
     watched = window;

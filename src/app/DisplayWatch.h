@@ -16,4 +16,10 @@ public:
     // own (it does so inside glfwCreateWindow): put ours back before the frame
     // touches the window.
     static void keepHandlers();
+
+    // A window another client destroyed makes every request on it or on its
+    // GLX drawable fail from then on, whatever the error's code. A failed
+    // request about any other resource (a BadWindow included) is not the
+    // game's window being lost.
+    static bool aboutGameWindow(unsigned long resource, unsigned long window, unsigned long drawable);
 };

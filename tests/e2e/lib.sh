@@ -203,6 +203,12 @@ player_pose() {
     grep '^particles: ' "$GAME_ERR" | tail -n 1 | cut -d' ' -f4-7
 }
 
+# render_scale: the share of the window's sides the scene was drawn at in the
+# last frame counted, from the same line as player_pose.
+render_scale() {
+    grep '^particles: ' "$GAME_ERR" | tail -n 1 | cut -d' ' -f8
+}
+
 # turn_view DX DY: turns the view as a pointer DX, DY pixels off the window's
 # centre does: the game's next frame turns it by 0.005 radians a pixel (right
 # and down lower the yaw and the pitch) and puts the pointer back. The pointer
@@ -264,6 +270,26 @@ wait_still() {
 screenshot() {
     [ -n "$WID" ] || fail "screenshot before wait_window"
     xwd -silent -id "$WID" | convert xwd:- "png:$1" || fail "screenshot $1 failed"
+}
+
+# changed_pixels A B [FUZZ [GEOMETRY]]: how many pixels of the two pictures
+# (of their region GEOMETRY, WxH+X+Y, if given) differ by more than FUZZ
+# (default 15%) of the colour range.
+changed_pixels() {
+    local crop=() first="$E2E_WORK/changed-a.png" second="$E2E_WORK/changed-b.png"
+    [ -n "${4:-}" ] && crop=(-crop "$4" +repage)
+    convert "$1" "${crop[@]}" "$first" && convert "$2" "${crop[@]}" "$second" ||
+        fail "cannot read $1 or $2"
+    compare -metric AE -fuzz "${3:-15%}" "$first" "$second" null: 2>&1 | cut -d' ' -f1
+}
+
+# changed_share A B [FUZZ [GEOMETRY]]: changed_pixels as a share (0 to 1) of
+# the pixels compared.
+changed_share() {
+    local changed pixels
+    changed=$(changed_pixels "$@")
+    pixels=$(convert "$E2E_WORK/changed-a.png" -format '%[fx:w*h]' info:)
+    awk -v changed="$changed" -v pixels="$pixels" 'BEGIN { printf "%.5f\n", changed / pixels }'
 }
 
 # pixel FILE X Y: prints the pixel's colour as RRGGBB.
@@ -332,15 +358,38 @@ wait_exit() {
     return "$GAME_EXIT_CODE"
 }
 
-# quit_with_escape [timeout]: holds Escape down until the game ends; returns
-# the exit code like wait_exit. A tap quits as well (test_taps shows it).
+# start_playing [args...]: starts the game and waits for its window, turns on
+# god mode (the animals cannot end a run that is only looked at) and the frame
+# lines, and waits until a few frames are drawn.
+start_playing() {
+    start_game "$@"
+    wait_window 60
+    send_key F6 F2
+    wait_for_line "$GAME_OUT" "[god mode activated]" 60 || fail "F6 not taken"
+    wait_frames 3 60
+}
+
+# assert_drawing: the game still runs and draws a frame now, with F2's frame
+# lines switched on for it if they are off.
+assert_drawing() {
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game had ended before it was asked to quit"
+    [ "$(grep -F '[fps count ' "$GAME_OUT" | tail -n 1)" = "[fps count activated]" ] || send_key F2
+    wait_frames 1 60
+}
+
+# quit_with_escape [timeout]: once the game is seen drawing, holds Escape down
+# until it ends; returns the exit code like wait_exit. Exit code 0 is also
+# what game over gives without a console, so that fails here. A tap quits as
+# well (test_taps shows it).
 quit_with_escape() {
     local code
+    assert_drawing
     xdotool keydown --window "$WID" Escape 2>/dev/null
     wait_exit "${1:-30}"
     code=$?
     # Released, so a later game on the same X server does not start with Escape down.
     xdotool keyup Escape 2>/dev/null
+    ! grep -qxF "GAME OVER!" "$GAME_OUT" || fail "the game was over, not quit"
     return "$code"
 }
 

@@ -12,11 +12,8 @@ textures=$copy/Textures
 
 # run_and_quit CASE: plays a few frames, ends on Escape.
 run_and_quit() {
-    start_game 320 180 0
-    wait_window 60
-    send_key F6 F2
-    wait_for_line "$GAME_OUT" "fps: " 60 || fail "$1: no frame drawn"
-    sleep 1
+    start_playing 320 180 0
+    wait_frames 5 60
     quit_with_escape 60 || fail "$1: exit code $GAME_EXIT_CODE after Escape"
     assert_no_mesa_errors
 }
@@ -41,6 +38,8 @@ lines=$(grep -c . "$GAME_ERR")
 rm -rf "$textures"
 cp -r "$MIREHOLT_GAME_DIR/Textures" "$textures"
 
+# The sound recorded by SDL's disk driver: all zeros while the game drew its
+# frames. The driver announces itself; the game has nothing to say.
 sound=$copy/Sounds/nature.wav
 for fault in truncated header-only text empty; do
     case "$fault" in
@@ -49,7 +48,14 @@ for fault in truncated header-only text empty; do
     text) echo "RIFF but not really a wave file" >"$sound" ;;
     empty) : >"$sound" ;;
     esac
+    capture=$E2E_WORK/$fault.raw
+    GAME_ENV=(SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$capture")
     run_and_quit "sound $fault"
-    [ ! -s "$GAME_ERR" ] || fail "sound $fault: the game should stay silent on the error stream"
+    if grep -v "^CRITICAL: " "$GAME_ERR" >&2; then
+        fail "sound $fault: the game should stay silent on the error stream"
+    fi
+    [ -s "$capture" ] || fail "sound $fault: nothing was recorded"
+    [ -z "$(tr -d '\0' <"$capture" | head -c 1)" ] ||
+        fail "sound $fault: $(tr -d '\0' <"$capture" | wc -c) bytes of $(stat -c %s "$capture") recorded are not silence"
 done
 log "ok"

@@ -13,11 +13,7 @@ GAME_FOLDER=$copy
 run_without_fire() {
     local case=$1 line
     shift
-    start_game 320 180 0
-    wait_window 60
-    send_key F6 F2
-    wait_for_line "$GAME_OUT" "fps: " 60 || fail "$case: no frame drawn"
-    sleep 1
+    start_playing 320 180 0
     quit_with_escape 60 || fail "$case: exit code $GAME_EXIT_CODE after Escape"
     assert_no_mesa_errors
     for line in "The fire is left out" "$@"; do

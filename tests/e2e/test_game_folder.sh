@@ -15,10 +15,7 @@ cp -r "$MIREHOLT_GAME_DIR" "$copy"
 play_and_quit() {
     local capture="$E2E_WORK/$1.raw"
     GAME_ENV=(SDL_AUDIODRIVER=disk "SDL_DISKAUDIOFILE=$capture")
-    start_game 320 180 0
-    wait_window 60
-    send_key F6 F2
-    wait_frames 3 60
+    start_playing 320 180 0
     quit_with_escape 30 || fail "$1: exit code $GAME_EXIT_CODE after Escape"
     assert_no_mesa_errors
     # SDL's disk driver announces itself; the game has nothing to say.

@@ -35,10 +35,7 @@ eval "command_line=($unescaped)"
 
 GAME_FOLDER=$(dirname "${command_line[0]}")
 GAME_CWD=/
-start_game 320 180 0
-wait_window 60
-send_key F6 F2
-wait_frames 3 60
+start_playing 320 180 0
 quit_with_escape 30 || fail "the installed game: exit code $GAME_EXIT_CODE after Escape"
 assert_no_mesa_errors
 [ ! -s "$GAME_ERR" ] || fail "the installed game: messages on the error stream"

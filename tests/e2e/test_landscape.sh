@@ -36,17 +36,6 @@ at_least() {
     awk -v value="$1" -v limit="$2" 'BEGIN { exit !(value + 0 >= limit + 0) }'
 }
 
-# changed_share A B GEOMETRY: the share of the region's pixels that differ
-# between the two pictures by more than a few levels.
-changed_share() {
-    convert "$1" -crop "$3" +repage "$E2E_WORK/first-region.png"
-    convert "$2" -crop "$3" +repage "$E2E_WORK/second-region.png"
-    local changed pixels
-    changed=$(compare -metric AE -fuzz 3% "$E2E_WORK/first-region.png" "$E2E_WORK/second-region.png" null: 2>&1)
-    pixels=$(convert "$E2E_WORK/first-region.png" -format '%[fx:w*h]' info:)
-    awk -v changed="$changed" -v pixels="$pixels" 'BEGIN { printf "%.5f\n", changed / pixels }'
-}
-
 # Escape is held until the game ends; let go of it before the next start.
 quit() {
     quit_with_escape 30 || fail "$1: exit code $GAME_EXIT_CODE"
@@ -112,8 +101,8 @@ for size in "1280 720" "800 600"; do
     wait_for_line "$GAME_OUT" "[sampling quality set to nearest neighbour]" 30 || fail "F4 not taken"
     wait_frames 3
     screenshot "$E2E_WORK/nearest-$width.png"
-    drift=$(changed_share "$E2E_WORK/landscape-$width.png" "$E2E_WORK/still-$width.png" "$lower")
-    change=$(changed_share "$E2E_WORK/still-$width.png" "$E2E_WORK/nearest-$width.png" "$lower")
+    drift=$(changed_share "$E2E_WORK/landscape-$width.png" "$E2E_WORK/still-$width.png" 3% "$lower")
+    change=$(changed_share "$E2E_WORK/still-$width.png" "$E2E_WORK/nearest-$width.png" 3% "$lower")
     log "${width}x${height}: pixels changed by time $drift, by F4 $change"
     at_least "$change" 0.03 || fail "${width}x${height}: F4 left the picture as it was ($change)"
     at_least "$change" "$(awk -v d="$drift" 'BEGIN { print 5 * d }')" ||

@@ -8,13 +8,6 @@ source "$(dirname "$0")/lib.sh"
 
 GAME_STDIN=null
 
-start_playing() {
-    start_game 320 180 0
-    wait_window 60
-    send_key F6 F2
-    wait_frames 3 60
-}
-
 # expect_end CASE CODE ERRORS: the exit code and the whole error stream.
 expect_end() {
     wait_exit 30
@@ -22,17 +15,17 @@ expect_end() {
     [ "$(cat "$GAME_ERR")" = "$3" ] || fail "$1: expected on the error stream: '$3'"
 }
 
-start_playing
+start_playing 320 180 0
 # xdotool's windowclose destroys the window (XDestroyWindow); it is not the
 # close button's request.
 xdotool windowclose "$WID" || fail "could not destroy the window"
 expect_end "window destroyed" 0 ""
 
-start_playing
+start_playing 320 180 0
 xkill -id "$WID" >/dev/null || fail "xkill failed"
 expect_end "client killed" 1 "lost the connection to the display"
 
-start_playing
+start_playing 320 180 0
 kill "$XVFB_PID"
 wait "$XVFB_PID" 2>/dev/null
 expect_end "server gone" 1 "lost the connection to the display"

@@ -12,12 +12,6 @@ readonly window_width=640 window_height=480
 # against the sky.
 readonly look_up=220
 
-# changed_pixels A B: pixels that differ clearly between two screenshots.
-changed_pixels() {
-    convert "$1" "$2" -compose difference -composite \
-        -colorspace Gray -threshold 20% -format '%[fx:round(mean*w*h)]' info:
-}
-
 start_game "$window_width" "$window_height" 0
 xdotool mousemove $((window_width / 2)) $((window_height / 2 - look_up))
 wait_window 60
@@ -43,7 +37,7 @@ done
 most=0
 for ((i = 0; i < dumps; i++)); do
     convert "xwd:$E2E_WORK/flight$i.xwd" "png:$E2E_WORK/flight$i.png"
-    changed=$(changed_pixels "$before" "$E2E_WORK/flight$i.png")
+    changed=$(changed_pixels "$before" "$E2E_WORK/flight$i.png" 20%)
     ((changed > most)) && most=$changed
 done
 log "a quick click: at most $most pixels changed in $dumps dumps"
@@ -55,7 +49,7 @@ sleep 3
 wait_frames 2 60
 after="$E2E_WORK/after.png"
 screenshot "$after"
-left=$(changed_pixels "$before" "$after")
+left=$(changed_pixels "$before" "$after" 20%)
 ((left < 20)) || fail "the spear did not fly away ($left pixels still changed)"
 
 fps=$(grep -F "fps: " "$GAME_OUT" | tail -n 21 | cut -d' ' -f2 | sort -g | sed -n 11p)

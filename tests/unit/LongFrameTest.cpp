@@ -24,6 +24,11 @@ bool finite(const glm::mat4& matrix) {
     return true;
 }
 
+// Along the ground: the animals keep to it, the player's eye stands above it.
+float groundDistance(const glm::mat4& model, glm::vec3 player) {
+    return glm::length(glm::vec2(model[3].x - player.x, model[3].z - player.z));
+}
+
 glm::mat4 placedAt(float x, float z) {
     glm::mat4 model(1.0f);
     model[3] = glm::vec4(x, 0.0f, z, 1.0f);
@@ -39,12 +44,20 @@ TEST(LongFrame, AnimalsAnywhereAroundThePlayerStayFiniteAndKeepChasing) {
     for (const float length : frameLengths) {
         for (const glm::vec2& place : places) {
             SCOPED_TRACE(::testing::Message() << "frame " << length << " s from " << place.x << ", " << place.y);
+            const float start = groundDistance(placedAt(place.x, place.y), player);
             glm::mat4 model = Animal::chaseStep(placedAt(place.x, place.y), 2.0f, length, player, noise);
             ASSERT_TRUE(finite(model));
+            float distance = groundDistance(model, player);
+            ASSERT_LE(distance, start + 1e-4f) << "the long frame carried the animal away";
             for (int frame = 0; frame < 600; ++frame) {
                 model = Animal::chaseStep(model, 2.0f, ordinaryFrame, player, noise);
                 ASSERT_TRUE(finite(model)) << "frame " << frame << " after the long one";
+                const float closer = groundDistance(model, player);
+                ASSERT_LE(closer, distance + 1e-4f) << "frame " << frame << " after the long one backed off";
+                distance = closer;
             }
+            // Ten seconds of chase bring any of them to the player.
+            EXPECT_LT(distance, 0.01f + 0.1f * start);
         }
     }
 }
@@ -82,6 +95,13 @@ TEST(LongFrame, CameraMatricesStayFiniteWalkingAndFlying) {
             EXPECT_TRUE(finite(game.projection));
             EXPECT_TRUE(std::isfinite(game.position.x) && std::isfinite(game.position.y) &&
                         std::isfinite(game.position.z));
+            // Flight goes anywhere; a walk ends inside the field, however long the step.
+            if (!flying) {
+                EXPECT_GE(game.position.x, 0.2f);
+                EXPECT_LE(game.position.x, game.maxX);
+                EXPECT_GE(game.position.z, 0.2f);
+                EXPECT_LE(game.position.z, game.maxZ);
+            }
         }
     }
     godMode = false;
