@@ -67,6 +67,38 @@ public:
     void renderShadowMap(const World& world, const Camera& camera, const RenderSwitches& switches);
     void renderWater(const Camera& camera);
 
+    // Every uniform location the passes use, looked up once.
+    struct Locations {
+        GLint terrainCameraPosition = -1;
+        GLint terrainMvp = -1;
+        GLint terrainDepthBiasMvp = -1;
+        GLint terrainShadowMap = -1;
+        GLint terrainPlane = -1;
+        GLint terrainTexHigh = -1;
+        GLint terrainTexLow = -1;
+        GLint waterCameraPosition = -1;
+        GLint waterMvp = -1;
+        GLint waterModel = -1;
+        GLint waterView = -1;
+        GLint waterProjection = -1;
+        GLint waterReflectionTexture = -1;
+        GLint waterRefractionTexture = -1;
+        GLint waterDudvMap = -1;
+        GLint waterNormalMap = -1;
+        GLint waterMoveFactor = -1;
+        GLint waterReflectionRegion = -1;
+        GLint waterRefractionRegion = -1;
+        GLint basicMvp = -1;
+        GLint basicColorTexture = -1;
+        GLint basicPlane = -1;
+        GLint basicInstanced = -1;
+        GLint shadowColorTexture = -1;
+        GLint shadowInstanced = -1;
+        GLint shadowDepthMvp = -1;
+        GLint statusBarHealth = -1;
+    };
+    const Locations& uniformLocations() const { return at; }
+
     int width;
     int height;
     ParticleSystem fire;
@@ -129,36 +161,6 @@ public:
     std::unique_ptr<Grass> flameSprite;
 
 private:
-    struct Locations {
-        GLint terrainCameraPosition = -1;
-        GLint terrainMvp = -1;
-        GLint terrainDepthBiasMvp = -1;
-        GLint terrainShadowMap = -1;
-        GLint terrainPlane = -1;
-        GLint terrainTexHigh = -1;
-        GLint terrainTexLow = -1;
-        GLint waterCameraPosition = -1;
-        GLint waterMvp = -1;
-        GLint waterModel = -1;
-        GLint waterView = -1;
-        GLint waterProjection = -1;
-        GLint waterReflectionTexture = -1;
-        GLint waterRefractionTexture = -1;
-        GLint waterDudvMap = -1;
-        GLint waterNormalMap = -1;
-        GLint waterMoveFactor = -1;
-        GLint waterReflectionRegion = -1;
-        GLint waterRefractionRegion = -1;
-        GLint basicMvp = -1;
-        GLint basicColorTexture = -1;
-        GLint basicPlane = -1;
-        GLint basicInstanced = -1;
-        GLint shadowColorTexture = -1;
-        GLint shadowInstanced = -1;
-        GLint shadowDepthMvp = -1;
-        GLint statusBarHealth = -1;
-    };
-
     void loadPrograms();
     void loadTextures();
     void buildMeshes(const World& world);

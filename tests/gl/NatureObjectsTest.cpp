@@ -1,6 +1,7 @@
 #include "GlContext.h"
 
 #include "objects/Animation.h"
+#include "rules/BirdFlight.h"
 #include "render/ColorTarget.h"
 #include "render/ShaderProgram.h"
 #include "world/Grass.h"
@@ -250,8 +251,9 @@ TEST_F(Forest, CameraAtMinus100DrawsEveryTree) {
 
 TEST_F(NatureObjects, BirdRewritesOnlyItsWingTips) {
     const auto program = makeBasicShader();
-    Animation bird(identity, program.get());
-    EXPECT_FLOAT_EQ(bird.model[0][0], 0.1f);
+    Animation bird(program.get());
+    BirdFlight flight;
+    EXPECT_FLOAT_EQ(flight.pose[0][0], 0.1f);
     const auto flat = bufferContents<glm::vec3>(bird.vertexBuffer);
     ASSERT_EQ(flat.size(), 12u);
     for (glm::vec3 p : flat) EXPECT_LE(p.y, 0.75f);
@@ -262,7 +264,8 @@ TEST_F(NatureObjects, BirdRewritesOnlyItsWingTips) {
     // At 1.1 s the wings are up again: the next beat began at 61/60 s, as it
     // does at 60 frames a second, even within the half-second frame.
     for (Beat beat : {Beat{0.3f, 1.55f}, Beat{0.3f, -0.05f}, Beat{0.5f, 1.55f}, Beat{0.1f, 1.55f}}) {
-        bird.update(beat.seconds);
+        flight.update(beat.seconds);
+        bird.showWings(flight.tipHeight());
         const auto positions = bufferContents<glm::vec3>(bird.vertexBuffer);
         ASSERT_EQ(positions.size(), 12u);
         for (size_t v = 0; v < 12; ++v) {
@@ -277,7 +280,7 @@ TEST_F(NatureObjects, BirdRewritesOnlyItsWingTips) {
 TEST_F(NatureObjects, BirdBeatsItsWingsAlikeAtAnyFrameRate) {
     // The wing height at every tenth of a second over three beats.
     const auto beats = [](int framesPerSecond) {
-        Animation bird(identity, nullptr);
+        BirdFlight bird;
         std::vector<float> heights;
         const int framesPerSample = framesPerSecond / 10;
         for (int frame = 1; frame <= 3 * framesPerSecond; ++frame) {

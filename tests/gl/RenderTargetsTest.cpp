@@ -71,8 +71,7 @@ protected:
         game = std::make_unique<Game>();
         game->width = 800;
         game->height = 600;
-        game->loadResources();
-        game->buildWorld();
+        game->buildRenderer();
         GLint bound = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
         boundAfterBuild = static_cast<GLuint>(bound);
@@ -105,9 +104,9 @@ struct Target {
 // scaled scene at the window's size.
 void expectTargetsOfWindow(const Game& game, int width, int height) {
     const Target targets[] = {
-        {"reflection", game.reflectionTarget.get(), GL_RGB, {width / 4, height / 4}},
-        {"refraction", game.refractionTarget.get(), GL_RGB, {width, height}},
-        {"scene", game.sceneTarget.get(), GL_RGBA8, {width, height}},
+        {"reflection", game.renderer->reflectionTarget.get(), GL_RGB, {width / 4, height / 4}},
+        {"refraction", game.renderer->refractionTarget.get(), GL_RGB, {width, height}},
+        {"scene", game.renderer->sceneTarget.get(), GL_RGBA8, {width, height}},
     };
     for (const Target& named : targets) {
         SCOPED_TRACE(named.name);
@@ -125,18 +124,12 @@ void expectTargetsOfWindow(const Game& game, int width, int height) {
 
 TEST_F(RenderTargetsTest, ColourTargetsFollowTheWindow) {
     expectTargetsOfWindow(*game, 800, 600);
-    game->width = 1000;
-    game->height = 400;
-    game->followWindowSize();
+    game->renderer->followWindowSize(1000, 400);
     expectTargetsOfWindow(*game, 1000, 400);
     // A minimised window has no size: the targets stay as they are.
-    game->width = 0;
-    game->height = 0;
-    game->followWindowSize();
+    game->renderer->followWindowSize(0, 0);
     expectTargetsOfWindow(*game, 1000, 400);
-    game->width = 800;
-    game->height = 600;
-    game->followWindowSize();
+    game->renderer->followWindowSize(800, 600);
     expectTargetsOfWindow(*game, 800, 600);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -149,10 +142,10 @@ TEST_F(RenderTargetsTest, WaterTargetsHaveColourAndDepth) {
         GLuint depth;
     };
     const Target targets[] = {
-        {"reflection", game->reflectionTarget->framebuffer, game->reflectionTarget->texture,
-         game->reflectionTarget->depthBuffer},
-        {"refraction", game->refractionTarget->framebuffer, game->refractionTarget->texture,
-         game->refractionTarget->depthBuffer},
+        {"reflection", game->renderer->reflectionTarget->framebuffer, game->renderer->reflectionTarget->texture,
+         game->renderer->reflectionTarget->depthBuffer},
+        {"refraction", game->renderer->refractionTarget->framebuffer, game->renderer->refractionTarget->texture,
+         game->renderer->refractionTarget->depthBuffer},
     };
     for (const Target& target : targets) {
         SCOPED_TRACE(target.name);
@@ -171,17 +164,17 @@ TEST_F(RenderTargetsTest, WaterTargetsHaveColourAndDepth) {
 }
 
 TEST_F(RenderTargetsTest, ShadowMapIsAClearedComparingDepthTexture) {
-    EXPECT_EQ(boundAfterBuild, game->shadowTarget->framebuffer);
-    EXPECT_TRUE(complete(game->shadowTarget->framebuffer));
-    EXPECT_EQ(static_cast<GLuint>(attachmentParameter(game->shadowTarget->framebuffer, GL_DEPTH_ATTACHMENT,
+    EXPECT_EQ(boundAfterBuild, game->renderer->shadowTarget->framebuffer);
+    EXPECT_TRUE(complete(game->renderer->shadowTarget->framebuffer));
+    EXPECT_EQ(static_cast<GLuint>(attachmentParameter(game->renderer->shadowTarget->framebuffer, GL_DEPTH_ATTACHMENT,
                                                       GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
-              game->shadowTarget->depthTexture);
+              game->renderer->shadowTarget->depthTexture);
     GLint drawBuffer = -1;
     glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
     EXPECT_EQ(drawBuffer, GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    const GLuint map = game->shadowTarget->depthTexture;
+    const GLuint map = game->renderer->shadowTarget->depthTexture;
     const Size size = levelSize(map);
     EXPECT_EQ(size.width, 1024);
     EXPECT_EQ(size.height, 1024);
@@ -196,37 +189,37 @@ TEST_F(RenderTargetsTest, ShadowMapIsAClearedComparingDepthTexture) {
 }
 
 TEST_F(RenderTargetsTest, BiasMatrixTakesTheOriginToTheMiddleOfTheShadowMap) {
-    const glm::mat4& bias = game->biasMatrix;
+    const glm::mat4& bias = game->renderer->biasMatrix;
     const glm::vec4 columns[4] = {{0.5f, 0, 0, 0}, {0, 0.5f, 0, 0}, {0, 0, 0.5f, 0}, {0.5f, 0.5f, 0.5f, 1}};
     for (int column = 0; column < 4; ++column) EXPECT_EQ(bias[column], columns[column]) << column;
 
-    const glm::vec4 origin = bias * game->lightProjection * game->lightView * glm::vec4(0, 0, 0, 1);
+    const glm::vec4 origin = bias * game->renderer->lightProjection * game->renderer->lightView * glm::vec4(0, 0, 0, 1);
     EXPECT_NEAR(origin.x / origin.w, 0.5f, 1e-6f);
     EXPECT_NEAR(origin.y / origin.w, 0.5f, 1e-6f);
 }
 
 TEST_F(RenderTargetsTest, EveryLandscapeUniformIsFound) {
     const GLint locations[] = {
-        game->terrainCameraPositionLocation, game->terrainMvpLocation,
-        game->terrainDepthBiasMvpLocation,   game->terrainShadowMapLocation,
-        game->terrainPlaneLocation,          game->terrainTexHighLocation,
-        game->terrainTexLowLocation,         game->basicMvpLocation,
-        game->basicColorTextureLocation,     game->shadowColorTextureLocation,
-        game->basicPlaneLocation,            game->depthMvpLocation,
+        game->renderer->uniformLocations().terrainCameraPosition, game->renderer->uniformLocations().terrainMvp,
+        game->renderer->uniformLocations().terrainDepthBiasMvp,   game->renderer->uniformLocations().terrainShadowMap,
+        game->renderer->uniformLocations().terrainPlane,          game->renderer->uniformLocations().terrainTexHigh,
+        game->renderer->uniformLocations().terrainTexLow,         game->renderer->uniformLocations().basicMvp,
+        game->renderer->uniformLocations().basicColorTexture,     game->renderer->uniformLocations().shadowColorTexture,
+        game->renderer->uniformLocations().basicPlane,            game->renderer->uniformLocations().shadowDepthMvp,
     };
     for (size_t i = 0; i < std::size(locations); ++i) EXPECT_GE(locations[i], 0) << "entry " << i;
 }
 
 TEST_F(RenderTargetsTest, NearestSamplingSwitchesTheSceneImagesOnly) {
-    const Texture* scene[] = {game->treeTexture.get(),  game->bearTexture.get(),
-                              game->rockTexture.get(),  game->grassGroundTexture.get(),
-                              game->spearTexture.get(), game->birdTexture.get(),
-                              game->fireTexture.get()};
-    const Texture* untouched[] = {game->dudvTexture.get(), game->waterNormalTexture.get(),
-                                  game->particleTexture.get()};
+    const Texture* scene[] = {game->renderer->treeTexture.get(),  game->renderer->bearTexture.get(),
+                              game->renderer->rockTexture.get(),  game->renderer->grassGroundTexture.get(),
+                              game->renderer->spearTexture.get(), game->renderer->birdTexture.get(),
+                              game->renderer->fireTexture.get()};
+    const Texture* untouched[] = {game->renderer->dudvTexture.get(), game->renderer->waterNormalTexture.get(),
+                                  game->renderer->particleTexture.get()};
     for (const bool nearest : {true, false}) {
         SCOPED_TRACE(nearest ? "nearest" : "smooth");
-        game->applyTextureFiltering(nearest);
+        game->renderer->applyTextureFiltering(nearest);
         for (const Texture* texture : scene) {
             EXPECT_EQ(textureParameter(texture->id, GL_TEXTURE_MAG_FILTER), nearest ? GL_NEAREST : GL_LINEAR);
             EXPECT_EQ(textureParameter(texture->id, GL_TEXTURE_MIN_FILTER),
@@ -238,11 +231,11 @@ TEST_F(RenderTargetsTest, NearestSamplingSwitchesTheSceneImagesOnly) {
 }
 
 TEST_F(RenderTargetsTest, EveryImageOfTheGameFolderLoads) {
-    const Texture* textures[] = {game->treeTexture.get(),        game->bearTexture.get(),
-                                 game->rockTexture.get(),        game->grassGroundTexture.get(),
-                                 game->dudvTexture.get(),        game->waterNormalTexture.get(),
-                                 game->spearTexture.get(),       game->birdTexture.get(),
-                                 game->particleTexture.get(),    game->fireTexture.get()};
+    const Texture* textures[] = {game->renderer->treeTexture.get(),        game->renderer->bearTexture.get(),
+                                 game->renderer->rockTexture.get(),        game->renderer->grassGroundTexture.get(),
+                                 game->renderer->dudvTexture.get(),        game->renderer->waterNormalTexture.get(),
+                                 game->renderer->spearTexture.get(),       game->renderer->birdTexture.get(),
+                                 game->renderer->particleTexture.get(),    game->renderer->fireTexture.get()};
     for (size_t i = 0; i < std::size(textures); ++i) {
         const Size size = levelSize(textures[i]->id);
         EXPECT_GT(size.width, 0) << "texture " << i;
@@ -258,21 +251,21 @@ struct GameObjects {
 
     explicit GameObjects(const Game& game) {
         for (const ColorTarget* target :
-             {game.reflectionTarget.get(), game.refractionTarget.get(), game.sceneTarget.get()}) {
+             {game.renderer->reflectionTarget.get(), game.renderer->refractionTarget.get(), game.renderer->sceneTarget.get()}) {
             framebuffers.push_back(target->framebuffer);
             renderbuffers.push_back(target->depthBuffer);
             textures.push_back(target->texture);
         }
-        framebuffers.push_back(game.shadowTarget->framebuffer);
-        textures.push_back(game.shadowTarget->depthTexture);
+        framebuffers.push_back(game.renderer->shadowTarget->framebuffer);
+        textures.push_back(game.renderer->shadowTarget->depthTexture);
         for (const auto* texture :
-             {&game.treeTexture, &game.bearTexture, &game.rockTexture, &game.grassGroundTexture,
-              &game.dudvTexture, &game.waterNormalTexture, &game.spearTexture, &game.birdTexture,
-              &game.particleTexture, &game.fireTexture})
+             {&game.renderer->treeTexture, &game.renderer->bearTexture, &game.renderer->rockTexture, &game.renderer->grassGroundTexture,
+              &game.renderer->dudvTexture, &game.renderer->waterNormalTexture, &game.renderer->spearTexture, &game.renderer->birdTexture,
+              &game.renderer->particleTexture, &game.renderer->fireTexture})
             textures.push_back((*texture)->id);
-        for (const auto* program : {&game.basicProgram, &game.terrainProgram, &game.waterProgram,
-                                    &game.shadowProgram, &game.statusBarProgram, &game.crosshairProgram,
-                                    &game.upscaleProgram, &game.fire.updateProgram, &game.fire.renderProgram})
+        for (const auto* program : {&game.renderer->basicProgram, &game.renderer->terrainProgram, &game.renderer->waterProgram,
+                                    &game.renderer->shadowProgram, &game.renderer->statusBarProgram, &game.renderer->crosshairProgram,
+                                    &game.renderer->upscaleProgram, &game.renderer->fire.updateProgram, &game.renderer->fire.renderProgram})
             programs.push_back((*program)->program);
     }
 
@@ -296,8 +289,7 @@ using GameLifetimeTest = GlTest;
 
 TEST_F(GameLifetimeTest, DestroyingTheGameReleasesItsTargetsProgramsAndTextures) {
     auto game = std::make_unique<Game>();
-    game->loadResources();
-    game->buildWorld();
+    game->buildRenderer();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // A program in use would only be flagged for deletion.
     glUseProgram(0);

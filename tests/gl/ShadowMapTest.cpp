@@ -13,8 +13,6 @@ namespace {
 constexpr int mapSize = 1024;
 const glm::vec3 farAway(100.0f, 0.0f, 100.0f);
 
-glm::mat4 placedAt(glm::vec3 point) { return glm::translate(glm::mat4(1.0f), point); }
-
 class ShadowPass : public WholeGameTest {
 protected:
     void SetUp() override {
@@ -22,13 +20,13 @@ protected:
         // As the game's start-up leaves it: without the test, depth is never written.
         glEnable(GL_DEPTH_TEST);
         // No animal in the light's view unless a test puts one there.
-        for (int slot = 2; slot < 6; ++slot) game->models[slot] = placedAt(farAway);
+        for (Creature& animal : game->world.animals) animal.place = farAway;
     }
 
     std::vector<float> renderMap() {
-        game->renderShadowMap();
+        game->renderer->renderShadowMap(game->world, game->camera, game->controls.renderSwitches());
         std::vector<float> depths(static_cast<size_t>(mapSize) * mapSize);
-        glGetTextureImage(game->shadowTarget->depthTexture, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+        glGetTextureImage(game->renderer->shadowTarget->depthTexture, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
                           static_cast<GLsizei>(depths.size() * sizeof(float)), depths.data());
         return depths;
     }
@@ -48,16 +46,16 @@ protected:
 };
 
 TEST_F(ShadowPass, WithShadowsOffTheMapIsOnlyCleared) {
-    cullingEnabled = false;
+    game->controls.cullingEnabled = false;
     ASSERT_GT(castTexels(renderMap()), 0) << "the forest should cast shadows first";
-    shadowsEnabled = false;
+    game->controls.shadowsEnabled = false;
     const std::vector<float> depths = renderMap();
     EXPECT_EQ(castTexels(depths), 0);
     EXPECT_EQ(*std::min_element(depths.begin(), depths.end()), 1.0f);
 }
 
 TEST_F(ShadowPass, OriginProjectsToTheCentreOfTheMap) {
-    const glm::vec4 clip = game->biasMatrix * game->lightProjection * game->lightView *
+    const glm::vec4 clip = game->renderer->biasMatrix * game->renderer->lightProjection * game->renderer->lightView *
                            glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
     EXPECT_NEAR(clip.x / clip.w, 0.5f, 1e-6f);
     EXPECT_NEAR(clip.y / clip.w, 0.5f, 1e-6f);
@@ -65,26 +63,26 @@ TEST_F(ShadowPass, OriginProjectsToTheCentreOfTheMap) {
     EXPECT_LT(clip.z / clip.w, 1.0f);
 
     // And the map agrees: the first animal at the origin shades its centre.
-    game->position = farAway;  // culls every tree
-    game->models[2] = placedAt(glm::vec3(0.0f));
+    game->camera.eye = farAway;  // culls every tree
+    game->world.animals[0].place = glm::vec3(0.0f);
     const std::vector<float> depths = renderMap();
     EXPECT_GT(castTexelsNearCentre(depths, 40), 0);
     EXPECT_EQ(castTexelsNearCentre(depths, 40), castTexels(depths));
 }
 
 TEST_F(ShadowPass, OnlyTheFirstAnimalCasts) {
-    game->position = farAway;
-    for (int slot = 3; slot < 6; ++slot) game->models[slot] = placedAt(glm::vec3(0.0f));
+    game->camera.eye = farAway;
+    for (int i = 1; i < 4; ++i) game->world.animals[i].place = glm::vec3(0.0f);
     EXPECT_EQ(castTexels(renderMap()), 0) << "animals 1 to 3 at the origin";
-    game->models[2] = placedAt(glm::vec3(0.0f));
+    game->world.animals[0].place = glm::vec3(0.0f);
     EXPECT_GT(castTexels(renderMap()), 0) << "animal 0 at the origin";
 }
 
 // Frames that keep the trees' shadow draw no tree: the animal must still be
 // cut out by the image it always was, whatever the unit held before.
 TEST_F(ShadowPass, TheAnimalCastsTheSameShadowWhenTheTreesAreKept) {
-    game->position = farAway;
-    game->models[2] = placedAt(glm::vec3(0.0f));
+    game->camera.eye = farAway;
+    game->world.animals[0].place = glm::vec3(0.0f);
     const std::vector<float> first = renderMap();
     ASSERT_GT(castTexels(first), 0);
     glActiveTexture(GL_TEXTURE3);
@@ -93,26 +91,26 @@ TEST_F(ShadowPass, TheAnimalCastsTheSameShadowWhenTheTreesAreKept) {
 }
 
 TEST_F(ShadowPass, CullingKeepsOnlyTheTreesAroundThePlayer) {
-    cullingEnabled = false;
+    game->controls.cullingEnabled = false;
     const int wholeForest = castTexels(renderMap());
-    cullingEnabled = true;
+    game->controls.cullingEnabled = true;
     const int nearStart = castTexels(renderMap());
-    game->position = farAway;
+    game->camera.eye = farAway;
     const int farFromAll = castTexels(renderMap());
     EXPECT_GT(nearStart, 0);
     EXPECT_LT(nearStart, wholeForest);
     EXPECT_EQ(farFromAll, 0);
     // Culling off hands the trees a camera at y = -100, wherever the player is.
-    cullingEnabled = false;
+    game->controls.cullingEnabled = false;
     EXPECT_EQ(castTexels(renderMap()), wholeForest);
 }
 
 // The trees' depth is kept between frames: each change of the drawn trees
 // redraws it, and the map then equals one drawn from nothing.
 TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
-    const glm::vec3 start = game->position;
+    const glm::vec3 start = game->camera.eye;
     const auto fresh = [&] {
-        game->treeShadow->invalidate();
+        game->renderer->treeShadow->invalidate();
         return renderMap();
     };
     struct Change {
@@ -120,10 +118,10 @@ TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
         std::function<void()> apply;
     };
     const Change changes[] = {
-        {"culling off", [] { cullingEnabled = false; }},
-        {"culling on", [] { cullingEnabled = true; }},
-        {"player far from every tree", [&] { game->position = farAway; }},
-        {"player back at the start", [&] { game->position = start; }},
+        {"culling off", [&] { game->controls.cullingEnabled = false; }},
+        {"culling on", [&] { game->controls.cullingEnabled = true; }},
+        {"player far from every tree", [&] { game->camera.eye = farAway; }},
+        {"player back at the start", [&] { game->camera.eye = start; }},
     };
     std::vector<float> before = fresh();
     for (const Change& change : changes) {
@@ -134,10 +132,10 @@ TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
         before = kept;
     }
     // Sampling the tree texture otherwise changes which texels cast.
-    game->applyTextureFiltering(true);
+    game->renderer->applyTextureFiltering(true);
     const std::vector<float> nearest = renderMap();
     const std::vector<float> nearestFresh = fresh();
-    game->applyTextureFiltering(false);
+    game->renderer->applyTextureFiltering(false);
     EXPECT_NE(nearest, before) << "nearest sampling";
     EXPECT_EQ(nearest, nearestFresh) << "nearest sampling";
 }
@@ -146,10 +144,10 @@ TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
 // shadow of it may stay behind, wherever it goes and whatever came between.
 TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
     const auto fresh = [&] {
-        game->treeShadow->invalidate();
+        game->renderer->treeShadow->invalidate();
         return renderMap();
     };
-    const glm::vec3 start = game->position;
+    const glm::vec3 start = game->camera.eye;
     struct Step {
         const char* what;
         glm::vec3 animal;
@@ -158,18 +156,18 @@ TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
     const Step steps[] = {
         {"at the origin", glm::vec3(0.0f), true},
         {"at the player", start, true},
-        {"beside the player", start + glm::vec3(0.7f, 0.0f, -0.4f), true},
+        {"beside the origin", glm::vec3(0.7f, 0.0f, -0.4f), true},
         {"out of the light's view", farAway, true},
         {"back at the origin after a frame without shadows", glm::vec3(0.0f), false},
     };
     std::vector<float> before = fresh();
     for (const Step& step : steps) {
         if (!step.shadowsBetween) {
-            shadowsEnabled = false;
+            game->controls.shadowsEnabled = false;
             renderMap();
-            shadowsEnabled = true;
+            game->controls.shadowsEnabled = true;
         }
-        game->models[2] = placedAt(step.animal);
+        game->world.animals[0].place = step.animal;
         const std::vector<float> kept = renderMap();
         EXPECT_NE(kept, before) << step.what;
         EXPECT_EQ(kept, fresh()) << step.what;
@@ -179,19 +177,18 @@ TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
 
 TEST_F(ShadowPass, UnchangedTreesAreNotDrawnAgain) {
     ASSERT_GT(castTexels(renderMap()), 0);
-    game->treeShadow->beginDrawing();  // empties the kept depth behind the cache's back
-    game->treeShadow->forgetCopy();    // and makes the next frame copy all of it
+    game->renderer->treeShadow->beginDrawing();  // empties the kept depth behind the cache's back
+    game->renderer->treeShadow->forgetCopy();    // and makes the next frame copy all of it
     EXPECT_EQ(castTexels(renderMap()), 0);
-    game->treeShadow->invalidate();
+    game->renderer->treeShadow->invalidate();
     EXPECT_GT(castTexels(renderMap()), 0);
 }
 
 TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
-    game->width = 800;
-    game->height = 600;
-    glBindFramebuffer(GL_FRAMEBUFFER, game->reflectionTarget->framebuffer);
+    game->renderer->followWindowSize(800, 600);
+    glBindFramebuffer(GL_FRAMEBUFFER, game->renderer->reflectionTarget->framebuffer);
     glViewport(0, 0, 320, 180);
-    game->renderShadowMap();
+    game->renderer->renderShadowMap(game->world, game->camera, game->controls.renderSwitches());
     GLint drawFramebuffer = -1, readFramebuffer = -1, viewport[4] = {};
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
@@ -203,8 +200,8 @@ TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
     EXPECT_EQ(viewport[2], 800);
     EXPECT_EQ(viewport[3], 600);
     GLint mapWidth = 0, mapHeight = 0;
-    glGetTextureLevelParameteriv(game->shadowTarget->depthTexture, 0, GL_TEXTURE_WIDTH, &mapWidth);
-    glGetTextureLevelParameteriv(game->shadowTarget->depthTexture, 0, GL_TEXTURE_HEIGHT, &mapHeight);
+    glGetTextureLevelParameteriv(game->renderer->shadowTarget->depthTexture, 0, GL_TEXTURE_WIDTH, &mapWidth);
+    glGetTextureLevelParameteriv(game->renderer->shadowTarget->depthTexture, 0, GL_TEXTURE_HEIGHT, &mapHeight);
     EXPECT_EQ(mapWidth, mapSize);
     EXPECT_EQ(mapHeight, mapSize);
 }

@@ -16,7 +16,7 @@ protected:
 
     float uploadedMoveFactor() const {
         float value = -1.0f;
-        glGetUniformfv(game->waterProgram->program, game->waterMoveFactorLocation, &value);
+        glGetUniformfv(game->renderer->waterProgram->program, game->renderer->uniformLocations().waterMoveFactor, &value);
         return value;
     }
 
@@ -29,7 +29,7 @@ protected:
 
     GLint samplerUnit(GLint location) const {
         GLint unit = -1;
-        glGetUniformiv(game->waterProgram->program, location, &unit);
+        glGetUniformiv(game->renderer->waterProgram->program, location, &unit);
         return unit;
     }
 };
@@ -43,23 +43,24 @@ TEST_F(WaterPass, AdvancesAndUploadsTheMoveFactor) {
         {0.6f, 0.0f, 0.6f},
     };
     for (const Step& step : steps) {
-        game->moveFactor = step.before;
-        game->renderWater(step.seconds);
-        EXPECT_EQ(game->moveFactor, step.after) << "from " << step.before;
+        game->renderer->moveFactor = step.before;
+        game->renderer->advance(step.seconds);
+        game->renderer->renderWater(game->camera);
+        EXPECT_EQ(game->renderer->moveFactor, step.after) << "from " << step.before;
         EXPECT_EQ(uploadedMoveFactor(), step.after) << "from " << step.before;
     }
 }
 
 TEST_F(WaterPass, BindsTheTwoImagesAndTheTwoMaps) {
-    game->renderWater(0.01f);
-    EXPECT_EQ(textureOnUnit(0), game->reflectionTarget->texture);
-    EXPECT_EQ(textureOnUnit(1), game->refractionTarget->texture);
-    EXPECT_EQ(textureOnUnit(2), game->dudvTexture->id);
-    EXPECT_EQ(textureOnUnit(3), game->waterNormalTexture->id);
-    EXPECT_EQ(samplerUnit(game->waterReflectionTextureLocation), 0);
-    EXPECT_EQ(samplerUnit(game->waterRefractionTextureLocation), 1);
-    EXPECT_EQ(samplerUnit(game->waterDudvMapLocation), 2);
-    EXPECT_EQ(samplerUnit(game->waterNormalMapLocation), 3);
+    game->renderer->renderWater(game->camera);
+    EXPECT_EQ(textureOnUnit(0), game->renderer->reflectionTarget->texture);
+    EXPECT_EQ(textureOnUnit(1), game->renderer->refractionTarget->texture);
+    EXPECT_EQ(textureOnUnit(2), game->renderer->dudvTexture->id);
+    EXPECT_EQ(textureOnUnit(3), game->renderer->waterNormalTexture->id);
+    EXPECT_EQ(samplerUnit(game->renderer->uniformLocations().waterReflectionTexture), 0);
+    EXPECT_EQ(samplerUnit(game->renderer->uniformLocations().waterRefractionTexture), 1);
+    EXPECT_EQ(samplerUnit(game->renderer->uniformLocations().waterDudvMap), 2);
+    EXPECT_EQ(samplerUnit(game->renderer->uniformLocations().waterNormalMap), 3);
 }
 
 // Looking down on the big lake, the surface covers much of the picture in
@@ -68,7 +69,7 @@ TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
     aimCamera(*game, glm::vec3(19.0f, 1.5f, 17.5f), 3.14f, -0.6f);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    game->renderWater(0.01f);
+    game->renderer->renderWater(game->camera);
 
     std::vector<unsigned char> rgb(static_cast<size_t>(game->width) * game->height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -84,9 +85,10 @@ TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
 }
 
 // With no lake in view nothing reads the water's images, so they are not
-// drawn; the fire still advances once for each of the frame's three scenes.
+// drawn; the fire still advances as if each of the frame's three scenes had
+// moved it on.
 TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
-    godMode = true;
+    game->controls.godMode = true;
     const CameraInput still = CameraInput::still(game->width, game->height);
     // One update in each scene; the embers of earlier frames are dropped (the
     // generator stays first), so none can burn out and each update adds ten.
@@ -94,14 +96,14 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
     struct Look { glm::vec3 eye; float pitch; bool waterInView; };
     const Look looks[] = {{{8.0f, 2.0f, 8.0f}, 1.2f, false}, {{17.0f, 2.0f, 15.0f}, -1.5f, true}};
     for (const Look& look : looks) {
-        game->position = look.eye;
-        game->horizontalAngle = 0.0f;
-        game->verticalAngle = look.pitch;
-        game->fire.count();
-        game->fire.numParticles = 1;
+        game->world.player.position = look.eye;
+        game->world.player.horizontalAngle = 0.0f;
+        game->world.player.verticalAngle = look.pitch;
+        game->renderer->fire.count();
+        game->renderer->fire.numParticles = 1;
         game->renderFrame(still);
-        EXPECT_EQ(game->waterArea.empty, !look.waterInView);
-        EXPECT_EQ(game->fire.count(), 1 + 30);
+        EXPECT_EQ(game->renderer->waterArea.empty, !look.waterInView);
+        EXPECT_EQ(game->renderer->fire.count(), 1 + 30);
     }
 }
 

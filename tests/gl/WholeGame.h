@@ -2,7 +2,6 @@
 
 #include "AimCamera.h"
 #include "GlContext.h"
-#include "InputFlagsSnapshot.h"
 
 #include "app/Game.h"
 #include "render/ColorTarget.h"
@@ -13,19 +12,18 @@
 #include <memory>
 
 // Tests on the whole game: a fresh Game with every program, texture, object
-// and render target on the shared hidden window, and every process-wide flag
-// as a fresh process has it. After each test the game goes, the flags come
-// back and the context is left as a frame's end leaves it, so nothing one
-// test changes reaches another, whatever order they run in.
+// and render target on the shared hidden window, its camera at the player's
+// start. After each test the game goes and the context is left as a frame's
+// end leaves it, so nothing one test changes reaches another, whatever order
+// they run in.
 class WholeGameTest : public GlTest {
 protected:
     void SetUp() override {
         GlTest::SetUp();
-        startingFlags.restore();
         game = std::make_unique<Game>();
         game->window = GlContext::window();
-        game->loadResources();
-        game->buildWorld();
+        game->buildRenderer();
+        game->camera = Camera::of(game->world.player, game->width, game->height, game->camera);
         // World assembly leaves its last render target bound.
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, game->width, game->height);
@@ -33,7 +31,6 @@ protected:
 
     void TearDown() override {
         game.reset();
-        startingFlags.restore();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glUseProgram(0);
         glActiveTexture(GL_TEXTURE0);
