@@ -135,6 +135,51 @@ private:
     double phase = 0.0;
 };
 
+// Where a throat rings and how it breathes: two formants over the voice,
+// breath noise in a band of its own, all softened by a low-pass.
+struct ThroatShape {
+    float topHz;
+    float lowFormantHz;
+    float lowQ;
+    float highFormantHz;
+    float highQ;
+    float highLevel;
+    float breathHz;
+    float breathQ;
+    float breathLevel;
+    float muffleHz;
+};
+
+class Throat {
+public:
+    Throat(const ThroatShape& shape, std::uint64_t seed)
+        : voice(shape.topHz), breath(seed), low(Biquad::bandPass(rate, shape.lowFormantHz, shape.lowQ)),
+          high(Biquad::bandPass(rate, shape.highFormantHz, shape.highQ)),
+          air(Biquad::bandPass(rate, shape.breathHz, shape.breathQ)),
+          muffle(Biquad::lowPass(rate, shape.muffleHz, 0.7f)), highLevel(shape.highLevel),
+          breathLevel(shape.breathLevel)
+    {
+    }
+
+    // `flutter` scales the voice but not the breath.
+    float next(float fundamentalHz, float flutter)
+    {
+        const float voiced = voice.next(fundamentalHz) * flutter;
+        return muffle.process(low.process(voiced) + highLevel * high.process(voiced) +
+                              breathLevel * air.process(breath.signedUnit()));
+    }
+
+private:
+    Voice voice;
+    Random breath;
+    Biquad low;
+    Biquad high;
+    Biquad air;
+    Biquad muffle;
+    float highLevel;
+    float breathLevel;
+};
+
 // A value that drifts at random, eased towards a new target every `holdFrames`.
 class Drift {
 public:
@@ -219,24 +264,17 @@ std::vector<float> bearGrowl()
 {
     const int frames = framesOf(0.8f);
     const float length = timeOf(frames);
-    Voice throat(3000.0f);
+    Throat throat({3000.0f, 350.0f, 1.2f, 900.0f, 2.0f, 0.6f, 500.0f, 0.8f, 0.25f, 1500.0f}, 63u);
     Drift pitch(61u, 900, 0.004f);
     Drift rattle(62u, 120, 0.05f);
-    Random breath(63u);
-    Biquad chest = Biquad::bandPass(rate, 350.0f, 1.2f);
-    Biquad mouth = Biquad::bandPass(rate, 900.0f, 2.0f);
-    Biquad muffle = Biquad::lowPass(rate, 1500.0f, 0.7f);
-    Biquad air = Biquad::bandPass(rate, 500.0f, 0.8f);
     std::vector<float> sound(frames);
     for (int i = 0; i < frames; ++i) {
         const float t = timeOf(i);
         const float fundamental = 68.0f + 18.0f * std::sin(std::numbers::pi_v<float> * t / length) + 6.0f * pitch.next();
         // The throat flutters about 28 times a second, unevenly: the growl's roughness.
         const float flutter = 0.55f + 0.45f * std::sin(static_cast<float>(twoPi) * 28.0f * t + 2.0f * rattle.next());
-        const float voiced = throat.next(fundamental) * flutter;
-        const float shaped = muffle.process(chest.process(voiced) + 0.6f * mouth.process(voiced));
         const float envelope = smoothStep(0.0f, 0.12f, t) * (1.0f - smoothStep(length - 0.3f, length, t));
-        sound[i] = envelope * (shaped + 0.25f * air.process(breath.signedUnit()));
+        sound[i] = envelope * throat.next(fundamental, flutter);
     }
     return finish(sound, 0.7f);
 }
@@ -244,18 +282,13 @@ std::vector<float> bearGrowl()
 std::vector<float> playerHurt()
 {
     const int frames = framesOf(0.3f);
-    Voice throat(3500.0f);
-    Random breath(71u);
-    Biquad open = Biquad::bandPass(rate, 600.0f, 2.0f);
-    Biquad nasal = Biquad::bandPass(rate, 1000.0f, 3.0f);
-    Biquad air = Biquad::bandPass(rate, 1500.0f, 0.7f);
+    Throat throat({3500.0f, 600.0f, 2.0f, 1000.0f, 3.0f, 0.5f, 1500.0f, 0.7f, 0.15f, 8000.0f}, 71u);
     std::vector<float> sound(frames);
     for (int i = 0; i < frames; ++i) {
         const float t = timeOf(i);
         const float fundamental = 130.0f + 60.0f * std::exp(-t / 0.08f);
-        const float voiced = throat.next(fundamental);
         const float envelope = smoothStep(0.0f, 0.015f, t) * std::exp(-t / 0.1f);
-        sound[i] = envelope * (open.process(voiced) + 0.5f * nasal.process(voiced) + 0.15f * air.process(breath.signedUnit()));
+        sound[i] = envelope * throat.next(fundamental, 1.0f);
     }
     return finish(sound, 0.6f);
 }
