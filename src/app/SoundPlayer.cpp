@@ -1,12 +1,15 @@
 #include "app/SoundPlayer.h"
 
 #include "AssetManifest.h"
+#include "app/SoundChannels.h"
 #include "render/DataFolder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +20,27 @@ enum class DeviceState { Untried, Open, Unavailable };
 DeviceState deviceState = DeviceState::Untried;
 Mix_Chunk* loopingChunk = nullptr;
 int loopingChannel = -1;
+bool enabled = true;
+float ambienceVolume = 1.0f;
+float effectsVolume = 1.0f;
+
+// In the order of SoundEffect.
+constexpr const assets::File* effectFiles[soundEffectCount] = {
+    &assets::throwSound, &assets::hitSound,  &assets::killSound,
+    &assets::growlSound, &assets::hurtSound, &assets::gameOverSound,
+};
+std::array<Mix_Chunk*, soundEffectCount> effectChunks{};
+bool effectsLoaded = false;
+
+void releaseEffects() {
+    for (Mix_Chunk*& chunk : effectChunks) {
+        if (chunk != nullptr) {
+            Mix_FreeChunk(chunk);
+            chunk = nullptr;
+        }
+    }
+    effectsLoaded = false;
+}
 
 void releaseLoop() {
     if (loopingChannel >= 0) {
@@ -36,9 +60,23 @@ void haltEverything() {
 
 void closeDevice() {
     haltEverything();
+    releaseEffects();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceState = DeviceState::Unavailable;
+}
+
+int mixerVolume(float share) {
+    return static_cast<int>(std::lround(std::clamp(share, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+void applyVolumes() {
+    Mix_Volume(soundChannels::ambience, mixerVolume(ambienceVolume));
+    for (int channel = 0; channel < soundChannels::count; ++channel) {
+        if (channel != soundChannels::ambience) {
+            Mix_Volume(channel, mixerVolume(effectsVolume));
+        }
+    }
 }
 
 // Opens the audio device on first use only. A machine without one fails once
@@ -56,6 +94,10 @@ bool ensureDevice() {
             return false;
         }
         deviceState = DeviceState::Open;
+        // Every channel is chosen by the game: the mixer picks none itself.
+        Mix_AllocateChannels(soundChannels::count);
+        Mix_ReserveChannels(soundChannels::count);
+        applyVolumes();
         // The mixer thread must stop before the process tears down.
         std::atexit(closeDevice);
     }
@@ -83,7 +125,7 @@ bool chunksLieInside(SDL_RWops* file, Sint64 fileSize) {
     return true;
 }
 
-// The ambience is a WAV, whole, and only such a file goes to the mixer, which
+// Every sound is a WAV, whole, and only such a file goes to the mixer, which
 // would otherwise try its music decoders on whatever lies under that name. A
 // WAV cut short stays silent too: its data chunk claims more than is there.
 bool isWholeWave(SDL_RWops* file) {
@@ -109,6 +151,10 @@ Mix_Chunk* loadWave(const std::string& path) {
 
 std::string SoundPlayer::ambientSoundPath() { return DataFolder::sounds() + assets::ambience.name; }
 
+std::string SoundPlayer::effectPath(SoundEffect effect) {
+    return DataFolder::sounds() + effectFiles[static_cast<int>(effect)]->name;
+}
+
 void SoundPlayer::playLoop(const std::string& path) {
     if (!ensureDevice()) {
         return;
@@ -118,7 +164,7 @@ void SoundPlayer::playLoop(const std::string& path) {
     if (loopingChunk == nullptr) {
         return;
     }
-    loopingChannel = Mix_PlayChannel(-1, loopingChunk, -1);
+    loopingChannel = Mix_PlayChannel(soundChannels::ambience, loopingChunk, -1);
 }
 
 void SoundPlayer::stopAll() {
@@ -126,6 +172,53 @@ void SoundPlayer::stopAll() {
         return;
     }
     haltEverything();
+}
+
+void SoundPlayer::loadEffects() {
+    if (!ensureDevice()) {
+        return;
+    }
+    releaseEffects();
+    for (int effect = 0; effect < soundEffectCount; ++effect) {
+        effectChunks[effect] = loadWave(effectPath(static_cast<SoundEffect>(effect)));
+    }
+    effectsLoaded = true;
+}
+
+void SoundPlayer::play(const EffectCue& cue) {
+    if (!enabled || !ensureDevice()) {
+        return;
+    }
+    if (!effectsLoaded) {
+        loadEffects();
+    }
+    Mix_Chunk* chunk = effectChunks[static_cast<int>(cue.effect)];
+    if (chunk == nullptr) {
+        return;
+    }
+    // The mixer forgets a channel's position when its sound ends, so it is
+    // set between the halt and the start; angle and distance 0 clear it.
+    const SoundPlace place = cue.place.value_or(SoundPlace{});
+    Mix_HaltChannel(cue.channel);
+    Mix_SetPosition(cue.channel, static_cast<Sint16>(place.angleDegrees), static_cast<Uint8>(place.distance));
+    Mix_PlayChannel(cue.channel, chunk, 0);
+}
+
+void SoundPlayer::setEnabled(bool on) {
+    enabled = on;
+    if (on) {
+        playLoop(ambientSoundPath());
+    } else {
+        stopAll();
+    }
+}
+
+void SoundPlayer::setVolumes(float ambience, float effects) {
+    ambienceVolume = ambience;
+    effectsVolume = effects;
+    if (deviceState == DeviceState::Open) {
+        applyVolumes();
+    }
 }
 
 std::string SoundPlayer::platformPath(const std::string& path) {

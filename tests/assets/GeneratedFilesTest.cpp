@@ -358,4 +358,29 @@ TEST(AmbientSound, IsAQuietSeamlessStereoLoopOfAboutHalfAMinute)
     }
 }
 
+std::vector<assets::File> effectFiles()
+{
+    std::vector<assets::File> effects = filesOfKinds({assets::Kind::Sound});
+    std::erase_if(effects, [](const assets::File& file) { return assets::relativePath(file) == assets::relativePath(assets::ambience); });
+    return effects;
+}
+
+class EveryEffectFile : public testing::TestWithParam<assets::File> {};
+
+// Mono, so that the game can place each one around the player, and short.
+TEST_P(EveryEffectFile, IsAShortMonoWaveAtTheAmbiencesRate)
+{
+    SF_INFO info{};
+    SNDFILE* file = sf_open(pathOf(GetParam()).c_str(), SFM_READ, &info);
+    ASSERT_NE(file, nullptr);
+    sf_close(file);
+    EXPECT_EQ(info.samplerate, 44100);
+    EXPECT_EQ(info.channels, 1);
+    EXPECT_EQ(info.format, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    EXPECT_GE(info.frames, 44100 / 5);
+    EXPECT_LE(info.frames, 44100 * 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, EveryEffectFile, testing::ValuesIn(effectFiles()), entryTestName);
+
 } // namespace

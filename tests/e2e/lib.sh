@@ -315,6 +315,27 @@ switch_with() {
     wait_for_line "$GAME_OUT" "$2" "${3:-30}" || fail "$1 not taken: no \"$2\""
 }
 
+# loud_runs CAPTURE [THRESHOLD]: the stretches of a disk-driver capture
+# (16-bit little-endian stereo at 44.1 kHz) where either ear goes above
+# THRESHOLD (default 300 of 32767), one line each: "FIRST_FRAME FRAMES PEAK".
+# Quiet gaps under 50 ms belong to the stretch around them, so one effect is
+# one line. With a silent ambience, each line is an effect that played.
+loud_runs() {
+    od -An -v -t d2 -w4 "$1" | awk -v threshold="${2:-300}" -v gap=2205 '
+        function flush() { if (n) print first, last - first + 1, peak; n = 0 }
+        {
+            level = ($1 < 0 ? -$1 : $1); right = ($2 < 0 ? -$2 : $2)
+            if (right > level) level = right
+            if (level > threshold) {
+                if (n && NR - 1 - last > gap) flush()
+                if (!n) { first = NR - 1; peak = 0 }
+                n++; last = NR - 1
+                if (level > peak) peak = level
+            }
+        }
+        END { flush() }'
+}
+
 # count_lines FILE TEXT: how many lines of FILE contain TEXT.
 count_lines() {
     grep -cF -- "$2" "$1" 2>/dev/null

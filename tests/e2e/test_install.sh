@@ -12,7 +12,7 @@ cmake --install "$MIREHOLT_BUILD_DIR" --prefix "$prefix" >"$E2E_WORK/install.log
 
 [ -x "$prefix/bin/mireholt" ] || fail "no executable in bin/"
 for file in Shader/basic.vert Shader/particles_render.frag Textures/tree.png Textures/grassGround2.jpg \
-    Sounds/nature.wav; do
+    Sounds/nature.wav Sounds/growl.wav; do
     cmp -s "$MIREHOLT_GAME_DIR/$file" "$prefix/share/mireholt/$file" || fail "$file not installed as built"
 done
 for size in 16 32 48 64 128 256; do

@@ -52,3 +52,12 @@ float Biquad::process(float input)
     y1 = output;
     return static_cast<float>(output);
 }
+
+void Biquad::retune(const Biquad& shape)
+{
+    b0 = shape.b0;
+    b1 = shape.b1;
+    b2 = shape.b2;
+    a1 = shape.a1;
+    a2 = shape.a2;
+}

@@ -9,6 +9,9 @@ public:
     static Biquad bandPass(float sampleRate, float frequency, float q);
 
     float process(float input);
+    // Takes `shape`'s response but keeps this filter's memory, so a filter can
+    // sweep through a sound without a click at each step.
+    void retune(const Biquad& shape);
 
 private:
     Biquad(double b0, double b1, double b2, double a0, double a1, double a2);

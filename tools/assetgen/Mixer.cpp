@@ -1,10 +1,9 @@
 #include "Mixer.h"
 
-#include <sndfile.h>
+#include "WavFile.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 
 Mixer::Mixer(int sampleRate, int frames) : rate(sampleRate), left(frames, 0.0f), right(frames, 0.0f) {}
@@ -54,22 +53,12 @@ void Mixer::normalise(float target)
 
 bool Mixer::saveWav(const std::string& path) const
 {
-    SF_INFO info{};
-    info.samplerate = rate;
-    info.channels = 2;
-    info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open(path.c_str(), SFM_WRITE, &info);
-    if (!file) {
-        return false;
-    }
-    std::vector<short> interleaved(left.size() * 2);
+    std::vector<float> interleaved(left.size() * 2);
     for (std::size_t i = 0; i < left.size(); ++i) {
-        interleaved[2 * i] = static_cast<short>(std::lround(std::clamp(left[i], -1.0f, 1.0f) * 32767.0f));
-        interleaved[2 * i + 1] = static_cast<short>(std::lround(std::clamp(right[i], -1.0f, 1.0f) * 32767.0f));
+        interleaved[2 * i] = left[i];
+        interleaved[2 * i + 1] = right[i];
     }
-    const sf_count_t written = sf_writef_short(file, interleaved.data(), static_cast<sf_count_t>(left.size()));
-    const bool closed = sf_close(file) == 0;
-    return closed && written == static_cast<sf_count_t>(left.size());
+    return WavFile::save(path, rate, 2, interleaved);
 }
 
 std::vector<float> Mixer::foldIntoLoop(const std::vector<float>& signal, int frames)

@@ -11,9 +11,11 @@
 #include "GameIcon.h"
 #include "GroundTextures.h"
 #include "ImageFile.h"
+#include "SoundEffects.h"
 #include "SpearSprite.h"
 #include "TreeSprite.h"
 #include "WaterMaps.h"
+#include "WavFile.h"
 
 #include <filesystem>
 #include <functional>
@@ -62,6 +64,24 @@ bool writePicture(const Picture& picture, const std::filesystem::path& gameFolde
     return false;
 }
 
+struct Effect {
+    const assets::File& file;
+    std::vector<float> (*recipe)();
+};
+
+const Effect effects[] = {
+    {assets::throwSound, recipes::spearWhoosh}, {assets::hitSound, recipes::hitThud},
+    {assets::killSound, recipes::killBlow},     {assets::growlSound, recipes::bearGrowl},
+    {assets::hurtSound, recipes::playerHurt},   {assets::gameOverSound, recipes::gameOverSting},
+};
+
+// The effects are mono: the game places them around the player itself.
+bool writeEffect(const Effect& effect, const std::filesystem::path& gameFolder)
+{
+    const std::string path = (gameFolder / assets::relativePath(effect.file)).string();
+    return WavFile::save(path, recipes::effectSampleRate, 1, effect.recipe());
+}
+
 // The sizes desktops look for in the hicolor theme.
 constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
 
@@ -102,6 +122,12 @@ int main(int argc, char** argv)
     if (!recipes::natureAmbience().saveWav((gameFolder / assets::relativePath(assets::ambience)).string())) {
         std::cerr << "could not write " << assets::ambience.name << '\n';
         ok = false;
+    }
+    for (const Effect& effect : effects) {
+        if (!writeEffect(effect, gameFolder)) {
+            std::cerr << "could not write " << effect.file.name << '\n';
+            ok = false;
+        }
     }
     if (argc == 3 && !writeIcons(argv[2])) {
         ok = false;

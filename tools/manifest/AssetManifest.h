@@ -17,7 +17,7 @@ struct File {
     const char* folder;
     const char* name;
     Kind kind;
-    int size;  // side of the square picture in pixels; 0 for the sound
+    int size;  // side of the square picture in pixels; 0 for a sound
 };
 
 inline constexpr File tree{"Textures", "tree.png", Kind::Sprite, 512};
@@ -31,9 +31,16 @@ inline constexpr File bird{"Textures", "bird.png", Kind::Sprite, 512};
 inline constexpr File glow{"Textures", "RnXuP.png", Kind::Sprite, 128};
 inline constexpr File flame{"Textures", "fire.png", Kind::Sprite, 256};
 inline constexpr File ambience{"Sounds", "nature.wav", Kind::Sound, 0};
+inline constexpr File throwSound{"Sounds", "throw.wav", Kind::Sound, 0};
+inline constexpr File hitSound{"Sounds", "hit.wav", Kind::Sound, 0};
+inline constexpr File killSound{"Sounds", "kill.wav", Kind::Sound, 0};
+inline constexpr File growlSound{"Sounds", "growl.wav", Kind::Sound, 0};
+inline constexpr File hurtSound{"Sounds", "hurt.wav", Kind::Sound, 0};
+inline constexpr File gameOverSound{"Sounds", "gameover.wav", Kind::Sound, 0};
 
-inline constexpr File all[] = {tree,  bear, rockGround, grassGround, waterDistortion, waterNormals,
-                               spear, bird, glow,       flame,       ambience};
+inline constexpr File all[] = {tree,       bear,     rockGround, grassGround, waterDistortion, waterNormals,
+                               spear,      bird,     glow,       flame,       ambience,        throwSound,
+                               hitSound,   killSound, growlSound, hurtSound,  gameOverSound};
 
 inline std::string relativePath(const File& file) { return std::string(file.folder) + "/" + file.name; }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+
+enum class SoundEffect { spearThrow, hit, kill, growl, hurt, gameOver };
+inline constexpr int soundEffectCount = 6;
+
+// Where a sound seems to come from, in the mixer's terms: `angleDegrees` 0
+// ahead, 90 right, 180 behind, 270 left; `distance` 0 at the listener up to
+// 255 at the edge of hearing.
+struct SoundPlace {
+    int angleDegrees = 0;
+    int distance = 0;
+};
+
+// One effect to play now, on which channel, and from where; without a place
+// it sounds in both ears alike.
+struct EffectCue {
+    SoundEffect effect;
+    int channel;
+    std::optional<SoundPlace> place;
+};
