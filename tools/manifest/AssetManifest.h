@@ -30,10 +30,13 @@ inline constexpr File spear{"Textures", "speer.png", Kind::Sprite, 512};
 inline constexpr File bird{"Textures", "bird.png", Kind::Sprite, 512};
 inline constexpr File glow{"Textures", "RnXuP.png", Kind::Sprite, 128};
 inline constexpr File flame{"Textures", "fire.png", Kind::Sprite, 256};
+// Grey coverage of the text's glyphs; where each one sits is compiled in.
+inline constexpr File font{"Textures", "font.png", Kind::OpaqueMap, 512};
 inline constexpr File ambience{"Sounds", "nature.wav", Kind::Sound, 0};
 
 inline constexpr File all[] = {tree,  bear, rockGround, grassGround, waterDistortion, waterNormals,
-                               spear, bird, glow,       flame,       ambience};
+                               spear, bird, glow,       flame,       ambience,
+                               font};
 
 inline std::string relativePath(const File& file) { return std::string(file.folder) + "/" + file.name; }
 
