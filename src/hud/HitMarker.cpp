@@ -6,7 +6,7 @@ namespace {
 
 // In window heights: where the strokes start and end, away from the centre
 // (the crosshair stays clear), and how thick they are.
-constexpr float innerRadius = 0.012f;
+constexpr float innerRadius = 0.016f;
 constexpr float hitOuterRadius = 0.03f;
 constexpr float killOuterRadius = 0.042f;
 constexpr float thickness = 0.004f;

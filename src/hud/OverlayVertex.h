@@ -26,5 +26,5 @@ inline void appendQuad(std::vector<OverlayVertex>& vertices, const OverlayQuad& 
 // An untextured rectangle from `low` (bottom-left) to `high` (top-right).
 inline void appendRectangle(std::vector<OverlayVertex>& vertices, glm::vec2 low, glm::vec2 high, glm::vec4 colour) {
     const OverlayQuad corners = {low, glm::vec2(high.x, low.y), high, glm::vec2(low.x, high.y)};
-    appendQuad(vertices, corners, corners, colour, 0.0f);
+    appendQuad(vertices, corners, {}, colour, 0.0f);
 }
