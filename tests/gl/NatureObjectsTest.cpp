@@ -234,6 +234,30 @@ TEST_F(Forest, FrustumCullingKeepsThePicture) {
     EXPECT_EQ(culled, picture(viewProjection, around));
 }
 
+TEST_F(Forest, AFlashTurnsTheSpritesTowardsItsColourAndNoFlashLeavesThemAsTheyWere) {
+    const glm::vec3 eye(8.74f, 0.3f, 11.47f);
+    const glm::mat4 viewProjection =
+        glm::perspective(glm::radians(45.0f), 1.0f, 0.01f, 10.0f) *
+        glm::lookAt(eye, eye + glm::vec3(1.0f, -0.1f, 0.3f), glm::vec3(0.0f, 1.0f, 0.0f));
+    const std::vector<int> drawn = trees->drawnSlots(viewProjection, eye);
+    const std::vector<unsigned char> plain = picture(viewProjection, drawn);
+    const GLint flash = program->uniformLocation("flash");
+    glUseProgram(program->program);
+    glUniform1f(flash, 1.0f);
+    const std::vector<unsigned char> flashed = picture(viewProjection, drawn);
+    glUseProgram(program->program);
+    glUniform1f(flash, 0.0f);
+    EXPECT_EQ(picture(viewProjection, drawn), plain);
+    int redder = 0, otherwiseChanged = 0;
+    for (size_t p = 0; p < plain.size(); p += 3) {
+        const bool tree = plain[p] != 255 || plain[p + 2] != 255;
+        if (tree) redder += flashed[p] > plain[p] + 100;
+        else otherwiseChanged += flashed[p] != plain[p] || flashed[p + 1] != plain[p + 1];
+    }
+    EXPECT_GT(redder, 1000);
+    EXPECT_EQ(otherwiseChanged, 0);
+}
+
 TEST_F(Forest, DrawsOnlyTheTreesInTheSquareAroundTheCamera) {
     for (glm::vec3 camera : {glm::vec3(8.74f, 0.3f, 11.47f), glm::vec3(0.0f, 5.0f, 0.0f),
                              glm::vec3(24.0f, 0.0f, 3.0f)}) {

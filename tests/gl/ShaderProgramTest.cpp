@@ -20,6 +20,8 @@ const GamePair gamePairs[] = {
     {"shadowMap", [] { return makeShaderPair("shadowMap"); }},
     {"statusBar", [] { return makeShaderPair("statusBar"); }},
     {"crosshair", [] { return makeShaderPair("crosshair"); }},
+    {"overlay", [] { return makeShaderPair("overlay"); }},
+    {"hurtTint", [] { return makeShaderPair("hurtTint"); }},
 };
 
 GLint linkStatus(GLuint program) {
@@ -75,6 +77,7 @@ TEST_F(ShaderProgramTest, LandscapeProgramsOfferTheUniformsThePassesSet) {
         {"basic", "MVP", GL_FLOAT_MAT4},
         {"basic", "plane", GL_FLOAT_VEC4},
         {"basic", "color_texture", GL_SAMPLER_2D},
+        {"basic", "flash", GL_FLOAT},
         {"shadowMap", "depthMVP", GL_FLOAT_MAT4},
         {"shadowMap", "color_texture", GL_SAMPLER_2D},
     };

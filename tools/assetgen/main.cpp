@@ -8,6 +8,7 @@
 #include "BearSprite.h"
 #include "BirdSprite.h"
 #include "EffectSprites.h"
+#include "FontAtlas.h"
 #include "GameIcon.h"
 #include "GroundTextures.h"
 #include "ImageFile.h"
@@ -18,8 +19,10 @@
 #include "WavFile.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,13 +103,47 @@ bool writeIcons(const std::filesystem::path& themes)
     return ok;
 }
 
+// The text's font: printable ASCII of DejaVu Sans at a size that stays crisp
+// scaled down to the 16 to 30 pixel lines the game draws.
+constexpr int fontPixelSize = 32;
+
+std::optional<FontAtlas> textFont()
+{
+    return rasteriseFont(MIREHOLT_FONT_FILE, fontPixelSize, assets::font.size);
+}
+
+bool writeFontAtlas(const std::filesystem::path& gameFolder)
+{
+    const std::optional<FontAtlas> atlas = textFont();
+    return atlas && ImageFile::savePng(atlas->picture, (gameFolder / assets::relativePath(assets::font)).string(),
+                                       ImageFile::Alpha::Drop);
+}
+
+// The build compiles the game against these constants; they come from the
+// same rasterisation as the picture.
+int writeFontMetrics(const std::filesystem::path& header)
+{
+    const std::optional<FontAtlas> atlas = textFont();
+    if (!atlas) {
+        return 1;
+    }
+    std::filesystem::create_directories(header.parent_path());
+    std::ofstream out(header);
+    out << fontMetricsHeader(*atlas);
+    return out.good() ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc != 2 && argc != 3) {
-        std::cerr << "usage: mireholt_assets <game folder> [<icon theme folder>]\n";
+        std::cerr << "usage: mireholt_assets <game folder> [<icon theme folder>]\n"
+                     "       mireholt_assets --font-metrics <header>\n";
         return 2;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--font-metrics") {
+        return writeFontMetrics(argv[2]);
     }
     const std::filesystem::path gameFolder = argv[1];
     for (const assets::File& file : assets::all)
@@ -128,6 +165,10 @@ int main(int argc, char** argv)
             std::cerr << "could not write " << effect.file.name << '\n';
             ok = false;
         }
+    }
+    if (!writeFontAtlas(gameFolder)) {
+        std::cerr << "could not write " << assets::font.name << '\n';
+        ok = false;
     }
     if (argc == 3 && !writeIcons(argv[2])) {
         ok = false;

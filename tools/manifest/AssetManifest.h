@@ -30,6 +30,8 @@ inline constexpr File spear{"Textures", "speer.png", Kind::Sprite, 512};
 inline constexpr File bird{"Textures", "bird.png", Kind::Sprite, 512};
 inline constexpr File glow{"Textures", "RnXuP.png", Kind::Sprite, 128};
 inline constexpr File flame{"Textures", "fire.png", Kind::Sprite, 256};
+// Grey coverage of the text's glyphs; where each one sits is compiled in.
+inline constexpr File font{"Textures", "font.png", Kind::OpaqueMap, 512};
 inline constexpr File ambience{"Sounds", "nature.wav", Kind::Sound, 0};
 inline constexpr File throwSound{"Sounds", "throw.wav", Kind::Sound, 0};
 inline constexpr File hitSound{"Sounds", "hit.wav", Kind::Sound, 0};
@@ -38,9 +40,9 @@ inline constexpr File growlSound{"Sounds", "growl.wav", Kind::Sound, 0};
 inline constexpr File hurtSound{"Sounds", "hurt.wav", Kind::Sound, 0};
 inline constexpr File gameOverSound{"Sounds", "gameover.wav", Kind::Sound, 0};
 
-inline constexpr File all[] = {tree,       bear,     rockGround, grassGround, waterDistortion, waterNormals,
-                               spear,      bird,     glow,       flame,       ambience,        throwSound,
-                               hitSound,   killSound, growlSound, hurtSound,  gameOverSound};
+inline constexpr File all[] = {tree,       bear,      rockGround, grassGround, waterDistortion, waterNormals,
+                               spear,      bird,      glow,       flame,       ambience,        throwSound,
+                               hitSound,   killSound, growlSound, hurtSound,   gameOverSound,   font};
 
 inline std::string relativePath(const File& file) { return std::string(file.folder) + "/" + file.name; }
 

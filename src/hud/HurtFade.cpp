@@ -1,0 +1,14 @@
+#include "hud/HurtFade.h"
+
+#include <algorithm>
+
+void HurtFade::hurt(double now, float health) {
+    const float missing = 1.0f - std::clamp(health, 0.0f, 1.0f);
+    last = now;
+    peak = fullHealthTint + (strongestTint - fullHealthTint) * missing;
+}
+
+float HurtFade::strength(double now) const {
+    const double age = std::max(0.0, now - last);
+    return peak * static_cast<float>(std::max(0.0, 1.0 - age / fadesFor));
+}

@@ -1,0 +1,19 @@
+#include "hud/TextRenderer.h"
+
+#include "render/Texture.h"
+
+TextRenderer::TextRenderer(const ShaderProgram& overlayProgram, const Texture& atlasTexture)
+    : batch(overlayProgram), atlas(atlasTexture.id) {
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void TextRenderer::draw(const std::vector<PlacedLine>& lines, glm::ivec2 window) const {
+    const TextLayout layout(window.y);
+    std::vector<OverlayVertex> vertices;
+    for (const PlacedLine& line : lines) layout.append(vertices, line);
+    batch.draw(vertices, window, atlas);
+}

@@ -1,0 +1,63 @@
+#include "hud/MessageLog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> textsOf(const std::vector<ShownLine>& lines) {
+    std::vector<std::string> texts;
+    for (const ShownLine& line : lines) texts.push_back(line.text);
+    return texts;
+}
+
+TEST(MessageLog, ShowsAMessageFullyThenFadesItOutAndDropsIt) {
+    MessageLog log;
+    EXPECT_TRUE(log.visible(0.0).empty());
+    log.add("[sound deactivated]", 10.0);
+    struct Case {
+        double at;
+        float alpha;
+    };
+    const Case cases[] = {{10.0, 1.0f}, {11.5, 1.0f}, {11.75, 0.5f}, {11.95, 0.1f}};
+    for (const Case& c : cases) {
+        const std::vector<ShownLine> lines = log.visible(c.at);
+        ASSERT_EQ(lines.size(), 1u) << c.at;
+        EXPECT_EQ(lines[0].text, "[sound deactivated]");
+        EXPECT_NEAR(lines[0].alpha, c.alpha, 1e-4) << c.at;
+    }
+    EXPECT_TRUE(log.visible(10.0 + MessageLog::shownFor).empty());
+}
+
+TEST(MessageLog, NewestAtTheBottomEachOnItsOwnClock) {
+    MessageLog log;
+    log.add("first", 0.0);
+    log.add("second", 1.0);
+    EXPECT_EQ(textsOf(log.visible(1.0)), (std::vector<std::string>{"first", "second"}));
+    const std::vector<ShownLine> later = log.visible(1.8);
+    ASSERT_EQ(later.size(), 2u);
+    EXPECT_LT(later[0].alpha, 1.0f);
+    EXPECT_EQ(later[1].alpha, 1.0f);
+    EXPECT_EQ(textsOf(log.visible(2.5)), (std::vector<std::string>{"second"}));
+}
+
+TEST(MessageLog, KeepsOnlyTheNewestFewWhenKeysComeQuickly) {
+    MessageLog log;
+    for (int i = 0; i < 8; ++i) log.add("message " + std::to_string(i), 0.1 * i);
+    const std::vector<std::string> texts = textsOf(log.visible(0.8));
+    ASSERT_EQ(texts.size(), MessageLog::mostLines);
+    EXPECT_EQ(texts.front(), "message 3");
+    EXPECT_EQ(texts.back(), "message 7");
+}
+
+TEST(MessageLog, ABlockStaysUntilCleared) {
+    MessageLog log;
+    log.showBlock({"GAME OVER", "Press any key"});
+    log.add("[god mode activated]", 0.0);
+    EXPECT_EQ(log.block().size(), 2u);
+    EXPECT_TRUE(log.visible(100.0).empty());
+    EXPECT_EQ(log.block().front(), "GAME OVER");
+    log.clearBlock();
+    EXPECT_TRUE(log.block().empty());
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Image.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Where one character sits in the atlas and how it is placed on a line, all
+// in atlas pixels: (x, y) is the top-left corner of its box in the picture
+// (rows top to bottom), the bearing is from the pen position on the baseline
+// to the box's left edge and up to its top edge.
+struct GlyphBox {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int bearingX = 0;
+    int bearingY = 0;
+    float advance = 0.0f;
+};
+
+// The printable ASCII characters of a TrueType font rasterised at one pixel
+// size into a square grey picture: white where a glyph covers, black
+// elsewhere, with a gap around each glyph so filtering never bleeds one into
+// the next.
+struct FontAtlas {
+    static constexpr int firstCharacter = 32;
+    static constexpr int lastCharacter = 126;
+
+    Image picture{1, 1};
+    std::vector<GlyphBox> glyphs;  // firstCharacter .. lastCharacter in order
+    int pixelSize = 0;
+    float lineHeight = 0.0f;  // baseline to baseline
+    float ascender = 0.0f;    // top of the line box to the baseline
+};
+
+// Nothing when the font cannot be read or its glyphs do not fit the picture;
+// the reason goes to standard error.
+std::optional<FontAtlas> rasteriseFont(const std::string& fontFile, int pixelSize, int atlasSize);
+
+// A C++ header with the atlas's glyph boxes and line metrics as constants, so
+// the game places glyphs without reading anything at run time.
+std::string fontMetricsHeader(const FontAtlas& atlas);
