@@ -21,6 +21,9 @@ struct Controls {
     // likewise: a tap that begins and ends between two frames still counts.
     bool throwArmed = false;
     bool escapePressed = false;
+    // Any key or button pressed since it was last cleared: ends the wait
+    // after the game's end.
+    bool anyPress = false;
 
     // Seconds on the window system's clock: start of the current frame, and
     // the frame of the last accepted throw click.

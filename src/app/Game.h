@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Controls.h"
+#include "app/EffectTable.h"
 #include "render/RenderScale.h"
 #include "renderer/Renderer.h"
 #include "rules/Camera.h"
@@ -68,7 +69,14 @@ public:
     PlayerControls takeControls(const CameraInput& input);
     // The world's events turned into what the player hears and sees.
     void react(const WorldEvents& events);
-    void gameOver();
+    // Marks on screen for hits, kills and hurts.
+    void showEvents(const WorldEvents& events, double now);
+    // Says so on the console and the screen, stops the ambience and plays
+    // the end's cues, then waits for the player before the game ends.
+    void gameOver(const std::vector<EffectCue>& cues);
+    // Without a console to wait on, the window shows the end and waits for
+    // a key, a click, its close button or a byte on the standard input.
+    void waitInWindow();
 
     // Counts a frame's wall-clock length and sets this frame's sceneScale.
     void adaptRenderScale(double frameSeconds);
@@ -92,6 +100,7 @@ public:
     bool fullscreen = false;
 
     Controls controls;
+    EffectTable effects;
     World world;
     Camera camera;
     std::unique_ptr<Renderer> renderer;

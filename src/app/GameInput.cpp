@@ -1,10 +1,15 @@
 #include "app/Game.h"
 
+#include "app/ConsoleInput.h"
 #include "app/DisplayWatch.h"
 #include "app/SoundPlayer.h"
 #include "app/ToggleKeys.h"
 
+#include "hud/ScreenFeedback.h"
+
 #include <iostream>
+#include <sstream>
+#include <string>
 #include <utility>
 
 namespace {
@@ -24,24 +29,29 @@ void Game::mouseButtonCallback(GLFWwindow* window, int button, int action, int) 
 }
 
 void Game::onKey(int key, int action) {
+    if (action == GLFW_PRESS) controls.anyPress = true;
     if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) {
         controls.escapePressed = true;
         return;
     }
-    const Toggle* toggle = ToggleKeys::toggle(key, action, controls, std::cout);
-    if (toggle != nullptr && toggle->effect != nullptr) toggle->effect(*this);
+    std::ostringstream message;
+    const Toggle* toggle = ToggleKeys::toggle(key, action, controls, message);
+    if (toggle == nullptr) return;
+    // The console line as it always was, and the same words on screen.
+    std::string line = message.str();
+    std::cout << line << std::flush;
+    if (!line.empty() && line.back() == '\n') line.pop_back();
+    if (renderer) renderer->feedback->message(line, controls.frameTime);
+    if (toggle->effect != nullptr) toggle->effect(*this);
 }
 
 void Game::onMouseButton(int button, int action) {
+    if (action == GLFW_PRESS) controls.anyPress = true;
     if (button == GLFW_MOUSE_BUTTON_LEFT && action == GLFW_PRESS) controls.clickThrow();
 }
 
 void Game::applySound(Game& game) {
-    if (game.controls.soundEnabled) {
-        SoundPlayer::playLoop(SoundPlayer::ambientSoundPath());
-    } else {
-        SoundPlayer::stopAll();
-    }
+    SoundPlayer::setEnabled(game.controls.soundEnabled);
 }
 
 // The flag starts clear as the scene textures start smooth, so it always says
@@ -85,4 +95,18 @@ PlayerControls Game::takeControls(const CameraInput& input) {
     player.throwSpear = std::exchange(controls.throwArmed, false);
     player.godMode = controls.godMode;
     return player;
+}
+
+void Game::waitInWindow() {
+    controls.anyPress = false;
+    ConsoleInput console;
+    const RenderSwitches switches = controls.renderSwitches();
+    const auto noStep = [](FrameStep) {};
+    while (!controls.anyPress && !glfwWindowShouldClose(window) && !console.byteArrived()) {
+        renderer->beginFrame(switches, sceneScale);
+        renderer->drawFrame(world, camera, switches, sceneScale, glfwGetTime(), noStep);
+        glfwSwapBuffers(window);
+        // A few frames a second keep the picture while nothing moves.
+        glfwWaitEventsTimeout(0.1);
+    }
 }

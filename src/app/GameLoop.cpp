@@ -1,8 +1,14 @@
 #include "app/Game.h"
 
 #include "app/SoundPlayer.h"
+#include "app/ConsoleInput.h"
+#include "hud/GameOverText.h"
+#include "hud/ScreenFeedback.h"
 #include "render/ConsolePause.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -64,19 +70,48 @@ void Game::renderFrame(const CameraInput& input) {
     stepDone(FrameStep::rules);
 
     renderer->advance(deltaTime);
-    renderer->drawFrame(world, camera, switches, sceneScale, stepDone);
+    renderer->drawFrame(world, camera, switches, sceneScale, controls.frameTime, stepDone);
 }
 
 void Game::react(const WorldEvents& events) {
-    for (const WorldEvent& event : events)
-        if (event.kind == WorldEventKind::gameOver) gameOver();
+    const double now = controls.frameTime;
+    showEvents(events, now);
+    const Listener listener{world.player.position, world.player.horizontalAngle};
+    const std::vector<EffectCue> cues = effects.cuesFor(events, listener, now);
+    const bool over = std::any_of(events.begin(), events.end(),
+                                  [](const WorldEvent& event) { return event.kind == WorldEventKind::gameOver; });
+    if (over) {
+        gameOver(cues);
+        return;
+    }
+    for (const EffectCue& cue : cues) SoundPlayer::play(cue);
 }
 
-void Game::gameOver() {
+void Game::showEvents(const WorldEvents& events, double now) {
+    for (const WorldEvent& event : events) {
+        if (event.kind == WorldEventKind::animalHit) {
+            renderer->feedback->hit(now, false);
+            renderer->flashAnimal(event.animal, now);
+        } else if (event.kind == WorldEventKind::animalKilled) {
+            renderer->feedback->hit(now, true);
+        } else if (event.kind == WorldEventKind::playerHurt) {
+            renderer->feedback->hurt(now, world.player.health);
+        }
+    }
+}
+
+void Game::gameOver(const std::vector<EffectCue>& cues) {
     std::cout << "GAME OVER!" << std::endl;
+    std::cout << GameOverText::consoleLine(world.time, world.kills) << std::endl;
     SoundPlayer::stopAll();
-    if (window) glfwIconifyWindow(window);
-    ConsolePause::waitForKey();
+    for (const EffectCue& cue : cues) SoundPlayer::play(cue);
+    renderer->feedback->showBlock(GameOverText::screenLines(world.time, world.kills));
+    if (isatty(STDIN_FILENO)) {
+        if (window) glfwIconifyWindow(window);
+        ConsolePause::waitForKey();
+    } else {
+        waitInWindow();
+    }
     // The frame still finishes; the loop ends at its next test.
     quit = 1;
 }

@@ -2,6 +2,7 @@
 
 #include "AssetManifest.h"
 #include "hud/Crosshair.h"
+#include "hud/ScreenFeedback.h"
 #include "hud/StatusBar.h"
 #include "objects/Animal.h"
 #include "objects/Animation.h"
@@ -118,6 +119,7 @@ void Renderer::loadPrograms() {
     at.basicColorTexture = basicProgram->uniformLocation("color_texture");
     at.basicPlane = basicProgram->uniformLocation("plane");
     at.basicInstanced = basicProgram->uniformLocation("instanced");
+    at.basicFlash = basicProgram->uniformLocation("flash");
     at.shadowColorTexture = shadowProgram->uniformLocation("color_texture");
     at.shadowInstanced = shadowProgram->uniformLocation("instanced");
     at.shadowDepthMvp = shadowProgram->uniformLocation("depthMVP");
@@ -146,6 +148,7 @@ void Renderer::buildMeshes(const World& world) {
                                       static_cast<float>(scene::waterLevel));
     statusBar = std::make_unique<StatusBar>(identity, statusBarProgram.get());
     crosshair = std::make_unique<Crosshair>(identity, crosshairProgram.get());
+    feedback = std::make_unique<ScreenFeedback>();
     trees = std::make_unique<PlantGenerator>(terrain.get(), basicProgram.get(), 5, 9);
     flameSprite = std::make_unique<Grass>(identity, basicProgram.get());
     setTranslation(flameSprite->model, scene::fireX, noise.groundHeight(scene::fireX, scene::fireZ, 0.23),
@@ -162,6 +165,10 @@ void Renderer::applyTextureFiltering(bool nearest) {
         if (*texture) (*texture)->setNearestSampling(nearest);
     // The trees' shadow drops texels by the tree texture's alpha as sampled.
     if (treeShadow) treeShadow->invalidate();
+}
+
+void Renderer::flashAnimal(int index, double now) {
+    if (index >= 0 && index < static_cast<int>(animalHitTimes.size())) animalHitTimes[static_cast<std::size_t>(index)] = now;
 }
 
 void Renderer::advance(float seconds) {

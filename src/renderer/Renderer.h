@@ -30,6 +30,7 @@ class Animation;
 class StatusBar;
 class Crosshair;
 class Grass;
+class ScreenFeedback;
 class SceneObject;
 
 // The steps of a frame in the order they run (the rules include the clear and
@@ -55,8 +56,11 @@ public:
     void beginFrame(const RenderSwitches& switches, float sceneScale);
     // The frame's 3D passes at `sceneScale` of the window, then the overlays,
     // into framebuffer 0. `stepDone` hears the end of each step.
+    // `now` is the frame's time on the game's clock, for what fades.
     void drawFrame(const World& world, const Camera& camera, const RenderSwitches& switches, float sceneScale,
-                   const std::function<void(FrameStep)>& stepDone);
+                   double now, const std::function<void(FrameStep)>& stepDone);
+    // The animal `index` was hit at `now`: it flashes briefly.
+    void flashAnimal(int index, double now);
     // Makes the targets anew when the window's size has changed.
     void followWindowSize(int windowWidth, int windowHeight);
     void applyTextureFiltering(bool nearest);
@@ -92,6 +96,7 @@ public:
         GLint basicColorTexture = -1;
         GLint basicPlane = -1;
         GLint basicInstanced = -1;
+        GLint basicFlash = -1;
         GLint shadowColorTexture = -1;
         GLint shadowInstanced = -1;
         GLint shadowDepthMvp = -1;
@@ -159,6 +164,8 @@ public:
     std::unique_ptr<StatusBar> statusBar;
     std::unique_ptr<Crosshair> crosshair;
     std::unique_ptr<Grass> flameSprite;
+    // Messages, hit marks and the red of a hurt, over everything.
+    std::unique_ptr<ScreenFeedback> feedback;
 
 private:
     void loadPrograms();
@@ -182,7 +189,10 @@ private:
     void findWaterOnScreen(const Camera& camera, const NoiseGenerator& noise);
     void renderReflectionImage(const World& world, const Camera& camera, const RenderSwitches& switches);
     void renderRefractionImage(const World& world, const Camera& camera, const RenderSwitches& switches);
-    void drawOverlays(const World& world, bool scaled, glm::ivec2 sceneSize);
+    void drawOverlays(const World& world, bool scaled, glm::ivec2 sceneSize, double now);
 
     Locations at;
+    // When each animal was last hit, and the frame's time its flash is measured at.
+    std::array<double, 4> animalHitTimes{-1e9, -1e9, -1e9, -1e9};
+    double frameNow = 0.0;
 };

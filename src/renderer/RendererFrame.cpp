@@ -1,6 +1,7 @@
 #include "renderer/Renderer.h"
 
 #include "hud/Crosshair.h"
+#include "hud/ScreenFeedback.h"
 #include "hud/StatusBar.h"
 #include "objects/Animal.h"
 #include "objects/Animation.h"
@@ -117,6 +118,14 @@ glm::vec3 treeCullingCentre(glm::vec3 eye, const RenderSwitches& switches) {
     return switches.culling ? eye : glm::vec3(0.0f, -100.0f, 0.0f);
 }
 
+// A hit animal flashes at once and fades back within a fifth of a second.
+constexpr double flashSeconds = 0.2;
+
+float flashShare(double sinceHit) {
+    if (sinceHit < 0.0 || sinceHit >= flashSeconds) return 0.0f;
+    return static_cast<float>(1.0 - sinceHit / flashSeconds);
+}
+
 // Blending as the transparency switch asks, with the usual alpha blend.
 void restoreBlending(const RenderSwitches& switches) {
     if (switches.transparency)
@@ -138,7 +147,8 @@ void Renderer::beginFrame(const RenderSwitches& switches, float sceneScale) {
 }
 
 void Renderer::drawFrame(const World& world, const Camera& camera, const RenderSwitches& switches,
-                         float sceneScale, const std::function<void(FrameStep)>& stepDone) {
+                         float sceneScale, double now, const std::function<void(FrameStep)>& stepDone) {
+    frameNow = now;
     reflectionRegion = scaledSize(reflectionWidth, reflectionHeight, sceneScale);
     refractionRegion = scaledSize(refractionWidth, refractionHeight, sceneScale);
     bird->showWings(world.bird.tipHeight());
@@ -166,7 +176,7 @@ void Renderer::drawFrame(const World& world, const Camera& camera, const RenderS
     stepDone(FrameStep::scene);
     renderWater(camera);
     stepDone(FrameStep::water);
-    drawOverlays(world, scaled, sceneSize);
+    drawOverlays(world, scaled, sceneSize, now);
     stepDone(FrameStep::overlays);
 }
 
@@ -333,8 +343,11 @@ void Renderer::drawSprites(const World& world, const Camera& camera, const glm::
     glUseProgram(basicProgram->program);
     bindSampler(textureUnit::bear, bearTexture->id, at.basicColorTexture);
     glUniform4fv(at.basicPlane, 1, glm::value_ptr(clipPlane));
-    for (const Creature& creature : world.animals)
-        drawSprite(*animal, Animal::modelAt(creature.place), viewProjection, clipPlane);
+    for (std::size_t i = 0; i < world.animals.size(); ++i) {
+        glUniform1f(at.basicFlash, flashShare(frameNow - animalHitTimes[i]));
+        drawSprite(*animal, Animal::modelAt(world.animals[i].place), viewProjection, clipPlane);
+    }
+    glUniform1f(at.basicFlash, 0.0f);
     if (world.spear.active) {
         bindSampler(textureUnit::spear, spearTexture->id, at.basicColorTexture);
         drawSprite(*spear, world.spear.pose, viewProjection, clipPlane);
@@ -352,7 +365,7 @@ void Renderer::drawSprites(const World& world, const Camera& camera, const glm::
 }
 
 // The overlays stay sharp: drawn at the window's own resolution.
-void Renderer::drawOverlays(const World& world, bool scaled, glm::ivec2 sceneSize) {
+void Renderer::drawOverlays(const World& world, bool scaled, glm::ivec2 sceneSize, double now) {
     if (scaled) {
         bindTarget(0, {width, height});
         upscaler->draw(sceneTarget->texture, glm::vec2(sceneSize) / glm::vec2(width, height));
@@ -362,4 +375,5 @@ void Renderer::drawOverlays(const World& world, bool scaled, glm::ivec2 sceneSiz
     statusBar->draw();
     glUseProgram(crosshairProgram->program);
     crosshair->draw();
+    feedback->draw(now, {width, height});
 }

@@ -50,6 +50,7 @@ World::World() : player(heights) {
 // this step turns and moves them.
 WorldEvents World::step(float seconds, const PlayerControls& controls) {
     WorldEvents events;
+    time += seconds;
     if (controls.throwSpear) {
         spear.launch(player.position, player.gaze(), player.view());
         events.push_back({WorldEventKind::spearThrown, -1, 0, 0.0f, spear.place()});
@@ -110,6 +111,7 @@ bool World::strike(std::size_t index, glm::vec3 place, WorldEvents& events) {
     events.push_back({WorldEventKind::animalHit, which, spearDamage, 0.0f, place});
     if (animal.health > 0) return false;
     respawn(animal);
+    ++kills;
     events.push_back({WorldEventKind::animalKilled, which, 0, 0.0f, place});
     return true;
 }

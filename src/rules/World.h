@@ -44,6 +44,9 @@ public:
     // The spear hurts in steps of 1/60 s, whatever the frame rate; a stall of
     // more than a minute counts as a minute.
     StepClock hitClock{60.0, 3600};
+    // Seconds the world has run, and the animals killed in them.
+    double time = 0.0;
+    int kills = 0;
 
 private:
     void updateWorld(float seconds, bool godMode, WorldEvents& events);

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "hud/HitMarker.h"
+#include "hud/HurtTint.h"
+#include "hud/MessageLog.h"
+#include "hud/TextRenderer.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class ShaderProgram;
+class Texture;
+
+// What the screen tells the player besides the scene: the messages, the
+// game-over block, the hit mark at the crosshair and the red of a hurt. Each
+// part draws nothing while it has nothing to show.
+class ScreenFeedback {
+public:
+    // Builds its programs and the font atlas; a program that does not build
+    // leaves the feedback out, never the game.
+    ScreenFeedback();
+    ~ScreenFeedback();
+    ScreenFeedback(const ScreenFeedback&) = delete;
+    ScreenFeedback& operator=(const ScreenFeedback&) = delete;
+
+    void message(const std::string& text, double now) { log.add(text, now); }
+    void showBlock(std::vector<std::string> lines) { log.showBlock(std::move(lines)); }
+    void hit(double now, bool kill);
+    void hurt(double now, float health);
+
+    // Over whatever is drawn, at the window's own resolution.
+    void draw(double now, glm::ivec2 window) const;
+
+    const MessageLog& messages() const { return log; }
+
+private:
+    std::unique_ptr<ShaderProgram> overlayProgram;
+    std::unique_ptr<ShaderProgram> tintProgram;
+    std::unique_ptr<Texture> atlas;
+    std::unique_ptr<TextRenderer> text;
+    std::unique_ptr<HitMarker> marker;
+    std::unique_ptr<HurtTint> tint;
+    MessageLog log;
+};
