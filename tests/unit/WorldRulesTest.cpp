@@ -73,6 +73,17 @@ void expectHitsTakeTenAndKillsFollowTheirHit(const WorldEvents& events) {
     }
 }
 
+// The first animal on the player, who has a tenth of the health left; the
+// others stand where they are, the spear far aside.
+void standOnThePlayerWithATenthLeft(World& rules) {
+    const glm::vec3 here(5.0f, static_cast<float>(rules.noise().groundHeight(5.0f, 5.0f, 0.1)), 5.0f);
+    rules.player.position = here;
+    rules.player.health = 0.1f;
+    rules.spear.pose = placedAt(spearAside);
+    for (Creature& animal : rules.animals) animal.speed = 0.0f;
+    rules.animals[0].place = here;
+}
+
 // A world whose spear rests far aside and whose animals stand far off until
 // a test puts them somewhere.
 class WorldRules : public ::testing::Test {
@@ -153,12 +164,7 @@ TEST_F(WorldRules, ContactStartsStrictlyInsideTwoTenths) {
 TEST_F(WorldRules, LastDropClampsAtZeroAndEndsTheGameInThatFrame) {
     Game game;
     World& rules = game.world;
-    const glm::vec3 here = settledAnimalPosition(5.0f, 5.0f);
-    rules.player.position = here;
-    rules.spear.pose = placedAt(spearAside);
-    for (Creature& animal : rules.animals) animal.speed = 0.0f;
-    rules.animals[0].place = here;
-    rules.player.health = 0.1f;
+    standOnThePlayerWithATenthLeft(rules);
 
     const WorldEvents events = rules.step(0.5f, PlayerControls{});
     EXPECT_EQ(rules.player.health, 0.0f);
@@ -179,12 +185,7 @@ TEST_F(WorldRules, LastDropClampsAtZeroAndEndsTheGameInThatFrame) {
 TEST_F(WorldRules, HealthAboveZeroPlaysOn) {
     Game game;
     World& rules = game.world;
-    const glm::vec3 here = settledAnimalPosition(5.0f, 5.0f);
-    rules.player.position = here;
-    rules.spear.pose = placedAt(spearAside);
-    for (Creature& animal : rules.animals) animal.speed = 0.0f;
-    rules.animals[0].place = here;
-    rules.player.health = 0.1f;
+    standOnThePlayerWithATenthLeft(rules);
 
     const WorldEvents events = rules.step(0.1f, PlayerControls{});
     EXPECT_NEAR(rules.player.health, 0.05f, 1e-6f);
