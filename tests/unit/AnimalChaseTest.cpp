@@ -1,18 +1,12 @@
-#include "objects/Animal.h"
+#include "rules/Creature.h"
 #include "rules/WorldLayout.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 namespace {
-
-// The animal's model as the world places it: at `position`, drawn at half size.
-glm::mat4 animalAt(glm::vec3 position) {
-    return glm::scale(glm::translate(glm::mat4(1.0f), position), glm::vec3(0.5f));
-}
 
 // Height function whose ground is 0 everywhere, so a chase step lands at 0.1.
 NoiseGenerator flatGround() {
@@ -30,8 +24,8 @@ struct ChaseCase {
     glm::vec3 expected;  // world position after one step
 };
 
-// Worked by hand with the half-size scale: the world move is half of
-// offset * factor * speed, and the height is always reset to the ground + 0.1.
+// Worked by hand: the move is half of offset * factor * speed, and the height
+// is always reset to the ground + 0.1.
 const ChaseCase chaseCases[] = {
     // 20 away: factor = 0.1 * 0.5, step (2, 0, 0), world move 1.
     {"FarTargetClosesFixedShare", {0, 0, 0}, {20, 0, 0}, 0.1f, 2.0f, {1.0f, 0.1f, 0.0f}},
@@ -63,14 +57,10 @@ class AnimalChaseTable : public ::testing::TestWithParam<ChaseCase> {};
 
 TEST_P(AnimalChaseTable, MovesByTheChaseRule) {
     const ChaseCase& c = GetParam();
-    const glm::mat4 start = animalAt(c.start);
-    const glm::mat4 moved = Animal::chaseStep(start, c.speed, c.seconds, c.target, flatGround());
-    EXPECT_NEAR(moved[3].x, c.expected.x, 1e-5f);
-    EXPECT_NEAR(moved[3].y, c.expected.y, 1e-6f);
-    EXPECT_NEAR(moved[3].z, c.expected.z, 1e-5f);
-    EXPECT_EQ(moved[3].w, 1.0f);
-    // The animal never turns or grows.
-    for (int column = 0; column < 3; ++column) EXPECT_EQ(moved[column], start[column]);
+    const glm::vec3 moved = Creature::chaseStep(c.start, c.speed, c.seconds, c.target, flatGround());
+    EXPECT_NEAR(moved.x, c.expected.x, 1e-5f);
+    EXPECT_NEAR(moved.y, c.expected.y, 1e-6f);
+    EXPECT_NEAR(moved.z, c.expected.z, 1e-5f);
 }
 
 INSTANTIATE_TEST_SUITE_P(ChaseRule, AnimalChaseTable, ::testing::ValuesIn(chaseCases),
@@ -86,10 +76,10 @@ std::optional<glm::vec2> groundPointBelow(const NoiseGenerator& noise, double he
 
 TEST(AnimalChase, StandsOnTheGroundAtItsNewPosition) {
     const NoiseGenerator noise;
-    const glm::mat4 moved = Animal::chaseStep(animalAt({3, 0, 4}), 2.0f, 0.5f, {8, 0, 4}, noise);
+    const glm::vec3 moved = Creature::chaseStep({3, 0, 4}, 2.0f, 0.5f, {8, 0, 4}, noise);
     // Sampled where it arrived, not where it started.
-    EXPECT_NE(moved[3].x, 3.0f);
-    EXPECT_EQ(moved[3].y, static_cast<float>(noise.groundHeight(moved[3].x, moved[3].z, 0.1)));
+    EXPECT_NE(moved.x, 3.0f);
+    EXPECT_EQ(moved.y, static_cast<float>(noise.groundHeight(moved.x, moved.z, 0.1)));
 }
 
 TEST(AnimalChase, WadesOnTheWaterSurfaceOverDeepWater) {
@@ -97,8 +87,8 @@ TEST(AnimalChase, WadesOnTheWaterSurfaceOverDeepWater) {
     const std::optional<glm::vec2> deep = groundPointBelow(noise, -1.0);
     ASSERT_TRUE(deep) << "the landscape has no deep water";
     const glm::vec3 start(deep->x, 0.0f, deep->y);
-    const glm::mat4 moved = Animal::chaseStep(animalAt(start), 2.0f, 0.0f, {0, 0, 0}, noise);
-    EXPECT_EQ(moved[3].y, static_cast<float>(scene::waterLevel));
+    const glm::vec3 moved = Creature::chaseStep(start, 2.0f, 0.0f, {0, 0, 0}, noise);
+    EXPECT_EQ(moved.y, static_cast<float>(scene::waterLevel));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "objects/Animation.h"
+#include "rules/BirdFlight.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ TEST(AnimationFlap, WingsUpForTheFirstHalfOfEachBeat) {
     };
     for (const FlapCase& c : cases) {
         float flapTime = c.flapTime;
-        EXPECT_EQ(Animation::flap(flapTime, c.seconds), c.wingHeight) << c.what;
+        EXPECT_EQ(BirdFlight::flap(flapTime, c.seconds), c.wingHeight) << c.what;
         EXPECT_FLOAT_EQ(flapTime, c.flapTimeAfter) << c.what;
     }
 }
@@ -39,7 +39,7 @@ TEST(AnimationFlap, OneBeatLastsJustOverASecond) {
     int upFrames = 0;
     int frames = 0;
     do {
-        if (Animation::flap(flapTime, frame) > 0.0f) ++upFrames;
+        if (BirdFlight::flap(flapTime, frame) > 0.0f) ++upFrames;
         ++frames;
     } while (flapTime != 0.0f);
     EXPECT_NEAR(frames * frame, 1.01f, 1e-4f);
@@ -47,8 +47,8 @@ TEST(AnimationFlap, OneBeatLastsJustOverASecond) {
 }
 
 TEST(AnimationMesh, OnlyTheWingTipsMove) {
-    const std::array<glm::vec3, 12> flat = Animation::wingPositions(0.75f);
-    const std::array<glm::vec3, 12> up = Animation::wingPositions(1.55f);
+    const std::array<glm::vec3, 12> flat = BirdFlight::wingPositions(0.75f);
+    const std::array<glm::vec3, 12> up = BirdFlight::wingPositions(1.55f);
     EXPECT_EQ(flat[0], glm::vec3(-1.0f, -0.2f, 0.0f));
     EXPECT_EQ(flat[2], glm::vec3(1.0f, 0.75f, 0.0f));
     for (size_t v = 0; v < flat.size(); ++v) {
@@ -70,9 +70,13 @@ glm::mat4 startingBird() {
     return model;
 }
 
+TEST(AnimationFlight, StartsAtATenthOfItsSizeAboveTheField) {
+    EXPECT_EQ(BirdFlight().pose, startingBird());
+}
+
 glm::mat4 flyFor(glm::mat4 model, double seconds, int frames) {
     const float step = static_cast<float>(seconds / frames);
-    for (int k = 0; k < frames; ++k) model = Animation::fly(model, step);
+    for (int k = 0; k < frames; ++k) model = BirdFlight::fly(model, step);
     return model;
 }
 
@@ -99,7 +103,7 @@ TEST(AnimationFlight, BackAtItsStartAfterTwoPiSeconds) {
 }
 
 TEST(AnimationFlight, ZeroFrameStaysPut) {
-    EXPECT_EQ(Animation::fly(startingBird(), 0.0f), startingBird());
+    EXPECT_EQ(BirdFlight::fly(startingBird(), 0.0f), startingBird());
 }
 
 }  // namespace

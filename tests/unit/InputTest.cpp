@@ -1,7 +1,5 @@
-#include "InputFlagsSnapshot.h"
-
+#include "app/Controls.h"
 #include "app/Game.h"
-#include "app/InputFlags.h"
 #include "app/ToggleKeys.h"
 
 #include <gtest/gtest.h>
@@ -13,43 +11,40 @@
 
 namespace {
 
-// Every test starts and ends with the flags a fresh process has.
-class Input : public ::testing::Test {
-protected:
-    void SetUp() override { startingFlags.restore(); }
-    void TearDown() override { startingFlags.restore(); }
-
-    static std::vector<bool> switches() {
-        std::vector<bool> values;
-        for (const Toggle& toggle : ToggleKeys::table()) values.push_back(*toggle.flag);
-        return values;
-    }
-};
-
-TEST_F(Input, FreshGameHasSoundShadowsCullingAndTheAutomaticScaleOnAndTheRestOff) {
-    EXPECT_TRUE(soundEnabled);
-    EXPECT_FALSE(showFps);
-    EXPECT_FALSE(wireframe);
-    EXPECT_FALSE(nearestSampling);
-    EXPECT_TRUE(automaticScale);
-    EXPECT_FALSE(godMode);
-    EXPECT_TRUE(shadowsEnabled);
-    EXPECT_TRUE(cullingEnabled);
-    EXPECT_FALSE(transparencyEnabled);
-    EXPECT_FALSE(spearActive);
-    EXPECT_FALSE(spearLaunched);
+std::vector<bool> switches(const Controls& controls) {
+    std::vector<bool> values;
+    for (const Toggle& toggle : ToggleKeys::table()) values.push_back(controls.*toggle.flag);
+    return values;
 }
 
-TEST_F(Input, EachFunctionKeyReportsAndFlipsItsFlagBothWays) {
+TEST(Input, FreshControlsHaveSoundShadowsCullingAndTheAutomaticScaleOnAndTheRestOff) {
+    const Controls controls;
+    EXPECT_TRUE(controls.soundEnabled);
+    EXPECT_FALSE(controls.showFps);
+    EXPECT_FALSE(controls.wireframe);
+    EXPECT_FALSE(controls.nearestSampling);
+    EXPECT_TRUE(controls.automaticScale);
+    EXPECT_FALSE(controls.godMode);
+    EXPECT_TRUE(controls.shadowsEnabled);
+    EXPECT_TRUE(controls.cullingEnabled);
+    EXPECT_FALSE(controls.transparencyEnabled);
+    EXPECT_FALSE(controls.throwArmed);
+    EXPECT_FALSE(controls.escapePressed);
+}
+
+TEST(Input, EachFunctionKeyReportsAndFlipsItsFlagBothWays) {
     ASSERT_FALSE(ToggleKeys::table().empty());
     for (const Toggle& toggle : ToggleKeys::table()) {
         SCOPED_TRACE(testing::Message() << "key " << toggle.key);
-        const bool initial = *toggle.flag;
+        Controls controls;
+        const std::vector<bool> untouched = switches(controls);
+        const bool initial = controls.*toggle.flag;
         std::ostringstream out;
-        EXPECT_EQ(ToggleKeys::toggle(toggle.key, GLFW_PRESS, out), toggle.flag);
-        EXPECT_EQ(*toggle.flag, !initial);
-        EXPECT_EQ(ToggleKeys::toggle(toggle.key, GLFW_PRESS, out), toggle.flag);
-        EXPECT_EQ(*toggle.flag, initial);
+        EXPECT_EQ(ToggleKeys::toggle(toggle.key, GLFW_PRESS, controls, out), &toggle);
+        EXPECT_EQ(controls.*toggle.flag, !initial);
+        EXPECT_EQ(ToggleKeys::toggle(toggle.key, GLFW_PRESS, controls, out), &toggle);
+        EXPECT_EQ(controls.*toggle.flag, initial);
+        EXPECT_EQ(switches(controls), untouched);
         const std::string first = initial ? toggle.messageWhenSet : toggle.messageWhenClear;
         const std::string second = initial ? toggle.messageWhenClear : toggle.messageWhenSet;
         EXPECT_EQ(out.str(), first + "\n" + second + "\n");
@@ -57,7 +52,7 @@ TEST_F(Input, EachFunctionKeyReportsAndFlipsItsFlagBothWays) {
     }
 }
 
-TEST_F(Input, ReleasesRepeatsAndOtherKeysChangeNothing) {
+TEST(Input, ReleasesRepeatsAndOtherKeysChangeNothing) {
     struct Ignored {
         int key;
         int action;
@@ -73,35 +68,37 @@ TEST_F(Input, ReleasesRepeatsAndOtherKeysChangeNothing) {
                                           [key](const Toggle& toggle) { return toggle.key == key; });
         if (!switches) ignored.push_back({key, GLFW_PRESS});
     }
-    const std::vector<bool> before = switches();
+    Controls controls;
+    const std::vector<bool> before = switches(controls);
     for (const Ignored& event : ignored) {
         std::ostringstream out;
-        EXPECT_EQ(ToggleKeys::toggle(event.key, event.action, out), nullptr) << event.key;
+        EXPECT_EQ(ToggleKeys::toggle(event.key, event.action, controls, out), nullptr) << event.key;
         EXPECT_EQ(out.str(), "") << event.key;
     }
-    EXPECT_EQ(switches(), before);
+    EXPECT_EQ(switches(controls), before);
 }
 
 // The textures start smooth, so the first press switches them to nearest.
-TEST_F(Input, FirstF4WithoutAGameReportsNearestAndFlips) {
+TEST(Input, FirstF4WithoutAWindowReportsNearestAndFlips) {
+    Game game;
     testing::internal::CaptureStdout();
-    Game::keyCallback(nullptr, GLFW_KEY_F4, 0, GLFW_PRESS, 0);
+    game.onKey(GLFW_KEY_F4, GLFW_PRESS);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "[sampling quality set to nearest neighbour]\n");
-    EXPECT_TRUE(nearestSampling);
+    EXPECT_TRUE(game.controls.nearestSampling);
 }
 
 // A click arms a throw only more than a second after the last accepted one,
 // measured from the start of the frame in whose event poll it arrives. An
 // accepted click moves the stamp, so the next within a second is refused; a
-// refused one neither takes back a spear in flight nor moves the stamp.
-TEST_F(Input, ThrowClickArmsOnlyAfterTheCooldown) {
+// refused one neither disarms a throw already armed nor moves the stamp.
+TEST(Input, ThrowClickArmsOnlyAfterTheCooldown) {
     struct ClickCase {
         const char* name;
         int button;
         int action;
         double frameTime;
         double lastThrowTime;
-        bool thrownBefore;
+        bool armedBefore;
         bool arms;
     };
     const ClickCase cases[] = {
@@ -112,20 +109,19 @@ TEST_F(Input, ThrowClickArmsOnlyAfterTheCooldown) {
         {"exactly one second", GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 11.0, 10.0, true, false},
         {"just past one second", GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 11.0001, 10.0, true, true},
         {"1.25 s later", GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 11.25, 10.0, true, true},
-        {"release", GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 20.0, 10.0, true, false},
-        {"right button", GLFW_MOUSE_BUTTON_RIGHT, GLFW_PRESS, 20.0, 10.0, true, false},
-        {"middle button", GLFW_MOUSE_BUTTON_MIDDLE, GLFW_PRESS, 20.0, 10.0, true, false},
+        {"release", GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 20.0, 10.0, false, false},
+        {"right button", GLFW_MOUSE_BUTTON_RIGHT, GLFW_PRESS, 20.0, 10.0, false, false},
+        {"middle button", GLFW_MOUSE_BUTTON_MIDDLE, GLFW_PRESS, 20.0, 10.0, false, false},
     };
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.name);
-        spearActive = c.thrownBefore;
-        spearLaunched = c.thrownBefore;
-        frameTime = c.frameTime;
-        lastThrowTime = c.lastThrowTime;
-        Game::mouseButtonCallback(nullptr, c.button, c.action, 0);
-        EXPECT_EQ(spearActive, c.thrownBefore || c.arms);
-        EXPECT_EQ(spearLaunched, c.thrownBefore && !c.arms);
-        EXPECT_EQ(lastThrowTime, c.arms ? c.frameTime : c.lastThrowTime);
+        Game game;
+        game.controls.throwArmed = c.armedBefore;
+        game.controls.frameTime = c.frameTime;
+        game.controls.lastThrowTime = c.lastThrowTime;
+        game.onMouseButton(c.button, c.action);
+        EXPECT_EQ(game.controls.throwArmed, c.armedBefore || c.arms);
+        EXPECT_EQ(game.controls.lastThrowTime, c.arms ? c.frameTime : c.lastThrowTime);
     }
 }
 

@@ -24,7 +24,7 @@ const LakeMap& gameLakes() {
 glm::mat4 cameraAt(glm::vec3 eye, float yaw, float pitch) {
     Game game;
     aimCamera(game, eye, yaw, pitch);
-    return game.projection * game.view;
+    return game.camera.projection * game.camera.view;
 }
 
 bool inside(const ScreenArea& area, glm::vec2 point) {

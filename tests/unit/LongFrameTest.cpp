@@ -1,8 +1,8 @@
-#include "app/Game.h"
-#include "app/InputFlags.h"
-#include "objects/Animal.h"
-#include "objects/Animation.h"
-#include "objects/Spear.h"
+#include "rules/BirdFlight.h"
+#include "rules/Camera.h"
+#include "rules/Creature.h"
+#include "rules/Player.h"
+#include "rules/SpearFlight.h"
 #include "world/Water.h"
 
 #include <gtest/gtest.h>
@@ -24,9 +24,11 @@ bool finite(const glm::mat4& matrix) {
     return true;
 }
 
+bool finite(glm::vec3 point) { return std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z); }
+
 // Along the ground: the animals keep to it, the player's eye stands above it.
-float groundDistance(const glm::mat4& model, glm::vec3 player) {
-    return glm::length(glm::vec2(model[3].x - player.x, model[3].z - player.z));
+float groundDistance(glm::vec3 place, glm::vec3 player) {
+    return glm::length(glm::vec2(place.x - player.x, place.z - player.z));
 }
 
 glm::mat4 placedAt(float x, float z) {
@@ -44,15 +46,16 @@ TEST(LongFrame, AnimalsAnywhereAroundThePlayerStayFiniteAndKeepChasing) {
     for (const float length : frameLengths) {
         for (const glm::vec2& place : places) {
             SCOPED_TRACE(::testing::Message() << "frame " << length << " s from " << place.x << ", " << place.y);
-            const float start = groundDistance(placedAt(place.x, place.y), player);
-            glm::mat4 model = Animal::chaseStep(placedAt(place.x, place.y), 2.0f, length, player, noise);
-            ASSERT_TRUE(finite(model));
-            float distance = groundDistance(model, player);
+            const glm::vec3 from(place.x, 0.0f, place.y);
+            const float start = groundDistance(from, player);
+            glm::vec3 animal = Creature::chaseStep(from, 2.0f, length, player, noise);
+            ASSERT_TRUE(finite(animal));
+            float distance = groundDistance(animal, player);
             ASSERT_LE(distance, start + 1e-4f) << "the long frame carried the animal away";
             for (int frame = 0; frame < 600; ++frame) {
-                model = Animal::chaseStep(model, 2.0f, ordinaryFrame, player, noise);
-                ASSERT_TRUE(finite(model)) << "frame " << frame << " after the long one";
-                const float closer = groundDistance(model, player);
+                animal = Creature::chaseStep(animal, 2.0f, ordinaryFrame, player, noise);
+                ASSERT_TRUE(finite(animal)) << "frame " << frame << " after the long one";
+                const float closer = groundDistance(animal, player);
                 ASSERT_LE(closer, distance + 1e-4f) << "frame " << frame << " after the long one backed off";
                 distance = closer;
             }
@@ -66,9 +69,9 @@ TEST(LongFrame, BirdSpearAndWaterStayFinite) {
     for (const float length : frameLengths) {
         SCOPED_TRACE(length);
         float flapTime = 0.0f;
-        EXPECT_TRUE(finite(Animation::fly(placedAt(6.0f, 13.8f), length)));
-        EXPECT_TRUE(std::isfinite(Animation::flap(flapTime, length)));
-        EXPECT_TRUE(finite(Spear::flown(placedAt(8.7f, 11.5f), glm::vec3(0.0f, 0.0f, -1.0f), length)));
+        EXPECT_TRUE(finite(BirdFlight::fly(placedAt(6.0f, 13.8f), length)));
+        EXPECT_TRUE(std::isfinite(BirdFlight::flap(flapTime, length)));
+        EXPECT_TRUE(finite(SpearFlight::flown(placedAt(8.7f, 11.5f), glm::vec3(0.0f, 0.0f, -1.0f), length)));
         const float moveFactor = Water::advanceMoveFactor(0.5f, 0.03f * length);
         EXPECT_GE(moveFactor, 0.0f);
         EXPECT_LE(moveFactor, 1.0f);
@@ -78,33 +81,32 @@ TEST(LongFrame, BirdSpearAndWaterStayFinite) {
 // The window shrunk to 1 by 1 puts the pointer far off its centre, and a long
 // frame then moves the eye a long way.
 TEST(LongFrame, CameraMatricesStayFiniteWalkingAndFlying) {
+    const NoiseGenerator noise;
     for (const bool flying : {false, true}) {
         for (const float length : frameLengths) {
             SCOPED_TRACE(::testing::Message() << (flying ? "flying " : "walking ") << length << " s");
-            godMode = flying;
-            Game game;
-            CameraInput input;
-            input.windowWidth = 1;
-            input.windowHeight = 1;
-            input.cursorX = 320.0;
-            input.cursorY = 180.0;
-            input.forward = true;
-            input.left = true;
-            game.applyCameraInput(input, length);
-            EXPECT_TRUE(finite(game.view));
-            EXPECT_TRUE(finite(game.projection));
-            EXPECT_TRUE(std::isfinite(game.position.x) && std::isfinite(game.position.y) &&
-                        std::isfinite(game.position.z));
+            Player player(noise);
+            PlayerControls controls;
+            controls.godMode = flying;
+            // The turn of a pointer at (320, 180) in a 1 by 1 window.
+            controls.turnYaw = -0.005f * 320.0f;
+            controls.turnPitch = -0.005f * 180.0f;
+            controls.forward = true;
+            controls.left = true;
+            player.steer(controls, length, noise);
+            const Camera camera = Camera::of(player, 1, 1, Camera{});
+            EXPECT_TRUE(finite(camera.view));
+            EXPECT_TRUE(finite(camera.projection));
+            EXPECT_TRUE(finite(player.position));
             // Flight goes anywhere; a walk ends inside the field, however long the step.
             if (!flying) {
-                EXPECT_GE(game.position.x, 0.2f);
-                EXPECT_LE(game.position.x, game.maxX);
-                EXPECT_GE(game.position.z, 0.2f);
-                EXPECT_LE(game.position.z, game.maxZ);
+                EXPECT_GE(player.position.x, Player::fieldEdge);
+                EXPECT_LE(player.position.x, Player::maxX);
+                EXPECT_GE(player.position.z, Player::fieldEdge);
+                EXPECT_LE(player.position.z, Player::maxZ);
             }
         }
     }
-    godMode = false;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "objects/Spear.h"
+#include "rules/SpearFlight.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ void expectNear(glm::vec3 actual, glm::vec3 expected, float tolerance) {
 
 TEST(SpearLaunch, StartsJustBelowTheEyeWhateverItsTurn) {
     const glm::vec3 eye(8.74f, 1.3f, 11.47f);
-    const glm::mat4 launched = Spear::launchModel(eye, viewWithFirstColumn(-0.9f, 0.3f, 0.7f));
+    const glm::mat4 launched = SpearFlight::launchPose(eye, viewWithFirstColumn(-0.9f, 0.3f, 0.7f));
     expectNear(glm::vec3(launched[3]), {8.74f, 1.25f, 11.47f}, 1e-6f);
     EXPECT_EQ(launched[3].w, 1.0f);
 }
@@ -29,21 +29,21 @@ TEST(SpearLaunch, StartsJustBelowTheEyeWhateverItsTurn) {
 TEST(SpearLaunch, TurnsAboutXThenYThenZByTheViewsFirstColumn) {
     const float a = 0.4f;
     const float b = -0.7f;
-    const glm::mat4 launched = Spear::launchModel({0, 0, 0}, viewWithFirstColumn(a, b, 0.0f));
+    const glm::mat4 launched = SpearFlight::launchPose({0, 0, 0}, viewWithFirstColumn(a, b, 0.0f));
     // Rx(a) * Ry(b) applied to the x axis; the other order would leave y at 0.
     expectNear(glm::vec3(launched[0]),
                {std::cos(b), std::sin(a) * std::sin(b), -std::cos(a) * std::sin(b)}, 1e-6f);
 
     const float c = 0.6f;
-    const glm::mat4 turnedAboutZ = Spear::launchModel({0, 0, 0}, viewWithFirstColumn(0, 0, c));
+    const glm::mat4 turnedAboutZ = SpearFlight::launchPose({0, 0, 0}, viewWithFirstColumn(0, 0, c));
     expectNear(glm::vec3(turnedAboutZ[0]), {std::cos(c), std::sin(c), 0.0f}, 1e-6f);
 }
 
-TEST(SpearFlight, CoversTwentyUnitsInTenSecondsAlongItsDirection) {
-    const glm::mat4 launched = Spear::launchModel({5, 1, 5}, viewWithFirstColumn(1, 0.5f, -1));
+TEST(SpearPath, CoversTwentyUnitsInTenSecondsAlongItsDirection) {
+    const glm::mat4 launched = SpearFlight::launchPose({5, 1, 5}, viewWithFirstColumn(1, 0.5f, -1));
     const glm::vec3 direction = glm::normalize(glm::vec3(1.0f, -2.0f, 2.0f));
     glm::mat4 model = launched;
-    for (int frame = 0; frame < 1000; ++frame) model = Spear::flown(model, direction, 0.01f);
+    for (int frame = 0; frame < 1000; ++frame) model = SpearFlight::flown(model, direction, 0.01f);
 
     const glm::vec3 travelled = glm::vec3(model[3]) - glm::vec3(launched[3]);
     expectNear(travelled, direction * 20.0f, 1e-3f);
@@ -51,9 +51,9 @@ TEST(SpearFlight, CoversTwentyUnitsInTenSecondsAlongItsDirection) {
     for (int column = 0; column < 3; ++column) EXPECT_EQ(model[column], launched[column]);
 }
 
-TEST(SpearFlight, StaysPutWithoutADirection) {
+TEST(SpearPath, StaysPutWithoutADirection) {
     const glm::mat4 resting = glm::translate(glm::mat4(1.0f), glm::vec3(8.73f, 1.0f, 11.46f));
-    EXPECT_EQ(Spear::flown(resting, glm::vec3(0.0f), 0.5f), resting);
+    EXPECT_EQ(SpearFlight::flown(resting, glm::vec3(0.0f), 0.5f), resting);
 }
 
 }  // namespace

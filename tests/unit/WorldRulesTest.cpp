@@ -1,0 +1,459 @@
+#include "app/Game.h"
+#include "rules/World.h"
+#include "rules/WorldLayout.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The console wait after "GAME OVER!" reads standard input; point it at an
+// empty file for the test's duration so it returns at once, even from a terminal.
+class EmptyStandardInput {
+public:
+    EmptyStandardInput() : saved(dup(STDIN_FILENO)) {
+        const int empty = open("/dev/null", O_RDONLY);
+        dup2(empty, STDIN_FILENO);
+        close(empty);
+    }
+    ~EmptyStandardInput() {
+        if (saved >= 0) {
+            dup2(saved, STDIN_FILENO);
+            close(saved);
+        } else {
+            close(STDIN_FILENO);
+        }
+    }
+    EmptyStandardInput(const EmptyStandardInput&) = delete;
+    EmptyStandardInput& operator=(const EmptyStandardInput&) = delete;
+
+private:
+    int saved;
+};
+
+constexpr float waterLevel = static_cast<float>(scene::waterLevel);
+constexpr float lakeZ = 1.0f;
+const glm::vec3 farAway(100.0f, 0.0f, 100.0f);
+const glm::vec3 spearAside(-100.0f, 0.0f, -100.0f);
+
+// Over deep water an animal wades at the water level whatever the ground
+// does, so the animals along this line stand exactly level with each other.
+glm::vec3 onTheLake(float x, float zOffset = 0.0f) { return {x, waterLevel, lakeZ + zOffset}; }
+
+glm::mat4 placedAt(glm::vec3 point) { return glm::translate(glm::mat4(1.0f), point); }
+
+PlayerControls flying() {
+    PlayerControls controls;
+    controls.godMode = true;
+    return controls;
+}
+
+int count(const WorldEvents& events, WorldEventKind kind, int animal = -1) {
+    return static_cast<int>(std::count_if(events.begin(), events.end(), [&](const WorldEvent& event) {
+        return event.kind == kind && (animal < 0 || event.animal == animal);
+    }));
+}
+
+// Every hit takes 10 points, and a kill comes right after the hit that made it.
+void expectHitsTakeTenAndKillsFollowTheirHit(const WorldEvents& events) {
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        if (events[i].kind == WorldEventKind::animalHit) {
+            EXPECT_EQ(events[i].points, 10) << "event " << i;
+        }
+        if (events[i].kind != WorldEventKind::animalKilled) continue;
+        ASSERT_GT(i, 0u);
+        EXPECT_EQ(events[i - 1].kind, WorldEventKind::animalHit) << "event " << i;
+        EXPECT_EQ(events[i - 1].animal, events[i].animal) << "event " << i;
+    }
+}
+
+// The first animal on the player, who has a tenth of the health left; the
+// others stand where they are, the spear far aside.
+void standOnThePlayerWithATenthLeft(World& rules) {
+    const glm::vec3 here(5.0f, static_cast<float>(rules.noise().groundHeight(5.0f, 5.0f, 0.1)), 5.0f);
+    rules.player.position = here;
+    rules.player.health = 0.1f;
+    rules.spear.pose = placedAt(spearAside);
+    for (Creature& animal : rules.animals) animal.speed = 0.0f;
+    rules.animals[0].place = here;
+}
+
+// A world whose spear rests far aside and whose animals stand far off until
+// a test puts them somewhere.
+class WorldRules : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (float x = -1.1f; x <= 2.3f; x += 0.02f)
+            for (const float dz : {0.0f, 0.15f, 0.3f})
+                ASSERT_LT(world.noise().groundHeight(x, lakeZ + dz, 0.1), scene::waterLevel)
+                    << "no deep water at " << x << ", " << lakeZ + dz;
+        world.spear.pose = placedAt(spearAside);
+        for (std::size_t i = 0; i < world.animals.size(); ++i) standStill(i, farAway);
+    }
+
+    // Where a motionless animal stands after its chase step: 0.1 over the ground.
+    glm::vec3 settledAnimalPosition(float x, float z) const {
+        return {x, static_cast<float>(world.noise().groundHeight(x, z, 0.1)), z};
+    }
+
+    // An animal that stays where it is put (its chase only settles its height).
+    Creature& standStill(std::size_t index, glm::vec3 point) {
+        Creature& animal = world.animals[index];
+        animal.speed = 0.0f;
+        animal.place = point;
+        return animal;
+    }
+
+    glm::vec3 spawnGround(std::size_t index) const {
+        const SpawnPoint spawn = World::animalSpawnPoints[index];
+        return {spawn.x, static_cast<float>(world.noise().groundHeight(spawn.x, spawn.z, 0.0)), spawn.z};
+    }
+
+    WorldEvents step(float seconds, const PlayerControls& controls = {}) { return world.step(seconds, controls); }
+
+    World world;
+};
+
+TEST_F(WorldRules, EveryTouchingAnimalDrainsHalfTheHealthPerSecond) {
+    const glm::vec3 here = settledAnimalPosition(5.0f, 5.0f);
+    world.player.position = here;
+    standStill(0, here);
+    standStill(1, here);
+    const WorldEvents events = step(0.1f);
+    EXPECT_NEAR(world.player.health, 0.9f, 1e-6f);
+    ASSERT_EQ(events.size(), 2u);
+    for (int animal = 0; animal < 2; ++animal) {
+        const WorldEvent& hurt = events[static_cast<std::size_t>(animal)];
+        EXPECT_EQ(hurt.kind, WorldEventKind::playerHurt);
+        EXPECT_EQ(hurt.animal, animal);
+        EXPECT_NEAR(hurt.healthLost, 0.05f, 1e-6f);
+        EXPECT_EQ(hurt.place, here);
+    }
+}
+
+TEST_F(WorldRules, GodModeNeverLosesHealth) {
+    const glm::vec3 here = settledAnimalPosition(5.0f, 5.0f);
+    world.player.position = here;
+    for (std::size_t i = 0; i < 4; ++i) standStill(i, here);
+    for (int frame = 0; frame < 10; ++frame) EXPECT_TRUE(step(0.5f, flying()).empty()) << "frame " << frame;
+    EXPECT_EQ(world.player.health, 1.0f);
+}
+
+// Differences of nearby floats are exact: 1.2f - 1 is a hair over 0.2, and
+// 1.19f - 1 is under it.
+TEST_F(WorldRules, ContactStartsStrictlyInsideTwoTenths) {
+    standStill(0, onTheLake(1.0f));
+    world.player.position = onTheLake(1.2f);
+    EXPECT_TRUE(step(0.2f).empty());
+    EXPECT_EQ(world.player.health, 1.0f);
+
+    world.player.position = onTheLake(1.19f);
+    const WorldEvents events = step(0.2f);
+    EXPECT_NEAR(world.player.health, 0.9f, 1e-6f);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, WorldEventKind::playerHurt);
+    EXPECT_EQ(events[0].animal, 0);
+}
+
+TEST_F(WorldRules, LastDropClampsAtZeroAndEndsTheGameInThatFrame) {
+    Game game;
+    World& rules = game.world;
+    standOnThePlayerWithATenthLeft(rules);
+
+    const WorldEvents events = rules.step(0.5f, PlayerControls{});
+    EXPECT_EQ(rules.player.health, 0.0f);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, WorldEventKind::playerHurt);
+    EXPECT_EQ(events[0].animal, 0);
+    EXPECT_FLOAT_EQ(events[0].healthLost, 0.1f);
+    EXPECT_EQ(events[1].kind, WorldEventKind::gameOver);
+
+    EmptyStandardInput noKeys;
+    testing::internal::CaptureStdout();
+    game.react(events);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output.rfind("GAME OVER!\n", 0), 0u) << output;
+    EXPECT_EQ(game.quit, 1);
+}
+
+TEST_F(WorldRules, HealthAboveZeroPlaysOn) {
+    Game game;
+    World& rules = game.world;
+    standOnThePlayerWithATenthLeft(rules);
+
+    const WorldEvents events = rules.step(0.1f, PlayerControls{});
+    EXPECT_NEAR(rules.player.health, 0.05f, 1e-6f);
+    EXPECT_EQ(count(events, WorldEventKind::gameOver), 0);
+    EXPECT_EQ(count(events, WorldEventKind::playerHurt, 0), 1);
+
+    testing::internal::CaptureStdout();
+    game.react(events);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(game.quit, 0);
+}
+
+TEST_F(WorldRules, StepMovesTheAnimalsTheBirdAndAThrownSpearOnly) {
+    world.player.position = {8.0f, 1.0f, 11.0f};
+    for (std::size_t i = 0; i < 4; ++i) {
+        world.animals[i].place = {12.0f + static_cast<float>(i), 0.0f, 11.0f};
+        world.animals[i].speed = World::animalBaseSpeed;
+    }
+    const glm::mat4 birdBefore = world.bird.pose;
+    world.spear.direction = {1.0f, 0.0f, 0.0f};
+
+    EXPECT_TRUE(step(0.1f).empty());
+    // Not yet thrown: the spear rests.
+    EXPECT_EQ(world.spear.pose, placedAt(spearAside));
+
+    world.spear.active = true;
+    step(0.1f);
+    EXPECT_EQ(world.spear.place(), spearAside + glm::vec3(0.2f, 0.0f, 0.0f));
+    EXPECT_NE(world.bird.pose, birdBefore);
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_LT(world.animals[i].place.x, 12.0f + static_cast<float>(i)) << "animal " << i + 1;
+}
+
+TEST_F(WorldRules, SpearHitsOnlyInsideTwoTenths) {
+    world.spear.pose = placedAt(onTheLake(1.0f));
+    standStill(0, onTheLake(1.2f));
+    standStill(1, onTheLake(0.81f));
+    const WorldEvents events = step(1.0f / 60.0f);
+    EXPECT_EQ(world.animals[0].health, 100);
+    EXPECT_EQ(world.animals[1].health, 90);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, WorldEventKind::animalHit);
+    EXPECT_EQ(events[0].animal, 1);
+    EXPECT_EQ(events[0].points, 10);
+    EXPECT_EQ(events[0].place, onTheLake(0.81f));
+}
+
+TEST_F(WorldRules, KilledAnimalComesBackAtItsSpawnPointInTheSameFrame) {
+    const glm::vec3 spearAt = onTheLake(1.0f);
+    world.spear.pose = placedAt(spearAt);
+    // Chasing a player who stands on the spot: fast, but going nowhere.
+    world.player.position = spearAt;
+    for (Creature& animal : world.animals) {
+        animal.health = 10;
+        animal.speed = 7.0f;
+        animal.place = spearAt;
+    }
+    const WorldEvents events = step(1.0f / 60.0f, flying());
+
+    ASSERT_EQ(events.size(), 8u);
+    expectHitsTakeTenAndKillsFollowTheirHit(events);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(::testing::Message() << "animal " << i + 1);
+        const Creature& animal = world.animals[i];
+        EXPECT_EQ(animal.place, spawnGround(i));
+        EXPECT_EQ(animal.health, 120);
+        EXPECT_EQ(animal.speed, 2.0f);
+        const WorldEvent& killed = events[2 * i + 1];
+        EXPECT_EQ(killed.kind, WorldEventKind::animalKilled);
+        EXPECT_EQ(killed.animal, static_cast<int>(i));
+        EXPECT_EQ(killed.place, spearAt) << "where it fell, not where it came back";
+    }
+}
+
+TEST_F(WorldRules, RespawnedAnimalNeedsTwelveHitsAndComesBackNoStronger) {
+    const glm::vec3 spearAt = onTheLake(1.0f);
+    world.spear.pose = placedAt(spearAt);
+    world.player.position = spearAt;
+    Creature& animal = world.animals[0];
+    for (int life = 0; life < 2; ++life) {
+        SCOPED_TRACE(::testing::Message() << "life " << life + 1);
+        animal.health = 120;
+        animal.place = spearAt;
+        for (int frame = 0; frame < 11; ++frame) {
+            const WorldEvents events = step(1.0f / 60.0f, flying());
+            ASSERT_EQ(events.size(), 1u);
+            EXPECT_EQ(events[0].kind, WorldEventKind::animalHit);
+        }
+        EXPECT_EQ(animal.health, 10);
+        EXPECT_EQ(animal.place, spearAt);
+        const WorldEvents last = step(1.0f / 60.0f, flying());
+        ASSERT_EQ(last.size(), 2u);
+        expectHitsTakeTenAndKillsFollowTheirHit(last);
+        EXPECT_EQ(last[1].kind, WorldEventKind::animalKilled);
+        EXPECT_EQ(last[1].animal, 0);
+        EXPECT_EQ(animal.health, 120);
+        EXPECT_EQ(animal.place.x, 50.0f);
+        EXPECT_EQ(animal.speed, 2.0f);
+    }
+    EXPECT_EQ(World::animalBaseHealth, 100);
+    EXPECT_EQ(World::animalBaseSpeed, 2.0f);
+}
+
+TEST_F(WorldRules, RestingSpearHurtsAnAnimalThatWalksIntoItBeforeAnyThrow) {
+    const glm::vec3 start = settledAnimalPosition(8.74f, 11.47f) + glm::vec3(0, 0.12f, 0);
+    world.player.position = start;
+    const glm::vec3 restingSpear = start - glm::vec3(0.01f);
+    world.spear.pose = placedAt(restingSpear);
+    Creature& animal = world.animals[0];
+    animal.place = start + glm::vec3(1.5f, 0, 0);
+    animal.speed = World::animalBaseSpeed;
+
+    int frames = 0;
+    WorldEvents events;
+    while (animal.health == 100 && frames < 500) {
+        events = step(0.02f, flying());
+        ++frames;
+    }
+    EXPECT_EQ(animal.health, 90) << "after " << frames << " frames";
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, WorldEventKind::animalHit);
+    EXPECT_EQ(events[0].animal, 0);
+    EXPECT_EQ(count(step(0.02f, flying()), WorldEventKind::animalHit, 0), 1);
+    EXPECT_EQ(animal.health, 80);
+    EXPECT_EQ(world.spear.place(), restingSpear);
+    EXPECT_FALSE(world.spear.active);
+}
+
+// The spear flies at 2 units a second along -x over the lake; an animal
+// walking +x towards a player ahead of it along +x covers exactly half its
+// speed a second, at any frame rate.
+const glm::vec3 throwFrom = onTheLake(2.5f);
+
+void throwAlongMinusX(World& world) {
+    world.spear.active = true;
+    world.spear.pose = placedAt(throwFrom);
+    world.spear.direction = {-1.0f, 0.0f, 0.0f};
+}
+
+class ScriptedThrow : public WorldRules, public ::testing::WithParamInterface<int> {};
+
+// The hit steps fall every 1/60 s of the flight, at every frame rate alike,
+// so every animal takes the same hits.
+TEST_P(ScriptedThrow, KillsAndHurtsTheSameAtAnyFrameRate) {
+    // In its path for 0.2 s: 12 steps, and 10 kill it.
+    standStill(0, throwFrom - glm::vec3(1.05f, 0, 0));
+    // Grazed 0.15 off the path: 8 steps.
+    standStill(1, onTheLake(throwFrom.x - 2.05f, 0.15f));
+    // Walking into the spear at 1 unit a second: they close at 3, 8 steps.
+    world.animals[2].place = throwFrom - glm::vec3(3.57f, 0, 0);
+    world.animals[2].speed = 2.0f;
+    world.player.position = throwFrom + glm::vec3(2.0f, 0, 0);
+    // 0.3 off the path: never within reach.
+    standStill(3, onTheLake(throwFrom.x - 2.05f, 0.3f));
+    throwAlongMinusX(world);
+
+    const int framesPerSecond = GetParam();
+    WorldEvents all;
+    for (int frame = 0; frame < 2 * framesPerSecond; ++frame) {
+        const WorldEvents events = step(1.0f / static_cast<float>(framesPerSecond), flying());
+        if (count(events, WorldEventKind::animalKilled, 0) == 1) {
+            EXPECT_EQ(world.animals[0].place, spawnGround(0)) << "back at its spawn point in the same frame";
+        }
+        all.insert(all.end(), events.begin(), events.end());
+    }
+    EXPECT_NEAR(world.animals[2].place.x, throwFrom.x - 1.57f, 1e-3f) << "a steady walk";
+
+    EXPECT_EQ(world.animals[0].health, 120) << "killed and back";
+    EXPECT_EQ(world.animals[1].health, 20);
+    EXPECT_EQ(world.animals[2].health, 20);
+    EXPECT_EQ(world.animals[3].health, 100);
+    expectHitsTakeTenAndKillsFollowTheirHit(all);
+    const int hits[] = {10, 8, 8, 0};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(count(all, WorldEventKind::animalHit, i), hits[i]) << "animal " << i + 1;
+        EXPECT_EQ(count(all, WorldEventKind::animalKilled, i), i == 0 ? 1 : 0) << "animal " << i + 1;
+    }
+    EXPECT_EQ(all.size(), 27u) << "hits and the one kill, nothing else";
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesPerSecond, ScriptedThrow, ::testing::Values(10, 30, 60, 240));
+
+TEST_F(WorldRules, AHalfSecondFrameHitsAnAnimalThePathCrossesForTheTimeSpentThere) {
+    standStill(0, throwFrom - glm::vec3(0.52f, 0, 0)).health = 1000;
+    throwAlongMinusX(world);
+    const WorldEvents events = step(0.5f);
+    // The spear ends the frame 0.48 past the animal, having spent 0.2 s of it
+    // within reach: 12 steps, not the frame's 30.
+    EXPECT_EQ(world.spear.place(), throwFrom - glm::vec3(1.0f, 0, 0));
+    EXPECT_EQ(world.animals[0].health, 1000 - 120);
+    EXPECT_EQ(count(events, WorldEventKind::animalHit, 0), 12);
+    EXPECT_EQ(events.size(), 12u);
+}
+
+TEST_F(WorldRules, EveryFrameOfASixtiethWithTheSpearInsideCostsExactlyTen) {
+    standStill(0, throwFrom).health = 1000000;
+    world.spear.pose = placedAt(throwFrom);
+    for (int frame = 1; frame <= 20000; ++frame) {
+        const WorldEvents events = step(1.0f / 60.0f);
+        ASSERT_EQ(world.animals[0].health, 1000000 - 10 * frame) << "frame " << frame;
+        ASSERT_EQ(events.size(), 1u) << "frame " << frame;
+        ASSERT_EQ(events[0].points, 10) << "frame " << frame;
+    }
+}
+
+// A Game without a window, run frame by frame as the loop would: the
+// window reading, then the rules.
+class Throwing : public ::testing::Test {
+protected:
+    // No key held and the pointer at rest; the spear leaves along the view
+    // the player last saw.
+    WorldEvents frame(float seconds, double cursorX = 640.0) {
+        CameraInput input = CameraInput::still(1280, 720);
+        input.cursorX = cursorX;
+        return game.world.step(seconds, game.takeControls(input));
+    }
+
+    // A left-button press delivered during the event poll of the frame that began at `time`.
+    void clickDuringFrame(double time) {
+        game.controls.frameTime = time;
+        game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
+    }
+
+    Game game;
+};
+
+TEST_F(Throwing, AnAcceptedClickFliesAtTheNextFrameAlongThePreviousView) {
+    EXPECT_EQ(count(frame(0.016f), WorldEventKind::spearThrown), 0);
+    const Player& player = game.world.player;
+    const glm::mat4 previousView = player.view();
+    const glm::vec3 previousGaze = player.gaze();
+    const glm::vec3 eye = player.position;
+    // Pressed and released within one event poll: the button is up again when
+    // the next frame turns the view.
+    clickDuringFrame(5.0);
+    game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE);
+    const WorldEvents events = frame(0.016f, 600.0);
+
+    const glm::mat4 launched = SpearFlight::launchPose(eye, previousView);
+    ASSERT_EQ(count(events, WorldEventKind::spearThrown), 1);
+    EXPECT_EQ(events[0].kind, WorldEventKind::spearThrown);
+    EXPECT_EQ(events[0].place, glm::vec3(launched[3]));
+    EXPECT_TRUE(game.world.spear.active);
+    EXPECT_EQ(game.world.spear.direction, previousGaze);
+    EXPECT_EQ(game.world.spear.pose, SpearFlight::flown(launched, previousGaze, 0.016f));
+    EXPECT_NE(player.view(), previousView);
+}
+
+TEST_F(Throwing, FramesAfterALaunchDoNotThrowAgainUntilTheNextAcceptedClick) {
+    frame(0.0f);
+    clickDuringFrame(5.0);
+    frame(0.0f);
+    game.world.spear.fly(0.5f);
+    const glm::mat4 inFlight = game.world.spear.pose;
+
+    for (int later = 0; later < 3; ++later) EXPECT_TRUE(frame(0.0f).empty());
+    clickDuringFrame(5.5);
+    EXPECT_TRUE(frame(0.0f).empty());
+    EXPECT_EQ(game.world.spear.pose, inFlight);
+
+    // A new accepted click takes the spear back to the player.
+    clickDuringFrame(6.5);
+    EXPECT_EQ(count(frame(0.0f), WorldEventKind::spearThrown), 1);
+    const glm::vec3 eye = game.world.player.position;
+    const glm::vec3 relaunched = game.world.spear.place();
+    EXPECT_EQ(relaunched.x, eye.x);
+    EXPECT_NEAR(relaunched.y, eye.y - 0.05f, 1e-6f);
+    EXPECT_EQ(relaunched.z, eye.z);
+}
+
+}  // namespace
