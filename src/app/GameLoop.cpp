@@ -88,6 +88,7 @@ void Game::react(const WorldEvents& events) {
 }
 
 void Game::showEvents(const WorldEvents& events, double now) {
+    if (!renderer) return;
     for (const WorldEvent& event : events) {
         if (event.kind == WorldEventKind::animalHit) {
             renderer->feedback->hit(now, false);
@@ -105,8 +106,8 @@ void Game::gameOver(const std::vector<EffectCue>& cues) {
     std::cout << GameOverText::consoleLine(world.time, world.kills) << std::endl;
     SoundPlayer::stopAll();
     for (const EffectCue& cue : cues) SoundPlayer::play(cue);
-    renderer->feedback->showBlock(GameOverText::screenLines(world.time, world.kills));
-    if (isatty(STDIN_FILENO)) {
+    if (renderer) renderer->feedback->showBlock(GameOverText::screenLines(world.time, world.kills));
+    if (isatty(STDIN_FILENO) || window == nullptr) {
         if (window) glfwIconifyWindow(window);
         ConsolePause::waitForKey();
     } else {
