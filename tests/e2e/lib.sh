@@ -30,6 +30,9 @@ mkdir -p "$E2E_WORK"
 
 GAME_PID=
 GAME_RUN=0
+# Two seconds on screen, and a few frames to be sure the last one was drawn.
+MESSAGE_SHOWN_MS=2400
+LAST_KEY_AT=0
 GAME_EXIT_CODE=
 GAME_OUT=
 GAME_ERR=
@@ -177,6 +180,7 @@ window_size() {
 send_key() {
     [ -n "$WID" ] || fail "send_key before wait_window"
     xdotool key --window "$WID" "$@"
+    LAST_KEY_AT=$(date +%s%N)
 }
 
 # Holds KEY down for SECONDS, then releases it. The game polls the movement
@@ -267,7 +271,16 @@ wait_still() {
     fail "the player kept moving after $1 was released ($before -> $after)"
 }
 
+# The game shows each switch's message on screen for two seconds: a picture
+# taken to compare the scene waits until the last one has gone, so the text
+# never counts as a change of the scene. screenshot_now takes it at once.
 screenshot() {
+    local since=$((($(date +%s%N) - ${LAST_KEY_AT:-0}) / 1000000))
+    ((since >= MESSAGE_SHOWN_MS)) || sleep "$(awk -v ms=$((MESSAGE_SHOWN_MS - since)) 'BEGIN { print ms / 1000 }')"
+    screenshot_now "$1"
+}
+
+screenshot_now() {
     [ -n "$WID" ] || fail "screenshot before wait_window"
     xwd -silent -id "$WID" | convert xwd:- "png:$1" || fail "screenshot $1 failed"
 }
