@@ -45,14 +45,26 @@ TEST(StateFile, TextReadsBackAsWritten) {
     }
 }
 
-TEST(StateFile, PartialFileKeepsTheStartForTheRest) {
-    std::ostringstream notes;
-    RememberedSwitches expected = start;
-    expected.sound = true;
-    expected.transparency = false;
-    EXPECT_EQ(StateFile::parse("# kept\ntransparency = false\n\nsound = true\n", "state.ini", start, notes),
-              expected);
-    EXPECT_EQ(notes.str(), "");
+// Each key names its own switch, and a file that holds only some of them
+// keeps the start values for the rest.
+TEST(StateFile, EachKeySetsItsSwitchAlone) {
+    const std::pair<const char*, bool RememberedSwitches::*> keys[] = {
+        {"sound", &RememberedSwitches::sound},
+        {"wireframe", &RememberedSwitches::wireframe},
+        {"nearest_sampling", &RememberedSwitches::nearestSampling},
+        {"automatic_render_scale", &RememberedSwitches::automaticScale},
+        {"shadows", &RememberedSwitches::shadows},
+        {"culling", &RememberedSwitches::culling},
+        {"transparency", &RememberedSwitches::transparency},
+    };
+    for (const auto& [name, member] : keys) {
+        RememberedSwitches expected = start;
+        expected.*member = !(start.*member);
+        const std::string text = std::string("# kept\n\n") + name + " = " + (expected.*member ? "true" : "false");
+        std::ostringstream notes;
+        EXPECT_EQ(StateFile::parse(text, "state.ini", start, notes), expected) << text;
+        EXPECT_EQ(notes.str(), "") << text;
+    }
 }
 
 struct DamagedCase {
