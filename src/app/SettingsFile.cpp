@@ -78,7 +78,7 @@ const Key keys[] = {
     {"pause_when_unfocused", "Stop the game while its window is minimised or loses the focus (true or false)",
      [](const Settings& s) { return showBool(s.pauseWhenUnfocused); },
      [](std::string_view v, Settings& s) { return readBool(v, s.pauseWhenUnfocused); }},
-    {"render_scale", "Draw the 3D view at a scale that keeps frames quick, or always in full (automatic or full)",
+    {"render_scale", "Render scale until F5 changes it, which the game remembers (automatic or full)",
      [](const Settings& s) { return std::string(s.automaticScale ? "automatic" : "full"); },
      [](std::string_view v, Settings& s) { return readScale(v, s.automaticScale); }},
     {"width", "Window width in pixels (1 to 16384; the command line wins)",
