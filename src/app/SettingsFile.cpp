@@ -110,6 +110,10 @@ void writeName(std::ostream& out, std::string_view section, std::string_view nam
 }  // namespace
 
 Settings SettingsFile::load(const std::filesystem::path& path, std::ostream& errors) {
+    // No folder to keep it in: --help says so.
+    if (path.empty()) {
+        return {};
+    }
     std::string text;
     std::string problem;
     switch (IniReader::load(path, text, problem)) {

@@ -15,6 +15,7 @@ public:
     // gets wrong, with one line on `errors` for each wrong line (naming the
     // file, the line and the key). A missing file is created with the defaults;
     // an unreadable one is reported and left alone. Never fails.
+    // An empty path (no home known) reads as nothing, quietly.
     static Settings load(const std::filesystem::path& path, std::ostream& errors);
 
     // The same rules on text already read; `fileName` names it in the messages.

@@ -38,6 +38,10 @@ RememberedSwitches startOver(const RememberedSwitches& start, const std::string&
 
 RememberedSwitches StateFile::load(const std::filesystem::path& path, const RememberedSwitches& start,
                                    std::ostream& notes) {
+    // No folder to keep it in: --help says so.
+    if (path.empty()) {
+        return start;
+    }
     std::string text;
     std::string problem;
     switch (IniReader::load(path, text, problem)) {
@@ -83,7 +87,7 @@ RememberedSwitches StateFile::parse(std::string_view text, const std::string& fi
 }
 
 bool StateFile::save(const std::filesystem::path& path, const RememberedSwitches& switches, std::ostream& errors) {
-    return AtomicFile::write(path, text(switches), errors);
+    return !path.empty() && AtomicFile::write(path, text(switches), errors);
 }
 
 std::string StateFile::text(const RememberedSwitches& switches) {

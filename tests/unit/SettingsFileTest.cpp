@@ -193,6 +193,9 @@ TEST_F(SettingsFileOnDisk, UnwritableOrUnreadableGivesTheDefaultsAndOneLine) {
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     // A folder cannot be read; a pipe would block the start; a file where the
     // folder should be cannot be written under.
+    std::ostringstream none;
+    EXPECT_EQ(SettingsFile::load("", none), Settings{});
+    EXPECT_EQ(none.str(), "") << "no home known is no fault";
     for (const fs::path& path : {root, pipe, root / "file/settings.ini"}) {
         std::ostringstream errors;
         EXPECT_EQ(SettingsFile::load(path, errors), Settings{}) << path;

@@ -145,4 +145,12 @@ TEST_F(StateFileOnDisk, FailedSaveLeavesTheOldFileAndSaysSo) {
     EXPECT_EQ(lineCount(notes.str()), 1) << notes.str();
 }
 
+// Neither XDG_STATE_HOME nor HOME: nothing to read or write, and nothing to say.
+TEST(StateFile, NoPathIsQuiet) {
+    std::ostringstream notes;
+    EXPECT_EQ(StateFile::load("", start, notes), start);
+    EXPECT_FALSE(StateFile::save("", start, notes));
+    EXPECT_EQ(notes.str(), "");
+}
+
 }  // namespace
