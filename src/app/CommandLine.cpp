@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 
+#include <cstring>
 #include <optional>
 #include <sstream>
 
@@ -17,7 +18,57 @@ std::optional<int> parseInt(const char* text) {
     return value;
 }
 
+std::string shown(const std::filesystem::path& path) {
+    return path.empty() ? "(none: neither the XDG folder nor HOME is set)" : path.string();
+}
+
 }  // namespace
+
+CommandLine::Request CommandLine::request(int argc, const char* const* argv) {
+    if (argc < 2) {
+        return Request::play;
+    }
+    if (std::strcmp(argv[1], "--help") == 0) {
+        return Request::help;
+    }
+    if (std::strcmp(argv[1], "--version") == 0) {
+        return Request::version;
+    }
+    return Request::play;
+}
+
+void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& settingsFile,
+                            const std::filesystem::path& stateFile) {
+    out << "Usage: mireholt [WIDTH HEIGHT FULLSCREEN]\n"
+           "       mireholt --help | --version\n"
+           "\n"
+           "Hold out in a hilly forest with a spear while the animals come for you.\n"
+           "\n"
+           "  WIDTH HEIGHT   the window's size in pixels\n"
+           "  FULLSCREEN     1 to fill the screen, anything else for a window\n"
+           "All three or none; given, they win over the settings file.\n"
+           "\n"
+           "Files:\n"
+           "  settings  " << shown(settingsFile) << "\n"
+           "  state     " << shown(stateFile) << "\n"
+           "\n"
+           "Keys:\n"
+           "  mouse         look around\n"
+           "  left button   throw the spear\n"
+           "  W A S D       walk forward, back, left, right\n"
+           "  F1            sound on or off\n"
+           "  F2            print the frame rate\n"
+           "  F3            wireframe\n"
+           "  F4            nearest or bilinear texture sampling\n"
+           "  F5            automatic or full render scale\n"
+           "  F6            god mode: fly, and the animals do no harm\n"
+           "  F7            shadows\n"
+           "  F8            culling\n"
+           "  F9            transparency\n"
+           "  Escape        quit\n";
+}
+
+void CommandLine::printVersion(std::ostream& out) { out << "mireholt " << MIREHOLT_VERSION << "\n"; }
 
 WindowSettings CommandLine::parse(int argc, const char* const* argv, WindowSettings defaults,
                                   std::ostream& errors) {

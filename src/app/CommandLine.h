@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <ostream>
 
 struct WindowSettings {
@@ -8,9 +9,22 @@ struct WindowSettings {
     bool fullscreen;
 };
 
-// The optional "width height fullscreen" arguments: all three or none.
+// The optional "width height fullscreen" arguments: all three or none; or,
+// as the first argument only, a question about the game itself.
 class CommandLine {
 public:
+    enum class Request { play, help, version };
+
+    // What the first argument asks for: --help or --version, else play (and
+    // the arguments go to parse()).
+    static Request request(int argc, const char* const* argv);
+
+    // The usage: the arguments, where the settings and the remembered state
+    // are kept, and the keys.
+    static void printHelp(std::ostream& out, const std::filesystem::path& settingsFile,
+                          const std::filesystem::path& stateFile);
+    static void printVersion(std::ostream& out);
+
     // Returns `defaults` unless all three arguments parse; reports the first
     // that does not on `errors`.
     static WindowSettings parse(int argc, const char* const* argv, WindowSettings defaults,

@@ -27,6 +27,9 @@ E2E_NAME=$(basename "${BASH_SOURCE[1]:-$0}" .sh)
 E2E_WORK=${MIREHOLT_BUILD_DIR:-${TMPDIR:-/tmp}}/e2e-work/$E2E_NAME
 rm -rf "$E2E_WORK"
 mkdir -p "$E2E_WORK"
+# Each test starts as a first run: the player's settings and the remembered
+# switches of one test (or of whoever runs the suite) never reach another.
+export XDG_CONFIG_HOME="$E2E_WORK/config" XDG_STATE_HOME="$E2E_WORK/state"
 
 GAME_PID=
 GAME_RUN=0

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The desktop install: into a fresh prefix whose path holds a space, the
 # executable, its data, a valid menu entry that starts the game in a terminal,
-# and the icon at every theme size; the installed game, started from / by the
+# the icon at every theme size, a manual page that renders without a warning
+# and AppStream metadata that validates and names the menu entry; the installed game, started from / by the
 # entry's own Exec line read as a launcher reads it, plays and ends cleanly.
 source "$(dirname "$0")/lib.sh"
 
@@ -32,6 +33,23 @@ unescaped=${unescaped//%%/%}
 eval "command_line=($unescaped)"
 [ ${#command_line[@]} -eq 1 ] && [ "${command_line[0]}" = "$prefix/bin/mireholt" ] ||
     fail "the menu entry's Exec=$exec_value runs '${command_line[*]}'"
+
+manual=$prefix/share/man/man6/mireholt.6
+[ -s "$manual" ] || fail "no manual page in share/man/man6"
+MANWIDTH=80 man -l --warnings "$manual" >"$E2E_WORK/manual.txt" 2>"$E2E_WORK/manual.err" ||
+    fail "the manual page does not render: $(cat "$E2E_WORK/manual.err")"
+[ ! -s "$E2E_WORK/manual.err" ] || fail "the manual page renders with warnings: $(cat "$E2E_WORK/manual.err")"
+for section in NAME SYNOPSIS DESCRIPTION OPTIONS CONTROLS FILES "EXIT STATUS"; do
+    grep -qx "$section" "$E2E_WORK/manual.txt" || fail "the manual page has no $section section"
+done
+
+metainfo=$prefix/share/metainfo/io.github.mireholt.metainfo.xml
+[ -s "$metainfo" ] || fail "no AppStream metadata in share/metainfo"
+appstreamcli validate --no-net "$metainfo" >"$E2E_WORK/metainfo.log" 2>&1 ||
+    fail "the AppStream metadata does not validate: $(cat "$E2E_WORK/metainfo.log")"
+grep -q '^E:' "$E2E_WORK/metainfo.log" && fail "AppStream errors: $(cat "$E2E_WORK/metainfo.log")"
+grep -qF '<launchable type="desktop-id">mireholt.desktop</launchable>' "$metainfo" ||
+    fail "the AppStream metadata does not launch the installed menu entry"
 
 GAME_FOLDER=$(dirname "${command_line[0]}")
 GAME_CWD=/

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,6 +54,53 @@ TEST(CommandLine, ParsesAllThreeOrNone) {
         EXPECT_EQ(result.fullscreen, c.expected.fullscreen) << label;
         EXPECT_EQ(errors.str(), c.message) << label;
     }
+}
+
+struct RequestCase {
+    std::vector<const char*> arguments;
+    CommandLine::Request expected;
+};
+
+// Only the first argument asks; a sized start is parsed as before.
+TEST(CommandLine, HelpAndVersionOnlyAsTheFirstArgument) {
+    using Request = CommandLine::Request;
+    const RequestCase cases[] = {
+        {{}, Request::play},
+        {{"--help"}, Request::help},
+        {{"--version"}, Request::version},
+        {{"--help", "800", "600"}, Request::help},
+        {{"800", "--help", "1"}, Request::play},
+        {{"800", "600", "--version"}, Request::play},
+        {{"-5", "600", "0"}, Request::play},
+        {{"--HELP"}, Request::play},
+        {{"-h"}, Request::play},
+        {{"--helpme"}, Request::play},
+    };
+    for (const RequestCase& c : cases) {
+        std::vector<const char*> argv{"mireholt"};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        EXPECT_EQ(CommandLine::request(static_cast<int>(argv.size()), argv.data()), c.expected)
+            << (c.arguments.empty() ? "(none)" : c.arguments[0]);
+    }
+}
+
+TEST(CommandLine, HelpNamesTheArgumentsTheFilesAndTheKeys) {
+    std::ostringstream out;
+    CommandLine::printHelp(out, "/c/mireholt/settings.ini", "/s/mireholt/state.ini");
+    const std::string help = out.str();
+    for (const char* part : {"WIDTH HEIGHT FULLSCREEN", "--version", "/c/mireholt/settings.ini",
+                             "/s/mireholt/state.ini", "W A S D", "F1 ", "F9 ", "Escape"}) {
+        EXPECT_NE(help.find(part), std::string::npos) << part;
+    }
+    std::ostringstream unknown;
+    CommandLine::printHelp(unknown, "", "");
+    EXPECT_NE(unknown.str().find("settings  (none"), std::string::npos) << unknown.str();
+}
+
+TEST(CommandLine, VersionIsOneLine) {
+    std::ostringstream out;
+    CommandLine::printVersion(out);
+    EXPECT_TRUE(std::regex_match(out.str(), std::regex("mireholt [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << out.str();
 }
 
 }  // namespace

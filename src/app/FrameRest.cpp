@@ -1,0 +1,23 @@
+#include "app/FrameRest.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+FrameRest::Pace FrameRest::pace(const Window& window, bool pauseWhenUnfocused, int frameCap) {
+    const bool lostFocus = window.everFocused && !window.focused;
+    const bool away = window.iconified || lostFocus;
+    Pace pace;
+    pace.paused = pauseWhenUnfocused && window.everFocused && away;
+    pace.showPausedLabel = pace.paused;
+    const double capped = frameCap > 0 ? 1.0 / frameCap : 0.0;
+    pace.shortestFrame = away ? std::max(capped, 1.0 / restingRate) : capped;
+    return pace;
+}
+
+void FrameRest::rest(double frameStart, double now, double shortestFrame) {
+    const double left = shortestFrame - (now - frameStart);
+    if (left > 0.0) {
+        std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+// How the frame loop paces itself and whether the rules run, from the state
+// of the window and the player's settings.
+class FrameRest {
+public:
+    struct Window {
+        bool focused = false;
+        // Whether the window had the focus at any time: under a bare X server
+        // with no window manager it never gets it, and must not pause for that.
+        bool everFocused = false;
+        bool iconified = false;
+    };
+
+    struct Pace {
+        // The animals, the spear, the bird and the fire hold still.
+        bool paused = false;
+        bool showPausedLabel = false;
+        // The least time from one frame's start to the next's, in seconds.
+        double shortestFrame = 0.0;
+    };
+
+    // Frames per second while the window is minimised or has lost the focus.
+    static constexpr double restingRate = 10.0;
+
+    // `frameCap` 0 means no cap.
+    static Pace pace(const Window& window, bool pauseWhenUnfocused, int frameCap);
+
+    // Sleeps, without spinning, until `shortestFrame` seconds have passed
+    // since `frameStart`; `now` and `frameStart` are on the same clock.
+    static void rest(double frameStart, double now, double shortestFrame);
+};

@@ -1,0 +1,156 @@
+#include "app/StateFile.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Not the game's start values, so a test can tell them from what was read.
+constexpr RememberedSwitches start{false, true, true, false, false, false, true};
+
+int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
+
+TEST(StateFile, StartValuesAreTodaysGame) {
+    const RememberedSwitches today;
+    EXPECT_TRUE(today.sound);
+    EXPECT_FALSE(today.wireframe);
+    EXPECT_FALSE(today.nearestSampling);
+    EXPECT_TRUE(today.automaticScale);
+    EXPECT_TRUE(today.shadows);
+    EXPECT_TRUE(today.culling);
+    EXPECT_FALSE(today.transparency);
+}
+
+TEST(StateFile, TextReadsBackAsWritten) {
+    // Each switch on alone and off alone, so no two keys can be swapped unseen.
+    for (int flipped = 0; flipped < 7; ++flipped) {
+        for (const bool others : {false, true}) {
+            bool values[7];
+            std::fill(std::begin(values), std::end(values), others);
+            values[flipped] = !others;
+            const RememberedSwitches switches{values[0], values[1], values[2], values[3],
+                                              values[4], values[5], values[6]};
+            std::ostringstream notes;
+            EXPECT_EQ(StateFile::parse(StateFile::text(switches), "state.ini", start, notes), switches)
+                << StateFile::text(switches);
+            EXPECT_EQ(notes.str(), "");
+        }
+    }
+}
+
+// Each key names its own switch, and a file that holds only some of them
+// keeps the start values for the rest.
+TEST(StateFile, EachKeySetsItsSwitchAlone) {
+    const std::pair<const char*, bool RememberedSwitches::*> keys[] = {
+        {"sound", &RememberedSwitches::sound},
+        {"wireframe", &RememberedSwitches::wireframe},
+        {"nearest_sampling", &RememberedSwitches::nearestSampling},
+        {"automatic_render_scale", &RememberedSwitches::automaticScale},
+        {"shadows", &RememberedSwitches::shadows},
+        {"culling", &RememberedSwitches::culling},
+        {"transparency", &RememberedSwitches::transparency},
+    };
+    for (const auto& [name, member] : keys) {
+        RememberedSwitches expected = start;
+        expected.*member = !(start.*member);
+        const std::string text = std::string("# kept\n\n") + name + " = " + (expected.*member ? "true" : "false");
+        std::ostringstream notes;
+        EXPECT_EQ(StateFile::parse(text, "state.ini", start, notes), expected) << text;
+        EXPECT_EQ(notes.str(), "") << text;
+    }
+}
+
+struct DamagedCase {
+    std::string text;
+    const char* note;
+};
+
+// One fault anywhere distrusts the whole file: every switch starts as usual.
+TEST(StateFile, EmptyOrDamagedGivesTheStartAndOneNote) {
+    const DamagedCase cases[] = {
+        {"", "mireholt: state.ini: empty; the switches start as usual\n"},
+        {"# nothing\n\n", "mireholt: state.ini: empty; the switches start as usual\n"},
+        {"sound = true\nshadows = perhaps\n",
+         "mireholt: state.ini:2: damaged (shadows: not true or false); the switches start as usual\n"},
+        {"sound = true\nvolume = 3\nshadows = perhaps\n",
+         "mireholt: state.ini:2: damaged (volume: unknown key); the switches start as usual\n"},
+        {"sound = true\n[more]\nculling = true\n",
+         "mireholt: state.ini:3: damaged (culling: unknown key); the switches start as usual\n"},
+        {"sound = true\nshad",
+         "mireholt: state.ini:2: damaged (not a 'key = value' line); the switches start as usual\n"},
+        {std::string("sound = tr\0ue\n\x01\x02\x03", 17),
+         "mireholt: state.ini:1: damaged (sound: not true or false); the switches start as usual\n"},
+    };
+    for (const DamagedCase& c : cases) {
+        std::ostringstream notes;
+        EXPECT_EQ(StateFile::parse(c.text, "state.ini", start, notes), start) << c.text;
+        EXPECT_EQ(notes.str(), c.note) << c.text;
+    }
+}
+
+class StateFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / ("mireholt_state_" + std::to_string(::getpid()));
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    fs::path root;
+};
+
+TEST_F(StateFileOnDisk, SavedWholeAndReadAtTheNextStart) {
+    const fs::path path = root / "state/mireholt/state.ini";
+    std::ostringstream notes;
+    EXPECT_EQ(StateFile::load(path, start, notes), start);
+    EXPECT_EQ(notes.str(), "") << "the first run is no fault";
+
+    const RememberedSwitches first{true, true, false, false, true, false, true};
+    const RememberedSwitches second{false, false, true, true, false, true, false};
+    ASSERT_TRUE(StateFile::save(path, first, notes));
+    EXPECT_EQ(StateFile::load(path, start, notes), first);
+    ASSERT_TRUE(StateFile::save(path, second, notes));
+    EXPECT_EQ(StateFile::load(path, start, notes), second);
+    EXPECT_EQ(notes.str(), "");
+    // The temporary file went by its rename.
+    EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(StateFileOnDisk, FailedSaveLeavesTheOldFileAndSaysSo) {
+    const fs::path path = root / "state.ini";
+    std::ostringstream errors;
+    const RememberedSwitches first{true, true, true, true, true, true, true};
+    ASSERT_TRUE(StateFile::save(path, first, errors));
+    // A folder in the way of the temporary file's rename.
+    fs::create_directories(root / "blocked/state.ini/inside");
+    EXPECT_FALSE(StateFile::save(root / "blocked/state.ini", start, errors));
+    EXPECT_EQ(lineCount(errors.str()), 1) << errors.str();
+    EXPECT_EQ(StateFile::load(path, start, errors), first);
+
+    std::ofstream(root / "file") << "x";
+    EXPECT_FALSE(StateFile::save(root / "file/state.ini", start, errors));
+    EXPECT_EQ(lineCount(errors.str()), 2) << errors.str();
+    EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 3);
+
+    std::ostringstream notes;
+    EXPECT_EQ(StateFile::load(root / "blocked/state.ini", start, notes), start);
+    EXPECT_EQ(lineCount(notes.str()), 1) << notes.str();
+}
+
+// Neither XDG_STATE_HOME nor HOME: nothing to read or write, and nothing to say.
+TEST(StateFile, NoPathIsQuiet) {
+    std::ostringstream notes;
+    EXPECT_EQ(StateFile::load("", start, notes), start);
+    EXPECT_FALSE(StateFile::save("", start, notes));
+    EXPECT_EQ(notes.str(), "");
+}
+
+}  // namespace
