@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/RememberedSwitches.h"
 #include "renderer/RenderSwitches.h"
 
 // The player's switches and what the input callbacks latch for the next
@@ -33,6 +34,10 @@ struct Controls {
     // A throw click: accepted when more than the cooldown has passed since
     // the last accepted one, measured from the start of this frame.
     void clickThrow();
+
+    // The switches a game keeps for the next one, and taking them back.
+    RememberedSwitches remembered() const;
+    void restore(const RememberedSwitches& switches);
 
     RenderSwitches renderSwitches() const {
         return {wireframe, shadowsEnabled, cullingEnabled, transparencyEnabled};

@@ -2,11 +2,15 @@
 
 #include "app/SoundPlayer.h"
 
-Game::Game() = default;
+Game::Game(const Settings& settings)
+    : settings(settings), look(settings.mouseSensitivity, settings.invertMouse) {
+    controls.automaticScale = settings.automaticScale;
+}
 
 Game::~Game() = default;
 
 void Game::buildRenderer() {
+    SoundPlayer::setVolumes(settings.ambienceVolume, settings.effectsVolume);
     SoundPlayer::setEnabled(controls.soundEnabled);
     SoundPlayer::loadEffects();
     renderer = std::make_unique<Renderer>(world, width, height);

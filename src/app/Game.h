@@ -2,6 +2,9 @@
 
 #include "app/Controls.h"
 #include "app/EffectTable.h"
+#include "app/FrameRest.h"
+#include "app/MouseLook.h"
+#include "app/Settings.h"
 #include "render/RenderScale.h"
 #include "renderer/Renderer.h"
 #include "rules/Camera.h"
@@ -19,6 +22,7 @@
 // in here: they arrive as events (Controls), so a tap shorter than a frame is
 // never missed.
 struct CameraInput {
+    // The cursor is where GLFW says it is: unbounded while it is disabled.
     bool closeRequested = false;
     bool forward = false;  // W
     bool back = false;     // S
@@ -30,7 +34,7 @@ struct CameraInput {
     double cursorY = 0.0;
 
     // Nothing pressed and the cursor at the centre of a window of this size:
-    // the view holds still.
+    // once the look has its first reading, the view holds still.
     static CameraInput still(int width, int height) {
         CameraInput input;
         input.windowWidth = width;
@@ -46,7 +50,7 @@ struct CameraInput {
 // owns the world, which holds the rules, and the renderer, which draws it.
 class Game {
 public:
-    Game();
+    explicit Game(const Settings& settings = Settings());
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -65,7 +69,7 @@ public:
 
     CameraInput pollCameraInput();
     // Takes the frame's window reading and latched clicks: quits on Escape
-    // or a close request, turns the cursor's offset into a turn.
+    // or a close request, turns the cursor's motion into a turn.
     PlayerControls takeControls(const CameraInput& input);
     // The world's events turned into what the player hears and sees.
     void react(const WorldEvents& events);
@@ -87,8 +91,10 @@ public:
     // Input, as the window's callbacks deliver it.
     void onKey(int key, int action);
     void onMouseButton(int button, int action);
+    void onFocus(bool focused);
     static void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
     static void mouseButtonCallback(GLFWwindow* window, int button, int action, int mods);
+    static void focusCallback(GLFWwindow* window, int focused);
 
     // What the function keys set off besides their flag.
     static void applySound(Game& game);
@@ -99,7 +105,9 @@ public:
     int height = 720;
     bool fullscreen = false;
 
+    Settings settings;
     Controls controls;
+    MouseLook look;
     EffectTable effects;
     World world;
     Camera camera;
@@ -107,11 +115,12 @@ public:
 
     float deltaTime = 0.0f;
     int quit = 0;
+    // The window's focus as the frame pacing needs it, and this frame's pace.
+    FrameRest::Window windowState;
+    FrameRest::Pace pace;
     bool reportParticles = false;
     // The share of the window's width and height the 3D passes draw at.
     RenderScale renderScale;
     float sceneScale = 1.0f;
     std::function<void(FrameStep)> afterStep;
-
-    static constexpr float mouseSpeed = 0.005f;
 };

@@ -28,6 +28,18 @@ void Game::mouseButtonCallback(GLFWwindow* window, int button, int action, int) 
     if (Game* game = gameOf(window)) game->onMouseButton(button, action);
 }
 
+void Game::focusCallback(GLFWwindow* window, int focused) {
+    if (Game* game = gameOf(window)) game->onFocus(focused == GLFW_TRUE);
+}
+
+// The cursor may have moved while the window was away: the first reading
+// after the focus returns turns nothing.
+void Game::onFocus(bool focused) {
+    windowState.focused = focused;
+    windowState.everFocused = windowState.everFocused || focused;
+    if (focused) look.forget();
+}
+
 void Game::onKey(int key, int action) {
     if (action == GLFW_PRESS) controls.anyPress = true;
     if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) {
@@ -69,9 +81,6 @@ CameraInput Game::pollCameraInput() {
     input.left = glfwGetKey(window, GLFW_KEY_A) == GLFW_PRESS;
     glfwGetWindowSize(window, &input.windowWidth, &input.windowHeight);
     glfwGetCursorPos(window, &input.cursorX, &input.cursorY);
-    // The cursor is hidden, not captured: the look comes from its offset
-    // against the centre, so it goes back there every frame.
-    glfwSetCursorPos(window, input.windowWidth / 2, input.windowHeight / 2);
     // Read last: a window destroyed from outside shows first as a failed read
     // above, and the size read then is garbage.
     input.closeRequested = glfwWindowShouldClose(window) != 0;
@@ -88,8 +97,9 @@ PlayerControls Game::takeControls(const CameraInput& input) {
     player.back = input.back;
     player.right = input.right;
     player.left = input.left;
-    player.turnYaw = mouseSpeed * static_cast<float>(width / 2 - input.cursorX);
-    player.turnPitch = mouseSpeed * static_cast<float>(height / 2 - input.cursorY);
+    const MouseLook::Turn turn = look.turn(input.cursorX, input.cursorY);
+    player.turnYaw = turn.yaw;
+    player.turnPitch = turn.pitch;
     // An accepted click launches at the next frame whether or not the button
     // is still down; holding it launches nothing more until the next arming.
     player.throwSpear = std::exchange(controls.throwArmed, false);

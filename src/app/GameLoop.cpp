@@ -22,6 +22,8 @@ void Game::mainLoop() {
     bool firstFrame = true;
     while (quit != 1) {
         const double now = glfwGetTime();
+        windowState.iconified = glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE;
+        pace = FrameRest::pace(windowState, settings.pauseWhenUnfocused, settings.frameCap);
         deltaTime = static_cast<float>(now - controls.frameTime);
         controls.frameTime = now;
         if (!firstFrame) adaptRenderScale(deltaTime);
@@ -33,6 +35,7 @@ void Game::mainLoop() {
         renderFrame(input);
         glfwSwapBuffers(window);
         glfwPollEvents();
+        FrameRest::rest(now, glfwGetTime(), pace.shortestFrame);
     }
 }
 
@@ -59,7 +62,9 @@ void Game::renderFrame(const CameraInput& input) {
     renderer->beginFrame(switches, sceneScale);
 
     const PlayerControls playerControls = takeControls(input);
-    const WorldEvents events = world.step(deltaTime, playerControls);
+    // Paused, the world holds still: no animal, spear, bird or fire moves.
+    const WorldEvents events = pace.paused ? WorldEvents() : world.step(deltaTime, playerControls);
+    renderer->feedback->showPaused(pace.showPausedLabel);
     camera = Camera::of(world.player, width, height, camera);
     renderer->followWindowSize(width, height);
     if (controls.showFps) {
@@ -69,7 +74,7 @@ void Game::renderFrame(const CameraInput& input) {
     react(events);
     stepDone(FrameStep::rules);
 
-    renderer->advance(deltaTime);
+    if (!pace.paused) renderer->advance(deltaTime);
     renderer->drawFrame(world, camera, switches, sceneScale, controls.frameTime, stepDone);
 }
 

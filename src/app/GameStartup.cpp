@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "app/Settings.h"
 
 #include "app/DisplayWatch.h"
 #include "render/FatalError.h"
@@ -7,13 +8,10 @@
 
 namespace {
 
-// GLFW asserts on a negative side, X carries sides in 16 bits, and 16384 is
-// the widest viewport of Mesa's llvmpipe. A far larger window ends the process
-// in an X error inside glfwCreateWindow, before it could report anything.
-constexpr int largestWindowSide = 16384;
-
+// A far larger window ends the process in an X error inside
+// glfwCreateWindow, before it could report anything.
 bool windowSizeCanBeMade(int width, int height) {
-    return width > 0 && height > 0 && width <= largestWindowSide && height <= largestWindowSide;
+    return width > 0 && height > 0 && width <= Settings::largestWindowSide && height <= Settings::largestWindowSide;
 }
 
 }  // namespace
@@ -58,13 +56,18 @@ void Game::initWindow() {
 
     glfwSetKeyCallback(window, keyCallback);
     glfwSetMouseButtonCallback(window, mouseButtonCallback);
+    glfwSetWindowFocusCallback(window, focusCallback);
+    onFocus(glfwGetWindowAttrib(window, GLFW_FOCUSED) == GLFW_TRUE);
 
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glViewport(0, 0, width, height);
-    glfwSwapInterval(0);
+    glfwSwapInterval(settings.vsync ? 1 : 0);
     glEnable(GL_DEPTH_TEST);
-    // Hidden, not captured: the camera puts it back to the centre every frame.
-    glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_HIDDEN);
+    // Captured: the look turns by the cursor's motion, which GLFW reports
+    // without bounds while the cursor is disabled.
+    glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
+    if (settings.rawMouseMotion && glfwRawMouseMotionSupported())
+        glfwSetInputMode(window, GLFW_RAW_MOUSE_MOTION, GLFW_TRUE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 

@@ -11,6 +11,9 @@ struct Settings {
     // Radians of turn per pixel of mouse motion.
     float mouseSensitivity = 0.005f;
     bool invertMouse = false;
+    // Where the system offers it. A synthetic pointer (xdotool's absolute
+    // moves under Xvfb) sends no raw motion, so scripts turn it off.
+    bool rawMouseMotion = true;
     float ambienceVolume = 1.0f;
     float effectsVolume = 1.0f;
     bool vsync = false;

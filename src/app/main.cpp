@@ -1,23 +1,50 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/GameFolder.h"
+#include "app/SettingsFile.h"
 #include "app/SoftwareFallback.h"
 #include "app/SoundPlayer.h"
+#include "app/StateFile.h"
+#include "app/UserFiles.h"
 
 #include <iostream>
 #include <memory>
 
+namespace {
+
+// The switches the last game left, over the player's chosen render scale.
+RememberedSwitches rememberedSwitches(const Settings& settings) {
+    RememberedSwitches start;
+    start.automaticScale = settings.automaticScale;
+    return StateFile::load(UserFiles::statePath(), start, std::cerr);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    switch (CommandLine::request(argc, argv)) {
+    case CommandLine::Request::help:
+        CommandLine::printHelp(std::cout, UserFiles::settingsPath(), UserFiles::statePath());
+        return 0;
+    case CommandLine::Request::version:
+        CommandLine::printVersion(std::cout);
+        return 0;
+    case CommandLine::Request::play:
+        break;
+    }
     SoftwareFallback::remember(argv);
     GameFolder::enter();
+    const Settings settings = SettingsFile::load(UserFiles::settingsPath(), std::cerr);
     // A failure during start-up ends the process inside run(), through fatalError.
-    auto game = std::make_unique<Game>();
-    const WindowSettings settings =
-        CommandLine::parse(argc, argv, {game->width, game->height, game->fullscreen}, std::cerr);
-    game->width = settings.width;
-    game->height = settings.height;
-    game->fullscreen = settings.fullscreen;
+    auto game = std::make_unique<Game>(settings);
+    game->controls.restore(rememberedSwitches(settings));
+    const WindowSettings window =
+        CommandLine::parse(argc, argv, {settings.width, settings.height, settings.fullscreen}, std::cerr);
+    game->width = window.width;
+    game->height = window.height;
+    game->fullscreen = window.fullscreen;
     game->run();
+    StateFile::save(UserFiles::statePath(), game->controls.remembered(), std::cerr);
     SoundPlayer::stopAll();
     // Every GL object the game owns goes while its context still exists.
     game.reset();

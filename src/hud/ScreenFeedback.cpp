@@ -40,5 +40,7 @@ void ScreenFeedback::draw(double now, glm::ivec2 window) const {
     if (!text) return;
     const TextLayout layout(window.y);
     text->draw(layout.stackUpwards(log.visible(now), messageCorner * glm::vec2(window)), window);
-    text->draw(layout.centredBlock(log.block(), window), window);
+    const std::vector<std::string> paused{"paused"};
+    const std::vector<std::string>& block = log.block().empty() && pausedShown ? paused : log.block();
+    text->draw(layout.centredBlock(block, window), window);
 }

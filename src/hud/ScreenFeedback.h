@@ -28,6 +28,8 @@ public:
 
     void message(const std::string& text, double now) { log.add(text, now); }
     void showBlock(std::vector<std::string> lines) { log.showBlock(std::move(lines)); }
+    // A "paused" label in the middle while the game rests in the background.
+    void showPaused(bool shown) { pausedShown = shown; }
     void hit(double now, bool kill);
     void hurt(double now, float health);
 
@@ -44,4 +46,5 @@ private:
     std::unique_ptr<HitMarker> marker;
     std::unique_ptr<HurtTint> tint;
     MessageLog log;
+    bool pausedShown = false;
 };

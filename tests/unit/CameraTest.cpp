@@ -214,10 +214,18 @@ protected:
 
 TEST_F(TakingControls, AFreshGameIsRunning) { EXPECT_EQ(game.quit, 0); }
 
-TEST_F(TakingControls, CursorOffsetTurnsTheViewAndTheWindowSizeIsKept) {
+// The first reading only says where the cursor is; from then on the view
+// turns by its motion, with the settings' sensitivity and sign.
+TEST_F(TakingControls, CursorMotionTurnsTheViewAndTheWindowSizeIsKept) {
     CameraInput input = still(1280, 720);
-    input.cursorX = 740;  // 100 pixels right: turn right, yaw down
-    input.cursorY = 310;  // 50 pixels up: look up
+    input.cursorX = 5000;  // wherever a disabled cursor happens to start
+    input.cursorY = -300;
+    const PlayerControls first = game.takeControls(input);
+    EXPECT_EQ(first.turnYaw, 0.0f);
+    EXPECT_EQ(first.turnPitch, 0.0f);
+
+    input.cursorX += 100;  // 100 pixels right: turn right, yaw down
+    input.cursorY -= 50;   // 50 pixels up: look up
     const PlayerControls controls = game.takeControls(input);
     EXPECT_FLOAT_EQ(controls.turnYaw, -0.5f);
     EXPECT_FLOAT_EQ(controls.turnPitch, 0.25f);
@@ -228,18 +236,24 @@ TEST_F(TakingControls, CursorOffsetTurnsTheViewAndTheWindowSizeIsKept) {
     EXPECT_FLOAT_EQ(game.world.player.horizontalAngle, 3.14f - 0.5f);
     EXPECT_FLOAT_EQ(game.world.player.verticalAngle, 0.25f);
 
-    game.takeControls(still(800, 800));
+    const PlayerControls still800 = game.takeControls(still(800, 800));
     EXPECT_EQ(game.width, 800);
     EXPECT_EQ(game.height, 800);
+    EXPECT_NE(still800.turnYaw, 0.0f) << "the cursor moved to the new centre";
 }
 
-TEST_F(TakingControls, OddWindowCentreIsTruncated) {
-    CameraInput input = still(801, 601);
-    input.cursorX = 400;
-    input.cursorY = 300;
-    const PlayerControls controls = game.takeControls(input);
-    EXPECT_EQ(controls.turnYaw, 0.0f);
-    EXPECT_EQ(controls.turnPitch, 0.0f);
+TEST_F(TakingControls, SensitivityAndInversionComeFromTheSettings) {
+    Settings settings;
+    settings.mouseSensitivity = 0.01f;
+    settings.invertMouse = true;
+    Game tuned(settings);
+    CameraInput input = still();
+    tuned.takeControls(input);
+    input.cursorX += 10;
+    input.cursorY += 10;  // down
+    const PlayerControls controls = tuned.takeControls(input);
+    EXPECT_FLOAT_EQ(controls.turnYaw, -0.1f);
+    EXPECT_FLOAT_EQ(controls.turnPitch, 0.1f) << "inverted: down looks up";
 }
 
 TEST_F(TakingControls, KeysAndGodModePassToThePlayer) {

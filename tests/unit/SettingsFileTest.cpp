@@ -33,6 +33,7 @@ TEST(SettingsFile, DefaultsAreTodaysGame) {
     const Settings defaults;
     EXPECT_FLOAT_EQ(defaults.mouseSensitivity, 0.005f);
     EXPECT_FALSE(defaults.invertMouse);
+    EXPECT_TRUE(defaults.rawMouseMotion);
     EXPECT_EQ(defaults.ambienceVolume, 1.0f);
     EXPECT_EQ(defaults.effectsVolume, 1.0f);
     EXPECT_FALSE(defaults.vsync);
@@ -47,8 +48,9 @@ TEST(SettingsFile, DefaultsAreTodaysGame) {
 // The first-run file names every key under a comment and reads back as the defaults.
 TEST(SettingsFile, DefaultTextHasEveryKeyAndReadsBackClean) {
     const std::string text = SettingsFile::defaultText();
-    for (const char* key : {"mouse_sensitivity", "invert_mouse", "ambience_volume", "effects_volume", "vsync",
-                            "frame_cap", "pause_when_unfocused", "render_scale", "width", "height", "fullscreen"}) {
+    for (const char* key : {"mouse_sensitivity", "invert_mouse", "raw_mouse_motion", "ambience_volume",
+                            "effects_volume", "vsync", "frame_cap", "pause_when_unfocused", "render_scale", "width",
+                            "height", "fullscreen"}) {
         const std::size_t at = text.find(std::string("\n") + key + " = ");
         ASSERT_NE(at, std::string::npos) << key;
         const std::size_t commentStart = text.rfind("\n# ", at - 1);
@@ -70,6 +72,7 @@ TEST(SettingsFile, ReadsGoodValues) {
         {"mouse_sensitivity = 0.01", with([](Settings& s) { s.mouseSensitivity = 0.01f; })},
         {"mouse_sensitivity=1", with([](Settings& s) { s.mouseSensitivity = 1.0f; })},
         {"invert_mouse = true", with([](Settings& s) { s.invertMouse = true; })},
+        {"raw_mouse_motion = false", with([](Settings& s) { s.rawMouseMotion = false; })},
         {"invert_mouse = yes ; inline comment", with([](Settings& s) { s.invertMouse = true; })},
         {"ambience_volume = 0", with([](Settings& s) { s.ambienceVolume = 0.0f; })},
         {"effects_volume = 0.25", with([](Settings& s) { s.effectsVolume = 0.25f; })},
