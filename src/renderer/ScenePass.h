@@ -46,18 +46,11 @@ public:
     ShadowCasters shadowCasters() const;
 
     struct Locations {
-        GLint terrainCameraPosition = -1;
-        GLint terrainMvp = -1;
-        GLint terrainDepthBiasMvp = -1;
-        GLint terrainShadowMap = -1;
-        GLint terrainPlane = -1;
-        GLint terrainTexHigh = -1;
-        GLint terrainTexLow = -1;
-        GLint basicMvp = -1;
-        GLint basicColorTexture = -1;
-        GLint basicPlane = -1;
-        GLint basicInstanced = -1;
-        GLint basicFlash = -1;
+        // The ground: its view, its shadow lookup, its clip plane and its two images.
+        GLint terrainCameraPosition = -1, terrainMvp = -1, terrainDepthBiasMvp = -1, terrainShadowMap = -1;
+        GLint terrainPlane = -1, terrainTexHigh = -1, terrainTexLow = -1;
+        // The sprites.
+        GLint basicMvp = -1, basicColorTexture = -1, basicPlane = -1, basicInstanced = -1, basicFlash = -1;
     };
     const Locations& uniformLocations() const { return at; }
 

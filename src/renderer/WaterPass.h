@@ -47,18 +47,11 @@ public:
     void drawSurface(const Camera& camera);
 
     struct Locations {
-        GLint cameraPosition = -1;
-        GLint mvp = -1;
-        GLint model = -1;
-        GLint view = -1;
-        GLint projection = -1;
-        GLint reflectionTexture = -1;
-        GLint refractionTexture = -1;
-        GLint dudvMap = -1;
-        GLint normalMap = -1;
-        GLint moveFactor = -1;
-        GLint reflectionRegion = -1;
-        GLint refractionRegion = -1;
+        // Where the surface is seen from.
+        GLint cameraPosition = -1, mvp = -1, model = -1, view = -1, projection = -1;
+        // The images and maps it samples, and the part of each image drawn.
+        GLint reflectionTexture = -1, refractionTexture = -1, dudvMap = -1, normalMap = -1;
+        GLint moveFactor = -1, reflectionRegion = -1, refractionRegion = -1;
     };
     const Locations& uniformLocations() const { return at; }
 
