@@ -12,9 +12,9 @@
 
 namespace {
 
-std::string pressReport(int key) {
+std::string pressReport(int key, Controls& controls) {
     std::ostringstream out;
-    ToggleKeys::toggle(key, GLFW_PRESS, out);
+    ToggleKeys::toggle(key, GLFW_PRESS, controls, out);
     std::string line = out.str();
     if (!line.empty() && line.back() == '\n') line.pop_back();
     return line;
@@ -23,13 +23,14 @@ std::string pressReport(int key) {
 }  // namespace
 
 int main() {
+    Controls controls;
     for (const Toggle& toggle : ToggleKeys::table()) {
         if (toggle.key < GLFW_KEY_F1 || toggle.key > GLFW_KEY_F25) {
             std::cerr << "key " << toggle.key << " is no function key\n";
             return 1;
         }
-        const std::string first = pressReport(toggle.key);
-        const std::string second = pressReport(toggle.key);
+        const std::string first = pressReport(toggle.key, controls);
+        const std::string second = pressReport(toggle.key, controls);
         std::cout << 'F' << toggle.key - GLFW_KEY_F1 + 1 << '\t' << first << '\t' << second << '\n';
     }
     return 0;
