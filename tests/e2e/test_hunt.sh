@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The hunt: an idle player is caught and the game ends with "GAME OVER!" and a
-# console wait; in god mode nothing ends it; the health bar and the crosshair
+# wait that a byte on standard input (a pipe, so the window waits) ends; in god mode nothing ends it; the health bar and the crosshair
 # are drawn, and the bar is shorter once an animal has touched the player.
 source "$(dirname "$0")/lib.sh"
 
@@ -27,7 +27,7 @@ full_bar() {
     echo $(($1 * 14 / 100))
 }
 
-# --- Idle: the animals come, the health runs out, the console waits.
+# --- Idle: the animals come, the health runs out, the game waits.
 start_game
 started=$EPOCHREALTIME
 wait_for_line "$GAME_OUT" "GAME OVER!" 180 || fail "no GAME OVER! for an idle player"
@@ -35,6 +35,7 @@ log "an idle player survived $(awk "BEGIN { printf \"%.1f\", $EPOCHREALTIME - $s
 wait_window 10
 sleep 2
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game did not wait for a key after GAME OVER!"
+xwininfo -id "$WID" | grep -qF "Map State: IsViewable" || fail "the window is not viewable while it waits"
 # The window still shows the last frame before the fatal one: an animal was
 # already draining the health there. What was left of it may be less than a
 # pixel at a quick frame rate, so the bar's frame shows that it is drawn.

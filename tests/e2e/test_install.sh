@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The desktop install: into a fresh prefix whose path holds a space, the
-# executable, its data, a valid menu entry that starts the game in a terminal,
-# the icon at every theme size, a manual page that renders without a warning
-# and AppStream metadata that validates and names the menu entry; the installed game, started from / by the
+# executable, its data, a valid menu entry that starts the game without a
+# terminal, the icon at every theme size, a manual page that renders without a
+# warning and AppStream metadata that validates and names the menu entry; the
+# installed game, started from / by the
 # entry's own Exec line read as a launcher reads it, plays and ends cleanly.
 source "$(dirname "$0")/lib.sh"
 
@@ -22,7 +23,7 @@ done
 
 entry=$prefix/share/applications/mireholt.desktop
 desktop-file-validate "$entry" || fail "the menu entry is not valid"
-grep -qx "Terminal=true" "$entry" || fail "the menu entry does not open a terminal"
+grep -qx "Terminal=false" "$entry" || fail "the menu entry opens a terminal: the game needs none"
 grep -qx "Icon=mireholt" "$entry" || fail "the menu entry does not name the icon"
 # A launcher undoes the string escapes (a doubled backslash), the field-code
 # escape (%%), then splits the arguments by their double quotes, inside which

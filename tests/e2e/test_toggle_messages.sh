@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Every function key with a switch reports it on standard output, in order, in
 # both directions; the function keys without one say nothing. The keys and
-# their lines come from the game's own table.
+# their lines come from the game's own table. The same words show in the
+# window for a short while: readable just after a press, gone a few seconds on.
 source "$(dirname "$0")/lib.sh"
 
 readonly toggle_table=$MIREHOLT_BUILD_DIR/tests/toggle_table
@@ -16,11 +17,13 @@ while IFS=$'\t' read -r key first_line second_line; do
 done < <("$toggle_table")
 [ "${#keys[@]}" -gt 0 ] || fail "the toggle table is empty"
 
-god=-1
+god=-1 shadows=-1
 for i in "${!keys[@]}"; do
     [ "${first[$i]}" = "[god mode activated]" ] && god=$i
+    [ "${first[$i]}" = "[shadow mapping deactivated]" ] && shadows=$i
 done
 [ "$god" -ge 0 ] || fail "no key switches god mode on"
+[ "$shadows" -ge 0 ] || fail "no key switches shadow mapping off"
 
 silent=()
 for n in $(seq 1 12); do
@@ -51,6 +54,26 @@ until [ "$(grep -c '^\[' "$GAME_OUT")" -ge "${#expected[@]}" ]; do
     ((SECONDS <= deadline)) || fail "not every press of the second round was reported"
     sleep 0.1
 done
+
+# On screen: after the rounds' messages have gone, one press, read at once.
+sleep 3
+send_key "${keys[$shadows]}"
+expected+=("${first[$shadows]}")
+wait_for_line "$GAME_OUT" "${first[$shadows]}" 30 || fail "${keys[$shadows]} not reported"
+# The words are drawn from the next frame on.
+sleep 0.6
+shot=$E2E_WORK/message.png
+screenshot "$shot"
+convert "$shot" -resize 200% "$E2E_WORK/message-big.png"
+words=$(tesseract "$E2E_WORK/message-big.png" - --psm 11 2>/dev/null | tr '\n' ' ' | tr -s ' ')
+log "read on screen: $words"
+grep -qiF "shadow mapping deactivated" <<<"$words" || fail "the message is not on screen"
+# The rounds ended with the last key's second line, more than two seconds ago.
+last_words=$(tr -d '[]' <<<"${second[-1]}")
+grep -qiF "$last_words" <<<"$words" && fail "\"$last_words\" still on screen after three seconds"
+# The rounds left the frame lines off: seeing the game draw switches them on.
+assert_drawing
+expected+=("[fps count activated]")
 quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE after Escape"
 
 assert_lines_in_order "$GAME_OUT" "${expected[@]}"

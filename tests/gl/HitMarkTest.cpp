@@ -1,0 +1,92 @@
+#include "WholeGame.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// A spear thrown at an animal standing a short way ahead: the frame of the
+// hit shows the white mark around the crosshair, the frame of a kill the red
+// one, and a frame without a hit neither.
+class HitMark : public WholeGameTest {
+protected:
+    void SetUp() override {
+        WholeGameTest::SetUp();
+        glEnable(GL_DEPTH_TEST);
+        game->controls.frameTime = 5.0;
+        game->deltaTime = 0.05f;
+        Player& player = game->world.player;
+        Creature& animal = game->world.animals[0];
+        const glm::vec3 ahead = player.position + 2.0f * glm::normalize(glm::vec3(player.gaze().x, 0.0f, player.gaze().z));
+        animal.place = {ahead.x, 0.0f, ahead.z};
+        animal.speed = 0.0f;
+        // One still step sets the animal on the ground; then the gaze meets it.
+        game->renderFrame(CameraInput::still(game->width, game->height));
+        const glm::vec3 toAnimal = glm::normalize(animal.place - (player.position - glm::vec3(0.0f, 0.05f, 0.0f)));
+        player.horizontalAngle = std::atan2(toAnimal.x, toAnimal.z);
+        player.verticalAngle = std::asin(toAnimal.y);
+    }
+
+    // Frames until the animal is struck (or a throw's flight time is over);
+    // the last of them is left in the framebuffer.
+    void playUntilStruck(bool throwing) {
+        const int healthBefore = game->world.animals[0].health;
+        const int killsBefore = game->world.kills;
+        game->controls.throwArmed = throwing;
+        for (int frame = 0; frame < 40; ++frame) {
+            game->renderFrame(CameraInput::still(game->width, game->height));
+            if (game->world.animals[0].health != healthBefore || game->world.kills != killsBefore) return;
+        }
+    }
+
+    struct MarkPixels { int white = 0; int red = 0; };
+
+    // The pixels off the crosshair's arms, on the diagonals where the mark's
+    // strokes lie, that are its white or its red.
+    MarkPixels markPixels() const {
+        const int side = 80;
+        const int left = game->width / 2 - side / 2, bottom = game->height / 2 - side / 2;
+        std::vector<unsigned char> rgb(static_cast<size_t>(side) * side * 3);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(left, bottom, side, side, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        MarkPixels found;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const int dx = std::abs(x - side / 2), dy = std::abs(y - side / 2);
+                if (dx < 9 || dy < 9 || std::abs(dx - dy) > 4) continue;
+                const unsigned char* p = &rgb[(static_cast<size_t>(y) * side + x) * 3];
+                if (p[0] > 235 && p[1] > 235 && p[2] > 235) ++found.white;
+                if (p[0] > 230 && p[1] < 80 && p[2] < 80) ++found.red;
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(HitMark, AHitShowsTheWhiteMark) {
+    playUntilStruck(true);
+    ASSERT_EQ(game->world.animals[0].health < World::animalBaseHealth, true) << "the spear missed";
+    const MarkPixels mark = markPixels();
+    EXPECT_GT(mark.white, 40);
+    EXPECT_EQ(mark.red, 0);
+}
+
+TEST_F(HitMark, AKillShowsTheRedMark) {
+    game->world.animals[0].health = 10;
+    playUntilStruck(true);
+    ASSERT_EQ(game->world.kills, 1) << "the spear did not kill";
+    const MarkPixels mark = markPixels();
+    EXPECT_GT(mark.red, 40);
+    EXPECT_EQ(mark.white, 0);
+}
+
+TEST_F(HitMark, NoThrowNoMark) {
+    playUntilStruck(false);
+    EXPECT_EQ(game->world.animals[0].health, World::animalBaseHealth);
+    const MarkPixels mark = markPixels();
+    EXPECT_EQ(mark.white, 0);
+    EXPECT_EQ(mark.red, 0);
+}
+
+}  // namespace
