@@ -110,9 +110,9 @@ start_xvfb() {
     fail "Xvfb did not start"
 }
 
-# The window appears at (0, 0) without a window manager; the first frame turns
-# the view by the pointer's offset from the window centre, so park the pointer
-# there beforehand to start with the start view.
+# The window appears at (0, 0) without a window manager, and its disabled
+# cursor is kept at the window's centre: park the pointer there beforehand, so
+# a move the game sees is a move from the centre.
 centre_pointer() {
     local width=1280 height=720
     if [ $# -ge 3 ] && [[ $1 =~ ^[0-9]+$ ]] && [[ $2 =~ ^[0-9]+$ ]]; then
@@ -135,6 +135,9 @@ open_pause_fifo() {
 # start_game [args...]: runs the game from its own folder in the background.
 start_game() {
     GAME_RUN=$((GAME_RUN + 1))
+    # Every game starts with the switches a first game has, unless the test
+    # is about what the last one left (KEEP_STATE=1).
+    [ "${KEEP_STATE:-0}" = 1 ] || rm -f "$XDG_STATE_HOME/mireholt/state.ini"
     GAME_OUT="$E2E_WORK/run$GAME_RUN.stdout"
     GAME_ERR="$E2E_WORK/run$GAME_RUN.stderr"
     GAME_EXIT_CODE=
@@ -220,9 +223,9 @@ render_scale() {
     grep '^particles: ' "$GAME_ERR" | tail -n 1 | cut -d' ' -f8
 }
 
-# turn_view DX DY: turns the view as a pointer DX, DY pixels off the window's
-# centre does: the game's next frame turns it by 0.005 radians a pixel (right
-# and down lower the yaw and the pitch) and puts the pointer back. The pointer
+# turn_view DX DY: turns the view as a pointer moved DX, DY pixels off the
+# window's centre does: 0.005 radians a pixel (right and down lower the yaw and
+# the pitch), and GLFW puts the disabled cursor back. The pointer
 # stays inside the window, so a longer turn goes in parts. Needs what
 # player_pose needs, and flight: walking clamps the pitch.
 turn_view() {

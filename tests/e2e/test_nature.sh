@@ -13,7 +13,6 @@
 source "$(dirname "$0")/lib.sh"
 
 readonly window_width=640 window_height=360
-readonly centre_x=$((window_width / 2)) centre_y=$((window_height / 2))
 # 0.005 radians of turn per pixel of pointer offset from the window centre.
 readonly turn_right=765     # yaw 3.14 -> -0.68
 readonly look_up=-180       # pitch 0 -> 0.9, the climb
@@ -74,9 +73,6 @@ switch_effect() {
 # The player's pose beside each frame-rate line, to check the view was set up.
 GAME_ENV=(MIREHOLT_REPORT_PARTICLES=1)
 start_game "$window_width" "$window_height" 0
-# The first frame turns the view by the pointer's offset from the centre: put
-# it there while the game is still loading, so no frame can miss the move.
-xdotool mousemove $((centre_x + turn_right)) $((centre_y + look_up))
 wait_window 60
 # God mode: the animals cannot end the game while the test looks around.
 switch_with F6 "[god mode activated]"
@@ -85,6 +81,7 @@ switch_with F6 "[god mode activated]"
 switch_with F5 "[render scale set to full resolution]"
 send_key F2
 wait_for_line "$GAME_OUT" "fps: " 30 || fail "no frames counted"
+turn_view "$turn_right" "$look_up"
 hold_key w "$climb_seconds"
 wait_still w
 turn_view 0 "$look_down"

@@ -8,6 +8,7 @@ source "$(dirname "$0")/lib.sh"
 settings="$XDG_CONFIG_HOME/mireholt/settings.ini"
 state="$XDG_STATE_HOME/mireholt/state.ini"
 GAME_ENV=(MIREHOLT_REPORT_PARTICLES=1)
+KEEP_STATE=1
 
 # yaw_turn DX: how far the yaw falls for a pointer move of DX pixels right of
 # the window's centre, read from the pose lines around it.

@@ -12,11 +12,12 @@ readonly window_width=640 window_height=480
 # against the sky.
 readonly look_up=220
 
+GAME_ENV=(MIREHOLT_REPORT_PARTICLES=1)
 start_game "$window_width" "$window_height" 0
-xdotool mousemove $((window_width / 2)) $((window_height / 2 - look_up))
 wait_window 60
 # God mode: on a slow machine the animals could end the game before the Escape.
 send_key F6 F2
+turn_view 0 "-$look_up"
 # A throw is taken only once the game's clock has run for a second.
 sleep 1.5
 wait_frames 3 90

@@ -63,7 +63,7 @@ wait_for_line "$GAME_OUT" "${first[$shadows]}" 30 || fail "${keys[$shadows]} not
 # The words are drawn from the next frame on.
 sleep 0.6
 shot=$E2E_WORK/message.png
-screenshot "$shot"
+screenshot_now "$shot"
 convert "$shot" -resize 200% "$E2E_WORK/message-big.png"
 words=$(tesseract "$E2E_WORK/message-big.png" - --psm 11 2>/dev/null | tr '\n' ' ' | tr -s ' ')
 log "read on screen: $words"
