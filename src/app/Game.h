@@ -82,7 +82,8 @@ public:
     // a key, a click, its close button or a byte on the standard input.
     void waitInWindow();
 
-    // Counts a frame's wall-clock length and sets this frame's sceneScale.
+    // Counts a frame's wall-clock length (not the first's) and sets this
+    // frame's sceneScale; full resolution when the automatic scale is off.
     void adaptRenderScale(double frameSeconds);
     // The fire's particle count and the player's place and gaze, one line on
     // the error stream, for bench/soak and the tests that steer the player.
@@ -122,5 +123,6 @@ public:
     // The share of the window's width and height the 3D passes draw at.
     RenderScale renderScale;
     float sceneScale = 1.0f;
+    bool firstFrameToCome = true;
     std::function<void(FrameStep)> afterStep;
 };

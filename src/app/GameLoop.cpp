@@ -12,22 +12,20 @@
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 void Game::mainLoop() {
     // World assembly leaves its last render target bound.
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // The pose line goes beside each frame-rate line.
     reportParticles = std::getenv("MIREHOLT_REPORT_PARTICLES") != nullptr;
-    // The first frame's time spans the start-up, which says nothing of the load.
-    bool firstFrame = true;
     while (quit != 1) {
         const double now = glfwGetTime();
         windowState.iconified = glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE;
         pace = FrameRest::pace(windowState, settings.pauseWhenUnfocused, settings.frameCap);
         deltaTime = static_cast<float>(now - controls.frameTime);
         controls.frameTime = now;
-        if (!firstFrame) adaptRenderScale(deltaTime);
-        firstFrame = false;
+        adaptRenderScale(deltaTime);
         const CameraInput input = pollCameraInput();
         // Closed, the window may be gone already (destroyed from outside):
         // nothing more is drawn to it.
@@ -50,7 +48,9 @@ void Game::reportPose() {
 }
 
 void Game::adaptRenderScale(double frameSeconds) {
-    if (controls.automaticScale) renderScale.addFrame(frameSeconds);
+    // The first frame's time spans the start-up, which says nothing of the load.
+    const bool counted = !std::exchange(firstFrameToCome, false);
+    if (controls.automaticScale && counted) renderScale.addFrame(frameSeconds);
     sceneScale = controls.automaticScale ? static_cast<float>(renderScale.scale()) : 1.0f;
 }
 

@@ -31,7 +31,16 @@ quit() {
 
 start_playing
 plain=$(yaw_turn 100)
+# A relative move turns by the pointer's travel as well.
+wait_frames 1 30
+before=$(player_pose)
+xdotool mousemove_relative -- -100 0
+wait_frames 3 30
+back=$(awk -v before="$before" -v after="$(player_pose)" 'BEGIN {
+    split(before, b, " "); split(after, a, " "); printf "%.4f\n", a[3] - b[3] }')
 quit "default sensitivity"
+awk -v back="$back" 'BEGIN { exit !((back - 0.5) ^ 2 < 0.02 ^ 2) }' ||
+    fail "a relative move of 100 pixels left turned the view by $back, not 0.5"
 
 echo "mouse_sensitivity = 0.01" >>"$settings"
 start_playing
