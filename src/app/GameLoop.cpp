@@ -44,7 +44,7 @@ void Game::mainLoop() {
 void Game::reportPose() {
     const Player& player = world.player;
     std::ostringstream line;
-    line << "particles: " << renderer->fire.count() << " at " << player.position.x << ' ' << player.position.z
+    line << "particles: " << renderer->scene.fire.count() << " at " << player.position.x << ' ' << player.position.z
          << ' ' << player.horizontalAngle << ' ' << player.verticalAngle << ' ' << sceneScale << '\n';
     std::cerr << line.str();
 }

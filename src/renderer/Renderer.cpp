@@ -1,206 +1,126 @@
 #include "renderer/Renderer.h"
 
-#include "AssetManifest.h"
+#include "generated/ShadingConstants.h"
 #include "hud/Crosshair.h"
 #include "hud/ScreenFeedback.h"
 #include "hud/StatusBar.h"
-#include "objects/Animal.h"
-#include "objects/Animation.h"
-#include "objects/Spear.h"
 #include "render/ColorTarget.h"
-#include "render/FatalError.h"
 #include "render/ShaderProgram.h"
-#include "render/ShadowCache.h"
-#include "render/ShadowTarget.h"
-#include "render/Texture.h"
 #include "render/Upscaler.h"
-#include "rules/SceneLayout.h"
-#include "world/Grass.h"
-#include "world/PlantGenerator.h"
-#include "world/Terrain.h"
-#include "world/Water.h"
-
-#include <glm/gtc/matrix_transform.hpp>
-
-#include <algorithm>
+#include "renderer/PassSteps.h"
 
 namespace {
 
 const glm::mat4 identity(1.0f);
 
-// 30 is deliberately taken as radians: the negative tangent of the half-angle
-// turns the light's picture by half a turn, and the shadow lookups share it.
-constexpr float lightFieldOfView = 30.0f;
-constexpr float lightNear = 0.01f;
-constexpr float lightFar = 20.0f;
-// The light's picture keeps the shape of the default window whatever the window.
-constexpr float lightAspect = 1280.0f / 720.0f;
-
-// The ripples move this share of the distortion map a second.
-constexpr float waveSpeed = 0.03f;
-
-// The fire has always run three times as fast as the clock: it moved on in
-// each of the frame's three scene renders.
-constexpr float fireTimeScale = 3.0f;
-
-// A program that could not be built ends the game at once, with the reason as
-// its loader gave it.
-std::unique_ptr<ShaderProgram> required(std::unique_ptr<ShaderProgram> program) {
-    if (!program->built) fatalError(program->failure);
-    return program;
-}
-
-void setTranslation(glm::mat4& model, double x, double y, double z) {
-    model[3] = glm::vec4(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f);
-}
+// The shaders write gl_ClipDistance in every pass, and Mesa's llvmpipe goes
+// on clipping by it after GL_CLIP_DISTANCE0 is disabled: the visible pass
+// gets a plane that keeps everything.
+const glm::vec4 keepEverythingPlane(0.0f, 0.0f, 0.0f, 1.0f);
 
 }  // namespace
 
-Renderer::Renderer(const World& world, int width, int height) : width(width), height(height) {
-    lightView = glm::lookAt(shading::lightPosition, glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
-    lightProjection = glm::perspective(lightFieldOfView, lightAspect, lightNear, lightFar);
-    biasMatrix = glm::mat4(0.5f, 0.0f, 0.0f, 0.0f,
-                           0.0f, 0.5f, 0.0f, 0.0f,
-                           0.0f, 0.0f, 0.5f, 0.0f,
-                           0.5f, 0.5f, 0.5f, 1.0f);
-    loadPrograms();
-    loadTextures();
-    buildMeshes(world);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    createColorTargets();
-    upscaler = std::make_unique<Upscaler>(*upscaleProgram);
-    createShadowTarget();
-    if (fire.init()) placeFire(world.noise());
-}
-
-// The embers rise from just off the fire's own place, taken as floats first.
-void Renderer::placeFire(const NoiseGenerator& noise) {
-    const auto nudged = [](double coordinate) {
-        return static_cast<float>(static_cast<double>(static_cast<float>(coordinate)) - 0.03);
-    };
-    const glm::vec3 place(nudged(scene::fireX),
-                          static_cast<float>(noise.groundHeight(scene::fireX, scene::fireZ, 0.0)),
-                          nudged(scene::fireZ));
-    fire.setGeneratorProperties(place, glm::vec3(0.0f), glm::vec3(0.05f), glm::vec3(0.0f, 0.04f, 0.0f),
-                                glm::vec3(1.0f, 0.8f, 0.3f), 0.8f, 2.0f, 0.05f);
+Renderer::Renderer(const World& world, int width, int height)
+    : width(width),
+      height(height),
+      scene(world),
+      water(*scene.terrain, width, height),
+      sceneTarget(std::make_unique<ColorTarget>(width, height, GL_RGBA8)),
+      upscaleProgram(requiredProgram(makeShaderPair("upscale"))),
+      upscaler(std::make_unique<Upscaler>(*upscaleProgram)) {
+    statusBarProgram = requiredProgram(makeShaderPair("statusBar"));
+    crosshairProgram = requiredProgram(makeShaderPair("crosshair"));
+    statusBarHealth = statusBarProgram->uniformLocation("health");
+    statusBar = std::make_unique<StatusBar>(identity, statusBarProgram.get());
+    crosshair = std::make_unique<Crosshair>(identity, crosshairProgram.get());
+    feedback = std::make_unique<ScreenFeedback>();
 }
 
 Renderer::~Renderer() = default;
 
-void Renderer::loadPrograms() {
-    basicProgram = required(makeBasicShader());
-    terrainProgram = required(makeTerrainShader());
-    waterProgram = required(makeWaterShader());
-    shadowProgram = required(makeShaderPair("shadowMap"));
-    statusBarProgram = required(makeShaderPair("statusBar"));
-    crosshairProgram = required(makeShaderPair("crosshair"));
-    upscaleProgram = required(makeShaderPair("upscale"));
-
-    at.terrainCameraPosition = terrainProgram->uniformLocation("cameraPosition");
-    at.terrainMvp = terrainProgram->uniformLocation("MVP");
-    at.terrainDepthBiasMvp = terrainProgram->uniformLocation("DepthBiasMVP");
-    at.terrainShadowMap = terrainProgram->uniformLocation("shadowMap");
-    at.terrainPlane = terrainProgram->uniformLocation("plane");
-    at.terrainTexHigh = terrainProgram->uniformLocation("texHigh");
-    at.terrainTexLow = terrainProgram->uniformLocation("texLow");
-    at.waterCameraPosition = waterProgram->uniformLocation("cameraPosition");
-    at.waterMvp = waterProgram->uniformLocation("MVP");
-    at.waterModel = waterProgram->uniformLocation("model");
-    at.waterView = waterProgram->uniformLocation("view");
-    at.waterProjection = waterProgram->uniformLocation("projection");
-    at.waterReflectionTexture = waterProgram->uniformLocation("reflectionTexture");
-    at.waterRefractionTexture = waterProgram->uniformLocation("refractionTexture");
-    at.waterDudvMap = waterProgram->uniformLocation("dudvMap");
-    at.waterNormalMap = waterProgram->uniformLocation("normalMap");
-    at.waterMoveFactor = waterProgram->uniformLocation("moveFactor");
-    at.waterReflectionRegion = waterProgram->uniformLocation("reflectionRegion");
-    at.waterRefractionRegion = waterProgram->uniformLocation("refractionRegion");
-    at.basicMvp = basicProgram->uniformLocation("MVP");
-    at.basicColorTexture = basicProgram->uniformLocation("color_texture");
-    at.basicPlane = basicProgram->uniformLocation("plane");
-    at.basicInstanced = basicProgram->uniformLocation("instanced");
-    at.basicFlash = basicProgram->uniformLocation("flash");
-    at.shadowColorTexture = shadowProgram->uniformLocation("color_texture");
-    at.shadowInstanced = shadowProgram->uniformLocation("instanced");
-    at.shadowDepthMvp = shadowProgram->uniformLocation("depthMVP");
-    at.statusBarHealth = statusBarProgram->uniformLocation("health");
-}
-
-void Renderer::loadTextures() {
-    treeTexture = makeGameTexture(assets::tree.name);
-    bearTexture = makeGameTexture(assets::bear.name);
-    rockTexture = makeGameTexture(assets::rockGround.name);
-    grassGroundTexture = makeGameTexture(assets::grassGround.name);
-    dudvTexture = makeGameTexture(assets::waterDistortion.name);
-    waterNormalTexture = makeGameTexture(assets::waterNormals.name);
-    spearTexture = makeGameTexture(assets::spear.name);
-    birdTexture = makeGameTexture(assets::bird.name);
-    particleTexture = makeGameTexture(assets::glow.name);
-    fireTexture = makeGameTexture(assets::flame.name);
-}
-
-void Renderer::buildMeshes(const World& world) {
-    const NoiseGenerator& noise = world.noise();
-    terrain = std::make_unique<Terrain>(identity, terrainProgram.get(), noise, scene::gridColumns, scene::gridRows);
-    water = std::make_unique<Water>(identity, waterProgram.get(), scene::gridColumns, scene::gridRows,
-                                    scene::waterLevel);
-    lakes = std::make_unique<LakeMap>(terrain->vertices, scene::gridColumns, scene::gridRows,
-                                      static_cast<float>(scene::waterLevel));
-    statusBar = std::make_unique<StatusBar>(identity, statusBarProgram.get());
-    crosshair = std::make_unique<Crosshair>(identity, crosshairProgram.get());
-    feedback = std::make_unique<ScreenFeedback>();
-    trees = std::make_unique<PlantGenerator>(terrain.get(), basicProgram.get(), 5, 9);
-    flameSprite = std::make_unique<Grass>(identity, basicProgram.get());
-    setTranslation(flameSprite->model, scene::fireX, noise.groundHeight(scene::fireX, scene::fireZ, 0.23),
-                   scene::fireZ);
-    spear = std::make_unique<Spear>(basicProgram.get());
-    bird = std::make_unique<Animation>(basicProgram.get());
-    animal = std::make_unique<Animal>(basicProgram.get());
-}
-
-// The scene's own images; the water's maps and the particles keep their filtering.
 void Renderer::applyTextureFiltering(bool nearest) {
-    for (const auto* texture : {&treeTexture, &bearTexture, &rockTexture, &grassGroundTexture,
-                                &spearTexture, &birdTexture, &fireTexture})
-        if (*texture) (*texture)->setNearestSampling(nearest);
+    scene.applyTextureFiltering(nearest);
     // The trees' shadow drops texels by the tree texture's alpha as sampled.
-    if (treeShadow) treeShadow->invalidate();
+    shadow.redrawTrees();
 }
 
-void Renderer::flashAnimal(int index, double now) {
-    if (index >= 0 && index < static_cast<int>(animalHitTimes.size())) animalHitTimes[static_cast<std::size_t>(index)] = now;
-}
+void Renderer::flashAnimal(int index, double now) { scene.flashAnimal(index, now); }
 
 void Renderer::advance(float seconds) {
-    fire.advance(seconds * fireTimeScale);
-    // The updates run with rasterising off; the passes draw.
-    glDisable(GL_RASTERIZER_DISCARD);
-    moveFactor = Water::advanceMoveFactor(moveFactor, waveSpeed * seconds);
-}
-
-// The reflection is a quarter of the window each way: the ripples blur it anyway.
-void Renderer::createColorTargets() {
-    reflectionWidth = std::max(1, width / 4);
-    reflectionHeight = std::max(1, height / 4);
-    refractionWidth = width;
-    refractionHeight = height;
-    sceneTarget = std::make_unique<ColorTarget>(width, height, GL_RGBA8);
-    reflectionTarget = std::make_unique<ColorTarget>(reflectionWidth, reflectionHeight);
-    glBindTexture(GL_TEXTURE_2D, 0);
-    refractionTarget = std::make_unique<ColorTarget>(refractionWidth, refractionHeight);
+    scene.advance(seconds);
+    water.advance(seconds);
 }
 
 void Renderer::followWindowSize(int windowWidth, int windowHeight) {
     if (windowWidth <= 0 || windowHeight <= 0) return;
     width = windowWidth;
     height = windowHeight;
-    if (width == refractionWidth && height == refractionHeight) return;
-    createColorTargets();
+    if (water.fits(width, height)) return;
+    sceneTarget = std::make_unique<ColorTarget>(width, height, GL_RGBA8);
+    water.createTargets(width, height);
 }
 
-void Renderer::createShadowTarget() {
-    // Made first, so that the map's framebuffer is the one left bound.
-    treeShadow = std::make_unique<ShadowCache>(scene::shadowMapSize);
-    shadowTarget = std::make_unique<ShadowTarget>(scene::shadowMapSize);
-    if (!shadowTarget->complete || !treeShadow->target.complete) fatalError("Framebuffer not ok");
+void Renderer::beginFrame(const RenderSwitches& switches, float sceneScale) {
+    // A scaled scene is stretched over every pixel of the window: no colour to clear.
+    glClear(sceneScale < 1.0f ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The sky of every clear after the very first one.
+    glClearColor(shading::skyColour.r, shading::skyColour.g, shading::skyColour.b, 1.0f);
+    glPolygonMode(GL_FRONT_AND_BACK, switches.wireframe ? GL_LINE : GL_FILL);
+    restoreBlending(switches);
+}
+
+void Renderer::drawFrame(const World& world, const Camera& camera, const RenderSwitches& switches,
+                         float sceneScale, double now, const std::function<void(FrameStep)>& stepDone) {
+    scene.beginFrame(world, now);
+    water.beginFrame(camera, world.noise(), sceneScale);
+    drawWaterImages(world, camera, switches, stepDone);
+
+    bindTarget(0, {width, height});
+    renderShadowMap(world, camera, switches);
+    stepDone(FrameStep::shadow);
+    // At full scale the scene goes straight to the window, as it always did.
+    const bool scaled = sceneScale < 1.0f;
+    const glm::ivec2 sceneSize = scaledSize(width, height, sceneScale);
+    if (scaled) {
+        bindTarget(sceneTarget->framebuffer, sceneSize);
+        clearDrawnPart(sceneSize);
+    }
+    scene.render(world, camera, keepEverythingPlane, switches, shadow);
+    stepDone(FrameStep::scene);
+    water.drawSurface(camera);
+    stepDone(FrameStep::water);
+    drawOverlays(world, scaled, sceneSize, now);
+    stepDone(FrameStep::overlays);
+}
+
+// The images are drawn before this frame's shadow map: they see the last one.
+void Renderer::drawWaterImages(const World& world, const Camera& camera, const RenderSwitches& switches,
+                               const std::function<void(FrameStep)>& stepDone) {
+    const WaterPass::SceneDrawing drawScene = [&](const Camera& view, const glm::vec4& clipPlane) {
+        scene.render(world, view, clipPlane, switches, shadow);
+    };
+    glEnable(GL_CLIP_DISTANCE0);
+    water.renderReflection(camera, drawScene);
+    stepDone(FrameStep::reflection);
+    water.renderRefraction(camera, drawScene);
+    glDisable(GL_CLIP_DISTANCE0);
+    stepDone(FrameStep::refraction);
+}
+
+void Renderer::renderShadowMap(const World& world, const Camera& camera, const RenderSwitches& switches) {
+    shadow.render(world, camera.eye, switches, scene.shadowCasters(), {width, height});
+}
+
+// The overlays stay sharp: drawn at the window's own resolution.
+void Renderer::drawOverlays(const World& world, bool scaled, glm::ivec2 sceneSize, double now) {
+    if (scaled) {
+        bindTarget(0, {width, height});
+        upscaler->draw(sceneTarget->texture, glm::vec2(sceneSize) / glm::vec2(width, height));
+    }
+    glUseProgram(statusBarProgram->program);
+    glUniform1f(statusBarHealth, world.player.health);
+    statusBar->draw();
+    glUseProgram(crosshairProgram->program);
+    crosshair->draw();
+    feedback->draw(now, {width, height});
 }

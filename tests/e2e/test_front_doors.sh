@@ -6,6 +6,8 @@ source "$(dirname "$0")/lib.sh"
 
 GAME_UNSET=(DISPLAY WAYLAND_DISPLAY)
 GAME_STDIN=null
+# No settings file yet, as on a first start: a question must not write one.
+rm -rf "$XDG_CONFIG_HOME"
 
 # run_front_door ARGUMENT: runs the game to its end and checks the exit code.
 run_front_door() {

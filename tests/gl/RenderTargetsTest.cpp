@@ -104,8 +104,8 @@ struct Target {
 // scaled scene at the window's size.
 void expectTargetsOfWindow(const Game& game, int width, int height) {
     const Target targets[] = {
-        {"reflection", game.renderer->reflectionTarget.get(), GL_RGB, {width / 4, height / 4}},
-        {"refraction", game.renderer->refractionTarget.get(), GL_RGB, {width, height}},
+        {"reflection", game.renderer->water.reflectionTarget.get(), GL_RGB, {width / 4, height / 4}},
+        {"refraction", game.renderer->water.refractionTarget.get(), GL_RGB, {width, height}},
         {"scene", game.renderer->sceneTarget.get(), GL_RGBA8, {width, height}},
     };
     for (const Target& named : targets) {
@@ -142,10 +142,10 @@ TEST_F(RenderTargetsTest, WaterTargetsHaveColourAndDepth) {
         GLuint depth;
     };
     const Target targets[] = {
-        {"reflection", game->renderer->reflectionTarget->framebuffer, game->renderer->reflectionTarget->texture,
-         game->renderer->reflectionTarget->depthBuffer},
-        {"refraction", game->renderer->refractionTarget->framebuffer, game->renderer->refractionTarget->texture,
-         game->renderer->refractionTarget->depthBuffer},
+        {"reflection", game->renderer->water.reflectionTarget->framebuffer, game->renderer->water.reflectionTarget->texture,
+         game->renderer->water.reflectionTarget->depthBuffer},
+        {"refraction", game->renderer->water.refractionTarget->framebuffer, game->renderer->water.refractionTarget->texture,
+         game->renderer->water.refractionTarget->depthBuffer},
     };
     for (const Target& target : targets) {
         SCOPED_TRACE(target.name);
@@ -164,17 +164,17 @@ TEST_F(RenderTargetsTest, WaterTargetsHaveColourAndDepth) {
 }
 
 TEST_F(RenderTargetsTest, ShadowMapIsAClearedComparingDepthTexture) {
-    EXPECT_EQ(boundAfterBuild, game->renderer->shadowTarget->framebuffer);
-    EXPECT_TRUE(complete(game->renderer->shadowTarget->framebuffer));
-    EXPECT_EQ(static_cast<GLuint>(attachmentParameter(game->renderer->shadowTarget->framebuffer, GL_DEPTH_ATTACHMENT,
+    EXPECT_EQ(boundAfterBuild, game->renderer->shadow.shadowTarget->framebuffer);
+    EXPECT_TRUE(complete(game->renderer->shadow.shadowTarget->framebuffer));
+    EXPECT_EQ(static_cast<GLuint>(attachmentParameter(game->renderer->shadow.shadowTarget->framebuffer, GL_DEPTH_ATTACHMENT,
                                                       GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
-              game->renderer->shadowTarget->depthTexture);
+              game->renderer->shadow.shadowTarget->depthTexture);
     GLint drawBuffer = -1;
     glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
     EXPECT_EQ(drawBuffer, GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    const GLuint map = game->renderer->shadowTarget->depthTexture;
+    const GLuint map = game->renderer->shadow.shadowTarget->depthTexture;
     const Size size = levelSize(map);
     EXPECT_EQ(size.width, 1024);
     EXPECT_EQ(size.height, 1024);
@@ -189,34 +189,34 @@ TEST_F(RenderTargetsTest, ShadowMapIsAClearedComparingDepthTexture) {
 }
 
 TEST_F(RenderTargetsTest, BiasMatrixTakesTheOriginToTheMiddleOfTheShadowMap) {
-    const glm::mat4& bias = game->renderer->biasMatrix;
+    const glm::mat4& bias = game->renderer->shadow.biasMatrix;
     const glm::vec4 columns[4] = {{0.5f, 0, 0, 0}, {0, 0.5f, 0, 0}, {0, 0, 0.5f, 0}, {0.5f, 0.5f, 0.5f, 1}};
     for (int column = 0; column < 4; ++column) EXPECT_EQ(bias[column], columns[column]) << column;
 
-    const glm::vec4 origin = bias * game->renderer->lightProjection * game->renderer->lightView * glm::vec4(0, 0, 0, 1);
+    const glm::vec4 origin = bias * game->renderer->shadow.lightProjection * game->renderer->shadow.lightView * glm::vec4(0, 0, 0, 1);
     EXPECT_NEAR(origin.x / origin.w, 0.5f, 1e-6f);
     EXPECT_NEAR(origin.y / origin.w, 0.5f, 1e-6f);
 }
 
 TEST_F(RenderTargetsTest, EveryLandscapeUniformIsFound) {
     const GLint locations[] = {
-        game->renderer->uniformLocations().terrainCameraPosition, game->renderer->uniformLocations().terrainMvp,
-        game->renderer->uniformLocations().terrainDepthBiasMvp,   game->renderer->uniformLocations().terrainShadowMap,
-        game->renderer->uniformLocations().terrainPlane,          game->renderer->uniformLocations().terrainTexHigh,
-        game->renderer->uniformLocations().terrainTexLow,         game->renderer->uniformLocations().basicMvp,
-        game->renderer->uniformLocations().basicColorTexture,     game->renderer->uniformLocations().shadowColorTexture,
-        game->renderer->uniformLocations().basicPlane,            game->renderer->uniformLocations().shadowDepthMvp,
+        game->renderer->scene.uniformLocations().terrainCameraPosition, game->renderer->scene.uniformLocations().terrainMvp,
+        game->renderer->scene.uniformLocations().terrainDepthBiasMvp,   game->renderer->scene.uniformLocations().terrainShadowMap,
+        game->renderer->scene.uniformLocations().terrainPlane,          game->renderer->scene.uniformLocations().terrainTexHigh,
+        game->renderer->scene.uniformLocations().terrainTexLow,         game->renderer->scene.uniformLocations().basicMvp,
+        game->renderer->scene.uniformLocations().basicColorTexture,     game->renderer->shadow.uniformLocations().colorTexture,
+        game->renderer->scene.uniformLocations().basicPlane,            game->renderer->shadow.uniformLocations().depthMvp,
     };
     for (size_t i = 0; i < std::size(locations); ++i) EXPECT_GE(locations[i], 0) << "entry " << i;
 }
 
 TEST_F(RenderTargetsTest, NearestSamplingSwitchesTheSceneImagesOnly) {
-    const Texture* scene[] = {game->renderer->treeTexture.get(),  game->renderer->bearTexture.get(),
-                              game->renderer->rockTexture.get(),  game->renderer->grassGroundTexture.get(),
-                              game->renderer->spearTexture.get(), game->renderer->birdTexture.get(),
-                              game->renderer->fireTexture.get()};
-    const Texture* untouched[] = {game->renderer->dudvTexture.get(), game->renderer->waterNormalTexture.get(),
-                                  game->renderer->particleTexture.get()};
+    const Texture* scene[] = {game->renderer->scene.treeTexture.get(),  game->renderer->scene.bearTexture.get(),
+                              game->renderer->scene.rockTexture.get(),  game->renderer->scene.grassGroundTexture.get(),
+                              game->renderer->scene.spearTexture.get(), game->renderer->scene.birdTexture.get(),
+                              game->renderer->scene.fireTexture.get()};
+    const Texture* untouched[] = {game->renderer->water.dudvTexture.get(), game->renderer->water.normalTexture.get(),
+                                  game->renderer->scene.particleTexture.get()};
     for (const bool nearest : {true, false}) {
         SCOPED_TRACE(nearest ? "nearest" : "smooth");
         game->renderer->applyTextureFiltering(nearest);
@@ -231,11 +231,11 @@ TEST_F(RenderTargetsTest, NearestSamplingSwitchesTheSceneImagesOnly) {
 }
 
 TEST_F(RenderTargetsTest, EveryImageOfTheGameFolderLoads) {
-    const Texture* textures[] = {game->renderer->treeTexture.get(),        game->renderer->bearTexture.get(),
-                                 game->renderer->rockTexture.get(),        game->renderer->grassGroundTexture.get(),
-                                 game->renderer->dudvTexture.get(),        game->renderer->waterNormalTexture.get(),
-                                 game->renderer->spearTexture.get(),       game->renderer->birdTexture.get(),
-                                 game->renderer->particleTexture.get(),    game->renderer->fireTexture.get()};
+    const Texture* textures[] = {game->renderer->scene.treeTexture.get(),        game->renderer->scene.bearTexture.get(),
+                                 game->renderer->scene.rockTexture.get(),        game->renderer->scene.grassGroundTexture.get(),
+                                 game->renderer->water.dudvTexture.get(),        game->renderer->water.normalTexture.get(),
+                                 game->renderer->scene.spearTexture.get(),       game->renderer->scene.birdTexture.get(),
+                                 game->renderer->scene.particleTexture.get(),    game->renderer->scene.fireTexture.get()};
     for (size_t i = 0; i < std::size(textures); ++i) {
         const Size size = levelSize(textures[i]->id);
         EXPECT_GT(size.width, 0) << "texture " << i;
@@ -251,21 +251,21 @@ struct GameObjects {
 
     explicit GameObjects(const Game& game) {
         for (const ColorTarget* target :
-             {game.renderer->reflectionTarget.get(), game.renderer->refractionTarget.get(), game.renderer->sceneTarget.get()}) {
+             {game.renderer->water.reflectionTarget.get(), game.renderer->water.refractionTarget.get(), game.renderer->sceneTarget.get()}) {
             framebuffers.push_back(target->framebuffer);
             renderbuffers.push_back(target->depthBuffer);
             textures.push_back(target->texture);
         }
-        framebuffers.push_back(game.renderer->shadowTarget->framebuffer);
-        textures.push_back(game.renderer->shadowTarget->depthTexture);
+        framebuffers.push_back(game.renderer->shadow.shadowTarget->framebuffer);
+        textures.push_back(game.renderer->shadow.shadowTarget->depthTexture);
         for (const auto* texture :
-             {&game.renderer->treeTexture, &game.renderer->bearTexture, &game.renderer->rockTexture, &game.renderer->grassGroundTexture,
-              &game.renderer->dudvTexture, &game.renderer->waterNormalTexture, &game.renderer->spearTexture, &game.renderer->birdTexture,
-              &game.renderer->particleTexture, &game.renderer->fireTexture})
+             {&game.renderer->scene.treeTexture, &game.renderer->scene.bearTexture, &game.renderer->scene.rockTexture, &game.renderer->scene.grassGroundTexture,
+              &game.renderer->water.dudvTexture, &game.renderer->water.normalTexture, &game.renderer->scene.spearTexture, &game.renderer->scene.birdTexture,
+              &game.renderer->scene.particleTexture, &game.renderer->scene.fireTexture})
             textures.push_back((*texture)->id);
-        for (const auto* program : {&game.renderer->basicProgram, &game.renderer->terrainProgram, &game.renderer->waterProgram,
-                                    &game.renderer->shadowProgram, &game.renderer->statusBarProgram, &game.renderer->crosshairProgram,
-                                    &game.renderer->upscaleProgram, &game.renderer->fire.updateProgram, &game.renderer->fire.renderProgram})
+        for (const auto* program : {&game.renderer->scene.basicProgram, &game.renderer->scene.terrainProgram, &game.renderer->water.program,
+                                    &game.renderer->shadow.program, &game.renderer->statusBarProgram, &game.renderer->crosshairProgram,
+                                    &game.renderer->upscaleProgram, &game.renderer->scene.fire.updateProgram, &game.renderer->scene.fire.renderProgram})
             programs.push_back((*program)->program);
     }
 

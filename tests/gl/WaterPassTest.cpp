@@ -16,7 +16,7 @@ protected:
 
     float uploadedMoveFactor() const {
         float value = -1.0f;
-        glGetUniformfv(game->renderer->waterProgram->program, game->renderer->uniformLocations().waterMoveFactor, &value);
+        glGetUniformfv(game->renderer->water.program->program, game->renderer->water.uniformLocations().moveFactor, &value);
         return value;
     }
 
@@ -29,7 +29,7 @@ protected:
 
     GLint samplerUnit(GLint location) const {
         GLint unit = -1;
-        glGetUniformiv(game->renderer->waterProgram->program, location, &unit);
+        glGetUniformiv(game->renderer->water.program->program, location, &unit);
         return unit;
     }
 };
@@ -43,24 +43,24 @@ TEST_F(WaterPass, AdvancesAndUploadsTheMoveFactor) {
         {0.6f, 0.0f, 0.6f},
     };
     for (const Step& step : steps) {
-        game->renderer->moveFactor = step.before;
+        game->renderer->water.moveFactor = step.before;
         game->renderer->advance(step.seconds);
-        game->renderer->renderWater(game->camera);
-        EXPECT_EQ(game->renderer->moveFactor, step.after) << "from " << step.before;
+        game->renderer->water.drawSurface(game->camera);
+        EXPECT_EQ(game->renderer->water.moveFactor, step.after) << "from " << step.before;
         EXPECT_EQ(uploadedMoveFactor(), step.after) << "from " << step.before;
     }
 }
 
 TEST_F(WaterPass, BindsTheTwoImagesAndTheTwoMaps) {
-    game->renderer->renderWater(game->camera);
-    EXPECT_EQ(textureOnUnit(0), game->renderer->reflectionTarget->texture);
-    EXPECT_EQ(textureOnUnit(1), game->renderer->refractionTarget->texture);
-    EXPECT_EQ(textureOnUnit(2), game->renderer->dudvTexture->id);
-    EXPECT_EQ(textureOnUnit(3), game->renderer->waterNormalTexture->id);
-    EXPECT_EQ(samplerUnit(game->renderer->uniformLocations().waterReflectionTexture), 0);
-    EXPECT_EQ(samplerUnit(game->renderer->uniformLocations().waterRefractionTexture), 1);
-    EXPECT_EQ(samplerUnit(game->renderer->uniformLocations().waterDudvMap), 2);
-    EXPECT_EQ(samplerUnit(game->renderer->uniformLocations().waterNormalMap), 3);
+    game->renderer->water.drawSurface(game->camera);
+    EXPECT_EQ(textureOnUnit(0), game->renderer->water.reflectionTarget->texture);
+    EXPECT_EQ(textureOnUnit(1), game->renderer->water.refractionTarget->texture);
+    EXPECT_EQ(textureOnUnit(2), game->renderer->water.dudvTexture->id);
+    EXPECT_EQ(textureOnUnit(3), game->renderer->water.normalTexture->id);
+    EXPECT_EQ(samplerUnit(game->renderer->water.uniformLocations().reflectionTexture), 0);
+    EXPECT_EQ(samplerUnit(game->renderer->water.uniformLocations().refractionTexture), 1);
+    EXPECT_EQ(samplerUnit(game->renderer->water.uniformLocations().dudvMap), 2);
+    EXPECT_EQ(samplerUnit(game->renderer->water.uniformLocations().normalMap), 3);
 }
 
 // Looking down on the big lake, the surface covers much of the picture in
@@ -69,7 +69,7 @@ TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
     aimCamera(*game, glm::vec3(19.0f, 1.5f, 17.5f), 3.14f, -0.6f);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    game->renderer->renderWater(game->camera);
+    game->renderer->water.drawSurface(game->camera);
 
     std::vector<unsigned char> rgb(static_cast<size_t>(game->width) * game->height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -99,11 +99,11 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
         game->world.player.position = look.eye;
         game->world.player.horizontalAngle = 0.0f;
         game->world.player.verticalAngle = look.pitch;
-        game->renderer->fire.count();
-        game->renderer->fire.numParticles = 1;
+        game->renderer->scene.fire.count();
+        game->renderer->scene.fire.numParticles = 1;
         game->renderFrame(still);
-        EXPECT_EQ(game->renderer->waterArea.empty, !look.waterInView);
-        EXPECT_EQ(game->renderer->fire.count(), 1 + 30);
+        EXPECT_EQ(game->renderer->water.waterArea.empty, !look.waterInView);
+        EXPECT_EQ(game->renderer->scene.fire.count(), 1 + 30);
     }
 }
 

@@ -1,0 +1,54 @@
+#include "renderer/PassSteps.h"
+
+#include "render/FatalError.h"
+#include "render/ShaderProgram.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+std::unique_ptr<ShaderProgram> requiredProgram(std::unique_ptr<ShaderProgram> program) {
+    if (!program->built) fatalError(program->failure);
+    return program;
+}
+
+void bindTarget(GLuint framebuffer, glm::ivec2 size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void bindSampler(int unit, GLuint texture, GLint location) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform1i(location, unit);
+}
+
+void uploadMatrix(GLint location, const glm::mat4& matrix) {
+    glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix));
+}
+
+void scissorTo(const glm::ivec4& rect) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect.x, rect.y, rect.z, rect.w);
+}
+
+void clearDrawnPart(glm::ivec2 size) {
+    scissorTo(glm::ivec4(0, 0, size));
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void restoreBlending(const RenderSwitches& switches) {
+    if (switches.transparency)
+        glEnable(GL_BLEND);
+    else
+        glDisable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+glm::vec3 treeCullingCentre(glm::vec3 eye, const RenderSwitches& switches) {
+    return switches.culling ? eye : glm::vec3(0.0f, -100.0f, 0.0f);
+}
+
+glm::ivec2 scaledSize(int width, int height, float scale) {
+    const glm::vec2 size(static_cast<float>(width), static_cast<float>(height));
+    return glm::max(glm::ivec2(glm::round(size * scale)), glm::ivec2(1));
+}

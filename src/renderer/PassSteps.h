@@ -1,0 +1,30 @@
+#pragma once
+
+#include "renderer/RenderSwitches.h"
+
+#include <GL/glew.h>
+#include <glm/glm.hpp>
+
+#include <memory>
+
+class ShaderProgram;
+
+// The few GL steps every pass takes, in one place.
+
+// A program that could not be built ends the game at once, with the reason as
+// its loader gave it.
+std::unique_ptr<ShaderProgram> requiredProgram(std::unique_ptr<ShaderProgram> program);
+
+void bindTarget(GLuint framebuffer, glm::ivec2 size);
+void bindSampler(int unit, GLuint texture, GLint location);
+void uploadMatrix(GLint location, const glm::mat4& matrix);
+void scissorTo(const glm::ivec4& rect);
+// Only the part a scaled pass draws into: the rest of the target is never read.
+void clearDrawnPart(glm::ivec2 size);
+// Blending as the transparency switch asks, with the usual alpha blend.
+void restoreBlending(const RenderSwitches& switches);
+// Where the trees are culled from: culling is switched off by handing them a
+// camera at y = -100.
+glm::vec3 treeCullingCentre(glm::vec3 eye, const RenderSwitches& switches);
+// The corner of a target of this size that a pass at this scale draws into.
+glm::ivec2 scaledSize(int width, int height, float scale);

@@ -1,0 +1,214 @@
+#include "renderer/ScenePass.h"
+
+#include "AssetManifest.h"
+#include "objects/Animal.h"
+#include "objects/Animation.h"
+#include "objects/Spear.h"
+#include "render/Frustum.h"
+#include "render/ShaderProgram.h"
+#include "render/Texture.h"
+#include "renderer/PassSteps.h"
+#include "renderer/TextureUnit.h"
+#include "rules/SceneLayout.h"
+#include "world/Grass.h"
+#include "world/PlantGenerator.h"
+#include "world/Terrain.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+namespace {
+
+const glm::mat4 identity(1.0f);
+
+// The fire has always run three times as fast as the clock: it moved on in
+// each of the frame's three scene renders.
+constexpr float fireTimeScale = 3.0f;
+
+// A hit animal flashes at once and fades back within a fifth of a second.
+constexpr double flashSeconds = 0.2;
+
+float flashShare(double sinceHit) {
+    if (sinceHit < 0.0 || sinceHit >= flashSeconds) return 0.0f;
+    return static_cast<float>(1.0 - sinceHit / flashSeconds);
+}
+
+void setTranslation(glm::mat4& model, double x, double y, double z) {
+    model[3] = glm::vec4(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f);
+}
+
+}  // namespace
+
+ScenePass::ScenePass(const World& world) {
+    loadPrograms();
+    loadTextures();
+    buildMeshes(world.noise());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    if (fire.init()) placeFire(world.noise());
+}
+
+ScenePass::~ScenePass() = default;
+
+void ScenePass::loadPrograms() {
+    basicProgram = requiredProgram(makeBasicShader());
+    terrainProgram = requiredProgram(makeTerrainShader());
+    at.terrainCameraPosition = terrainProgram->uniformLocation("cameraPosition");
+    at.terrainMvp = terrainProgram->uniformLocation("MVP");
+    at.terrainDepthBiasMvp = terrainProgram->uniformLocation("DepthBiasMVP");
+    at.terrainShadowMap = terrainProgram->uniformLocation("shadowMap");
+    at.terrainPlane = terrainProgram->uniformLocation("plane");
+    at.terrainTexHigh = terrainProgram->uniformLocation("texHigh");
+    at.terrainTexLow = terrainProgram->uniformLocation("texLow");
+    at.basicMvp = basicProgram->uniformLocation("MVP");
+    at.basicColorTexture = basicProgram->uniformLocation("color_texture");
+    at.basicPlane = basicProgram->uniformLocation("plane");
+    at.basicInstanced = basicProgram->uniformLocation("instanced");
+    at.basicFlash = basicProgram->uniformLocation("flash");
+}
+
+void ScenePass::loadTextures() {
+    treeTexture = makeGameTexture(assets::tree.name);
+    bearTexture = makeGameTexture(assets::bear.name);
+    rockTexture = makeGameTexture(assets::rockGround.name);
+    grassGroundTexture = makeGameTexture(assets::grassGround.name);
+    spearTexture = makeGameTexture(assets::spear.name);
+    birdTexture = makeGameTexture(assets::bird.name);
+    particleTexture = makeGameTexture(assets::glow.name);
+    fireTexture = makeGameTexture(assets::flame.name);
+}
+
+void ScenePass::buildMeshes(const NoiseGenerator& noise) {
+    terrain = std::make_unique<Terrain>(identity, terrainProgram.get(), noise, scene::gridColumns, scene::gridRows);
+    trees = std::make_unique<PlantGenerator>(terrain.get(), basicProgram.get(), 5, 9);
+    flameSprite = std::make_unique<Grass>(identity, basicProgram.get());
+    setTranslation(flameSprite->model, scene::fireX, noise.groundHeight(scene::fireX, scene::fireZ, 0.23),
+                   scene::fireZ);
+    spear = std::make_unique<Spear>(basicProgram.get());
+    bird = std::make_unique<Animation>(basicProgram.get());
+    animal = std::make_unique<Animal>(basicProgram.get());
+}
+
+// The embers rise from just off the fire's own place, taken as floats first.
+void ScenePass::placeFire(const NoiseGenerator& noise) {
+    const auto nudged = [](double coordinate) {
+        return static_cast<float>(static_cast<double>(static_cast<float>(coordinate)) - 0.03);
+    };
+    const glm::vec3 place(nudged(scene::fireX),
+                          static_cast<float>(noise.groundHeight(scene::fireX, scene::fireZ, 0.0)),
+                          nudged(scene::fireZ));
+    fire.setGeneratorProperties(place, glm::vec3(0.0f), glm::vec3(0.05f), glm::vec3(0.0f, 0.04f, 0.0f),
+                                glm::vec3(1.0f, 0.8f, 0.3f), 0.8f, 2.0f, 0.05f);
+}
+
+void ScenePass::applyTextureFiltering(bool nearest) {
+    for (const auto* texture : {&treeTexture, &bearTexture, &rockTexture, &grassGroundTexture,
+                                &spearTexture, &birdTexture, &fireTexture})
+        if (*texture) (*texture)->setNearestSampling(nearest);
+}
+
+ShadowCasters ScenePass::shadowCasters() const { return {*trees, *animal, *treeTexture}; }
+
+void ScenePass::flashAnimal(int index, double now) {
+    if (index >= 0 && index < static_cast<int>(animalHitTimes.size())) animalHitTimes[static_cast<std::size_t>(index)] = now;
+}
+
+void ScenePass::advance(float seconds) {
+    fire.advance(seconds * fireTimeScale);
+    // The updates run with rasterising off; the passes draw.
+    glDisable(GL_RASTERIZER_DISCARD);
+}
+
+void ScenePass::beginFrame(const World& world, double now) {
+    frameNow = now;
+    bird->showWings(world.bird.tipHeight());
+}
+
+void ScenePass::render(const World& world, const Camera& camera, const glm::vec4& clipPlane,
+                       const RenderSwitches& switches, const ShadowPass& shadow) {
+    const glm::mat4 viewProjection = camera.projection * camera.view;
+    // Without blending the cut-out sprites look the same drawn before the
+    // ground, and then the ground they hide is never shaded. Blended, their
+    // edges must fall on the ground already drawn.
+    if (switches.transparency) {
+        drawGround(camera, viewProjection, clipPlane, shadow);
+        drawSprites(world, camera, viewProjection, clipPlane, switches);
+    } else {
+        drawSprites(world, camera, viewProjection, clipPlane, switches);
+        drawGround(camera, viewProjection, clipPlane, shadow);
+    }
+    drawFire(camera, switches);
+}
+
+// Added light over what is drawn, without writing depth; the blending the
+// transparency switch asked for comes back afterwards.
+void ScenePass::drawFire(const Camera& camera, const RenderSwitches& switches) {
+    if (fire.initialized) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        glDepthMask(GL_FALSE);
+        glDisable(GL_RASTERIZER_DISCARD);
+        glUseProgram(fire.renderProgram->program);
+    }
+    bindSampler(textureUnit::particles, particleTexture->id, fire.samplerLocation);
+    fire.setMatrices(&camera.projection, camera.eye, camera.lookTarget, camera.up);
+    fire.renderParticles();
+    restoreBlending(switches);
+}
+
+void ScenePass::drawGround(const Camera& camera, const glm::mat4& viewProjection, const glm::vec4& clipPlane,
+                           const ShadowPass& shadow) {
+    glUseProgram(terrainProgram->program);
+    bindSampler(textureUnit::rock, rockTexture->id, at.terrainTexHigh);
+    bindSampler(textureUnit::grass, grassGroundTexture->id, at.terrainTexLow);
+    const glm::mat4 mvp = viewProjection * terrain->model;
+    uploadMatrix(at.terrainMvp, mvp);
+    glUniform3fv(at.terrainCameraPosition, 1, glm::value_ptr(camera.eye));
+    uploadMatrix(at.terrainDepthBiasMvp, shadow.depthBiasMvp(terrain->model));
+    glUniform4fv(at.terrainPlane, 1, glm::value_ptr(clipPlane));
+    bindSampler(textureUnit::shadowMap, shadow.depthTexture(), at.terrainShadowMap);
+    terrain->drawVisible(Frustum(mvp, clipPlane), camera.eye);
+}
+
+void ScenePass::drawForest(const glm::mat4& viewProjection, glm::vec3 eye, const RenderSwitches& switches) {
+    std::vector<int> drawn = trees->drawnSlots(viewProjection, treeCullingCentre(eye, switches));
+    if (!switches.transparency) trees->sortNearestFirst(drawn, eye);
+    trees->draw(viewProjection, drawn, at.basicInstanced);
+}
+
+// The sprite shader clips in the mesh's own coordinates: below the water the
+// sprites of the refraction image are cut away whole, and need not be drawn.
+void ScenePass::drawSprite(SceneObject& object, const glm::mat4& model, const glm::mat4& viewProjection,
+                           const glm::vec4& clipPlane) {
+    if (object.clippedAwayBy(clipPlane)) return;
+    uploadMatrix(at.basicMvp, viewProjection * model);
+    object.draw();
+}
+
+void ScenePass::drawAnimals(const World& world, const glm::mat4& viewProjection, const glm::vec4& clipPlane) {
+    bindSampler(textureUnit::bear, bearTexture->id, at.basicColorTexture);
+    for (std::size_t i = 0; i < world.animals.size(); ++i) {
+        glUniform1f(at.basicFlash, flashShare(frameNow - animalHitTimes[i]));
+        drawSprite(*animal, Animal::modelAt(world.animals[i].place), viewProjection, clipPlane);
+    }
+    glUniform1f(at.basicFlash, 0.0f);
+}
+
+void ScenePass::drawSprites(const World& world, const Camera& camera, const glm::mat4& viewProjection,
+                            const glm::vec4& clipPlane, const RenderSwitches& switches) {
+    glUseProgram(basicProgram->program);
+    glUniform4fv(at.basicPlane, 1, glm::value_ptr(clipPlane));
+    drawAnimals(world, viewProjection, clipPlane);
+    if (world.spear.active) {
+        bindSampler(textureUnit::spear, spearTexture->id, at.basicColorTexture);
+        drawSprite(*spear, world.spear.pose, viewProjection, clipPlane);
+    }
+    bindSampler(textureUnit::bird, birdTexture->id, at.basicColorTexture);
+    uploadMatrix(at.basicMvp, viewProjection * world.bird.pose);
+    bird->draw();
+
+    bindSampler(textureUnit::trees, treeTexture->id, at.basicColorTexture);
+    // Every tree is the flame's plant mesh: the plane cuts all or none of them.
+    if (!flameSprite->clippedAwayBy(clipPlane)) drawForest(viewProjection, camera.eye, switches);
+
+    bindSampler(textureUnit::flame, fireTexture->id, at.basicColorTexture);
+    drawSprite(*flameSprite, flameSprite->model, viewProjection, clipPlane);
+}

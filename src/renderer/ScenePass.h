@@ -1,0 +1,98 @@
+#pragma once
+
+#include "objects/ParticleSystem.h"
+#include "renderer/RenderSwitches.h"
+#include "renderer/ShadowPass.h"
+#include "rules/Camera.h"
+#include "rules/World.h"
+
+#include <GL/glew.h>
+#include <glm/glm.hpp>
+
+#include <array>
+#include <memory>
+
+class Animal;
+class Animation;
+class Grass;
+class PlantGenerator;
+class SceneObject;
+class ShaderProgram;
+class Spear;
+class Terrain;
+class Texture;
+
+// The ground, the sprites (animals, spear, bird, trees, the flame) and the
+// fire's particles, from any view and above or below any clip plane.
+class ScenePass {
+public:
+    // Builds the programs (a failure ends the game), textures, meshes and fire.
+    explicit ScenePass(const World& world);
+    ~ScenePass();
+    ScenePass(const ScenePass&) = delete;
+    ScenePass& operator=(const ScenePass&) = delete;
+
+    // The fire moves on by time alone.
+    void advance(float seconds);
+    // The frame's time, which the flashes are measured at, and the bird's wings.
+    void beginFrame(const World& world, double now);
+    // Draws into whatever target is bound; the ground is shaded by `shadow`'s map.
+    void render(const World& world, const Camera& camera, const glm::vec4& clipPlane,
+                const RenderSwitches& switches, const ShadowPass& shadow);
+    // The animal `index` was hit at `now`: it flashes briefly.
+    void flashAnimal(int index, double now);
+    // The scene's own images; the particles keep their filtering.
+    void applyTextureFiltering(bool nearest);
+    ShadowCasters shadowCasters() const;
+
+    struct Locations {
+        // The ground: its view, its shadow lookup, its clip plane and its two images.
+        GLint terrainCameraPosition = -1, terrainMvp = -1, terrainDepthBiasMvp = -1, terrainShadowMap = -1;
+        GLint terrainPlane = -1, terrainTexHigh = -1, terrainTexLow = -1;
+        // The sprites.
+        GLint basicMvp = -1, basicColorTexture = -1, basicPlane = -1, basicInstanced = -1, basicFlash = -1;
+    };
+    const Locations& uniformLocations() const { return at; }
+
+    ParticleSystem fire;
+
+    std::unique_ptr<ShaderProgram> basicProgram;
+    std::unique_ptr<ShaderProgram> terrainProgram;
+
+    std::unique_ptr<Texture> treeTexture;
+    std::unique_ptr<Texture> bearTexture;
+    std::unique_ptr<Texture> rockTexture;
+    std::unique_ptr<Texture> grassGroundTexture;
+    std::unique_ptr<Texture> spearTexture;
+    std::unique_ptr<Texture> birdTexture;
+    std::unique_ptr<Texture> particleTexture;
+    std::unique_ptr<Texture> fireTexture;
+
+    std::unique_ptr<Terrain> terrain;
+    std::unique_ptr<PlantGenerator> trees;
+    std::unique_ptr<Spear> spear;
+    std::unique_ptr<Animal> animal;
+    std::unique_ptr<Animation> bird;
+    std::unique_ptr<Grass> flameSprite;
+
+private:
+    void loadPrograms();
+    void loadTextures();
+    void buildMeshes(const NoiseGenerator& noise);
+    void placeFire(const NoiseGenerator& noise);
+
+    void drawGround(const Camera& camera, const glm::mat4& viewProjection, const glm::vec4& clipPlane,
+                    const ShadowPass& shadow);
+    void drawSprites(const World& world, const Camera& camera, const glm::mat4& viewProjection,
+                     const glm::vec4& clipPlane, const RenderSwitches& switches);
+    void drawAnimals(const World& world, const glm::mat4& viewProjection, const glm::vec4& clipPlane);
+    void drawForest(const glm::mat4& viewProjection, glm::vec3 eye, const RenderSwitches& switches);
+    void drawFire(const Camera& camera, const RenderSwitches& switches);
+    void drawSprite(SceneObject& object, const glm::mat4& model, const glm::mat4& viewProjection,
+                    const glm::vec4& clipPlane);
+
+    Locations at;
+    // When each animal was last hit, and the frame's time its flash is measured at.
+    std::array<double, 4> animalHitTimes{-1e9, -1e9, -1e9, -1e9};
+    double frameNow = 0.0;
+};

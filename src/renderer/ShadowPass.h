@@ -1,0 +1,70 @@
+#pragma once
+
+#include "renderer/RenderSwitches.h"
+#include "rules/World.h"
+
+#include <GL/glew.h>
+#include <glm/glm.hpp>
+
+#include <memory>
+
+class Animal;
+class PlantGenerator;
+class ShaderProgram;
+class ShadowCache;
+class ShadowTarget;
+class Texture;
+
+// What casts a shadow: the scene's forest and animal mesh, and the tree image
+// that cuts them out.
+struct ShadowCasters {
+    PlantGenerator& trees;
+    Animal& animal;
+    const Texture& treeTexture;
+};
+
+// The depth of the scene as the light sees it. The trees' part is kept and
+// redrawn only when the drawn set changes; the animal is drawn over a copy of
+// it every frame.
+class ShadowPass {
+public:
+    // Builds the program and the map; a failure ends the game. The map's
+    // framebuffer is the one left bound.
+    ShadowPass();
+    ~ShadowPass();
+    ShadowPass(const ShadowPass&) = delete;
+    ShadowPass& operator=(const ShadowPass&) = delete;
+
+    // Draws the map and leaves the window bound with a viewport of `windowSize`.
+    void render(const World& world, glm::vec3 eye, const RenderSwitches& switches, const ShadowCasters& casters,
+                glm::ivec2 windowSize);
+    // The kept trees are drawn again next time (their image's sampling changed).
+    void redrawTrees();
+
+    GLuint depthTexture() const;
+    // Takes a point of a model drawn with `model` to its texel and depth in the map.
+    glm::mat4 depthBiasMvp(const glm::mat4& model) const;
+
+    struct Locations {
+        GLint colorTexture = -1;
+        GLint instanced = -1;
+        GLint depthMvp = -1;
+    };
+    const Locations& uniformLocations() const { return at; }
+
+    std::unique_ptr<ShaderProgram> program;
+    std::unique_ptr<ShadowTarget> shadowTarget;
+    // The trees' part of the map, redrawn only when the drawn set changes.
+    std::unique_ptr<ShadowCache> treeShadow;
+    glm::mat4 lightProjection{1.0f};
+    glm::mat4 lightView{1.0f};
+    glm::mat4 biasMatrix{1.0f};
+
+private:
+    void drawCasters(const World& world, glm::vec3 eye, const RenderSwitches& switches,
+                     const ShadowCasters& casters);
+    void updateTreeShadow(glm::vec3 eye, const RenderSwitches& switches, PlantGenerator& trees);
+    void drawAnimalShadow(Animal& animal, const glm::mat4& depthMvp);
+
+    Locations at;
+};

@@ -1,0 +1,84 @@
+#pragma once
+
+#include "rules/Camera.h"
+#include "rules/NoiseGenerator.h"
+#include "world/LakeMap.h"
+
+#include <GL/glew.h>
+#include <glm/glm.hpp>
+
+#include <functional>
+#include <memory>
+
+class ColorTarget;
+class ShaderProgram;
+class Terrain;
+class Texture;
+class Water;
+
+// The lakes' surface and the two images it shows: the scene mirrored above
+// the water and the scene seen through it. The images are drawn only where
+// the water can read them.
+class WaterPass {
+public:
+    // Draws the scene from a camera, kept above or below a clip plane.
+    using SceneDrawing = std::function<void(const Camera&, const glm::vec4& clipPlane)>;
+
+    // Builds the program (a failure ends the game), the maps, the surface and
+    // the lake map over `terrain`, and the images for a window of this size.
+    WaterPass(const Terrain& terrain, int width, int height);
+    ~WaterPass();
+    WaterPass(const WaterPass&) = delete;
+    WaterPass& operator=(const WaterPass&) = delete;
+
+    // The ripples move on by time alone.
+    void advance(float seconds);
+    // Whether the images are already made for a window of this size.
+    bool fits(int width, int height) const;
+    // Makes the images for a window of this size; the reflection is a quarter
+    // of it each way: the ripples blur it anyway.
+    void createTargets(int width, int height);
+    // The frame's drawn part of each image at `sceneScale`, and the part of
+    // the screen the water may cover from this camera.
+    void beginFrame(const Camera& camera, const NoiseGenerator& noise, float sceneScale);
+    void renderReflection(const Camera& camera, const SceneDrawing& drawScene);
+    void renderRefraction(const Camera& camera, const SceneDrawing& drawScene);
+    // The surface, into whatever target is bound.
+    void drawSurface(const Camera& camera);
+
+    struct Locations {
+        // Where the surface is seen from.
+        GLint cameraPosition = -1, mvp = -1, model = -1, view = -1, projection = -1;
+        // The images and maps it samples, and the part of each image drawn.
+        GLint reflectionTexture = -1, refractionTexture = -1, dudvMap = -1, normalMap = -1;
+        GLint moveFactor = -1, reflectionRegion = -1, refractionRegion = -1;
+    };
+    const Locations& uniformLocations() const { return at; }
+
+    float moveFactor = 0.0f;
+    std::unique_ptr<ShaderProgram> program;
+    std::unique_ptr<Texture> dudvTexture;
+    std::unique_ptr<Texture> normalTexture;
+    std::unique_ptr<Water> surface;
+    std::unique_ptr<LakeMap> lakes;
+
+    int reflectionWidth = 320;
+    int reflectionHeight = 180;
+    int refractionWidth = 1280;
+    int refractionHeight = 720;
+    std::unique_ptr<ColorTarget> reflectionTarget;
+    std::unique_ptr<ColorTarget> refractionTarget;
+    // The pixels of each image this frame draws into and the water reads.
+    glm::ivec2 reflectionRegion{320, 180};
+    glm::ivec2 refractionRegion{1280, 720};
+    // Until a frame has looked, the water may be anywhere.
+    ScreenArea waterArea{false, glm::vec2(0.0f), glm::vec2(1.0f)};
+    // Whether the lake map could tell where the water is from this eye.
+    bool lakeMapHolds = false;
+
+private:
+    void lookUpLocations();
+    void bindImages();
+
+    Locations at;
+};
