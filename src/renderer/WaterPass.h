@@ -75,6 +75,7 @@ public:
     ScreenArea waterArea{false, glm::vec2(0.0f), glm::vec2(1.0f)};
     // Whether the lake map could tell where the water is from this eye.
     bool lakeMapHolds = false;
+    IndexRanges surfaceInView;  // kept between frames so its storage is reused
 
 private:
     void lookUpLocations();
