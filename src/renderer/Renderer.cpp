@@ -88,7 +88,7 @@ void Renderer::drawFrame(const World& world, const Camera& camera, const RenderS
     }
     scene.render(world, camera, keepEverythingPlane, switches, shadow);
     stepDone(FrameStep::scene);
-    water.drawSurface(camera);
+    water.drawSurface(camera, !switches.wireframe);
     stepDone(FrameStep::water);
     drawOverlays(world, scaled, sceneSize, now);
     stepDone(FrameStep::overlays);

@@ -156,7 +156,7 @@ void WaterPass::renderRefraction(const Camera& camera, const SceneDrawing& drawS
     glDisable(GL_SCISSOR_TEST);
 }
 
-void WaterPass::drawSurface(const Camera& camera) {
+void WaterPass::drawSurface(const Camera& camera, bool solidGround) {
     glUseProgram(program->program);
     uploadMatrix(at.view, camera.view);
     uploadMatrix(at.projection, camera.projection);
@@ -171,8 +171,9 @@ void WaterPass::drawSurface(const Camera& camera) {
                  glm::value_ptr(glm::vec2(refractionRegion) / glm::vec2(refractionWidth, refractionHeight)));
     if (waterArea.empty) return;
     // Where the map holds, the surface outside its patches lies under the
-    // ground drawn before it: only the patches in view are sent.
-    if (!lakeMapHolds) {
+    // ground drawn before it: only the patches in view are sent. Ground
+    // drawn as lines hides nothing.
+    if (!lakeMapHolds || !solidGround) {
         surface->draw();
         return;
     }

@@ -43,8 +43,10 @@ public:
     void beginFrame(const Camera& camera, const NoiseGenerator& noise, float sceneScale);
     void renderReflection(const Camera& camera, const SceneDrawing& drawScene);
     void renderRefraction(const Camera& camera, const SceneDrawing& drawScene);
-    // The surface, into whatever target is bound.
-    void drawSurface(const Camera& camera);
+    // The surface, into whatever target is bound. With `solidGround` (the
+    // ground drawn filled, not as lines), the parts the ground hides may be
+    // left out.
+    void drawSurface(const Camera& camera, bool solidGround);
 
     struct Locations {
         // Where the surface is seen from.
