@@ -58,6 +58,14 @@ bool SceneObject::clippedAwayBy(const glm::vec4& plane) const {
     return meshBox && Frustum::whollyClipped(plane, meshBox->min, meshBox->max);
 }
 
+void SceneObject::drawRanges(GLenum mode, const IndexRanges& ranges) const {
+    if (ranges.counts.empty()) return;
+    glBindVertexArray(vao);
+    glMultiDrawElements(mode, ranges.counts.data(), GL_UNSIGNED_INT, ranges.offsets.data(),
+                        static_cast<GLsizei>(ranges.counts.size()));
+    glBindVertexArray(0);
+}
+
 void SceneObject::drawIndexed(GLenum mode, GLsizei count) const {
     glBindVertexArray(vao);
     glDrawElements(mode, count, GL_UNSIGNED_INT, nullptr);

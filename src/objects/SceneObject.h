@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objects/IndexRanges.h"
 #include "objects/MeshData.h"
 
 #include <GL/glew.h>
@@ -42,6 +43,9 @@ public:
         glm::vec3 max;
     };
     const std::optional<MeshBox>& meshBounds() const { return meshBox; }
+
+    // Binds `vao` and draws only `ranges` of the index buffer, in one call.
+    void drawRanges(GLenum mode, const IndexRanges& ranges) const;
 
     glm::mat4 model;
     GLuint vao = 0;

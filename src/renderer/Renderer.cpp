@@ -61,8 +61,9 @@ void Renderer::followWindowSize(int windowWidth, int windowHeight) {
 }
 
 void Renderer::beginFrame(const RenderSwitches& switches, float sceneScale) {
-    // A scaled scene is stretched over every pixel of the window: no colour to clear.
-    glClear(sceneScale < 1.0f ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // A scaled scene is stretched over every pixel of the window, and the
+    // overlays drawn over it test no depth there: nothing to clear.
+    if (sceneScale >= 1.0f) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // The sky of every clear after the very first one.
     glClearColor(shading::skyColour.r, shading::skyColour.g, shading::skyColour.b, 1.0f);
     glPolygonMode(GL_FRONT_AND_BACK, switches.wireframe ? GL_LINE : GL_FILL);
@@ -87,7 +88,7 @@ void Renderer::drawFrame(const World& world, const Camera& camera, const RenderS
     }
     scene.render(world, camera, keepEverythingPlane, switches, shadow);
     stepDone(FrameStep::scene);
-    water.drawSurface(camera);
+    water.drawSurface(camera, !switches.wireframe);
     stepDone(FrameStep::water);
     drawOverlays(world, scaled, sceneSize, now);
     stepDone(FrameStep::overlays);
@@ -117,10 +118,14 @@ void Renderer::drawOverlays(const World& world, bool scaled, glm::ivec2 sceneSiz
         bindTarget(0, {width, height});
         upscaler->draw(sceneTarget->texture, glm::vec2(sceneSize) / glm::vec2(width, height));
     }
+    // Over a stretched scene the window's depth holds whatever an earlier
+    // frame left in it.
+    if (scaled) glDisable(GL_DEPTH_TEST);
     glUseProgram(statusBarProgram->program);
     glUniform1f(statusBarHealth, world.player.health);
     statusBar->draw();
     glUseProgram(crosshairProgram->program);
     crosshair->draw();
+    if (scaled) glEnable(GL_DEPTH_TEST);
     feedback->draw(now, {width, height});
 }

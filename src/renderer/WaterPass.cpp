@@ -156,7 +156,7 @@ void WaterPass::renderRefraction(const Camera& camera, const SceneDrawing& drawS
     glDisable(GL_SCISSOR_TEST);
 }
 
-void WaterPass::drawSurface(const Camera& camera) {
+void WaterPass::drawSurface(const Camera& camera, bool solidGround) {
     glUseProgram(program->program);
     uploadMatrix(at.view, camera.view);
     uploadMatrix(at.projection, camera.projection);
@@ -169,7 +169,16 @@ void WaterPass::drawSurface(const Camera& camera) {
                  glm::value_ptr(glm::vec2(reflectionRegion) / glm::vec2(reflectionWidth, reflectionHeight)));
     glUniform2fv(at.refractionRegion, 1,
                  glm::value_ptr(glm::vec2(refractionRegion) / glm::vec2(refractionWidth, refractionHeight)));
-    if (!waterArea.empty) surface->draw();
+    if (waterArea.empty) return;
+    // Where the map holds, the surface outside its patches lies under the
+    // ground drawn before it: only the patches in view are sent. Ground
+    // drawn as lines hides nothing.
+    if (!lakeMapHolds || !solidGround) {
+        surface->draw();
+        return;
+    }
+    lakes->rangesInView(camera.projection * camera.view, surfaceInView);
+    surface->drawRanges(GL_TRIANGLES, surfaceInView);
 }
 
 void WaterPass::bindImages() {

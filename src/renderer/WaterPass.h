@@ -43,8 +43,10 @@ public:
     void beginFrame(const Camera& camera, const NoiseGenerator& noise, float sceneScale);
     void renderReflection(const Camera& camera, const SceneDrawing& drawScene);
     void renderRefraction(const Camera& camera, const SceneDrawing& drawScene);
-    // The surface, into whatever target is bound.
-    void drawSurface(const Camera& camera);
+    // The surface, into whatever target is bound. With `solidGround` (the
+    // ground drawn filled, not as lines), the parts the ground hides may be
+    // left out.
+    void drawSurface(const Camera& camera, bool solidGround);
 
     struct Locations {
         // Where the surface is seen from.
@@ -75,6 +77,7 @@ public:
     ScreenArea waterArea{false, glm::vec2(0.0f), glm::vec2(1.0f)};
     // Whether the lake map could tell where the water is from this eye.
     bool lakeMapHolds = false;
+    IndexRanges surfaceInView;  // kept between frames so its storage is reused
 
 private:
     void lookUpLocations();

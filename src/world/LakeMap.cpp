@@ -73,7 +73,8 @@ LakeMap::LakeMap(const std::vector<glm::vec3>& vertices, int columns, int rows, 
             if (low < 0) continue;
             const glm::vec3& lowCorner = vertices[static_cast<size_t>(i * stride + low)];
             const glm::vec3& highCorner = vertices[static_cast<size_t>((i + 1) * stride + high + 1)];
-            patches.push_back({{lowCorner.x, lowCorner.z}, {highCorner.x, highCorner.z}});
+            patches.push_back({{lowCorner.x, lowCorner.z}, {highCorner.x, highCorner.z},
+                               i * columns + low, high - low + 1});
         }
     }
 }
@@ -83,13 +84,24 @@ bool LakeMap::holdsFrom(const glm::vec3& eye, double groundBelowEye) const {
            eye.y > level && static_cast<double>(eye.y) > groundBelowEye + groundClearance;
 }
 
+std::array<glm::vec4, 4> LakeMap::clipCorners(const Patch& patch, const glm::mat4& viewProjection) const {
+    return {viewProjection * glm::vec4(patch.minXz.x, level, patch.minXz.y, 1.0f),
+            viewProjection * glm::vec4(patch.maxXz.x, level, patch.minXz.y, 1.0f),
+            viewProjection * glm::vec4(patch.maxXz.x, level, patch.maxXz.y, 1.0f),
+            viewProjection * glm::vec4(patch.minXz.x, level, patch.maxXz.y, 1.0f)};
+}
+
+void LakeMap::rangesInView(const glm::mat4& viewProjection, IndexRanges& ranges) const {
+    constexpr int indicesPerCell = 6;
+    ranges.clear();
+    for (const Patch& patch : patches)
+        if (!outsideOnePlane(clipCorners(patch, viewProjection)))
+            ranges.add(indicesPerCell * patch.firstCell, indicesPerCell * patch.cellCount);
+}
+
 ScreenArea LakeMap::patchArea(const Patch& patch, const glm::mat4& viewProjection) const {
     ScreenArea area;
-    const std::array<glm::vec4, 4> corners = {
-        viewProjection * glm::vec4(patch.minXz.x, level, patch.minXz.y, 1.0f),
-        viewProjection * glm::vec4(patch.maxXz.x, level, patch.minXz.y, 1.0f),
-        viewProjection * glm::vec4(patch.maxXz.x, level, patch.maxXz.y, 1.0f),
-        viewProjection * glm::vec4(patch.minXz.x, level, patch.maxXz.y, 1.0f)};
+    const std::array<glm::vec4, 4> corners = clipCorners(patch, viewProjection);
     if (outsideOnePlane(corners)) return area;
     glm::vec2 low(1.0f);
     glm::vec2 high(-1.0f);

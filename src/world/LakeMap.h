@@ -1,7 +1,10 @@
 #pragma once
 
+#include "objects/IndexRanges.h"
+
 #include <glm/glm.hpp>
 
+#include <array>
 #include <vector>
 
 // A part of the screen as fractions of its width and height, (0, 0) at the
@@ -29,10 +32,13 @@ struct ScreenMask {
 // hides it from any eye above the ground.
 class LakeMap {
 public:
-    // A rectangle of the surface, at the water level.
+    // A rectangle of the surface, at the water level: `cellCount` cells of
+    // one grid row from `firstCell`, counted row by row as the grid's indices.
     struct Patch {
         glm::vec2 minXz;
         glm::vec2 maxXz;
+        int firstCell;
+        int cellCount;
     };
 
     // `vertices` and the drawn cells as the terrain lays them out.
@@ -47,6 +53,11 @@ public:
     ScreenMask screenMask(const glm::mat4& viewProjection, glm::vec2 reach, int columns,
                           int rows) const;
 
+    // The index ranges of the water grid (laid out as the terrain's, six
+    // indices a cell) over the patches that `viewProjection` may show. With
+    // the map holding, the rest of the surface lies under the ground.
+    void rangesInView(const glm::mat4& viewProjection, IndexRanges& ranges) const;
+
     // The map tells where the water shows only to an eye over the landscape,
     // above the surface and clear of the ground below it: from anywhere
     // else the surface can be seen past the ground's edges or from beneath.
@@ -57,6 +68,8 @@ public:
     std::vector<Patch> patches;
 
 private:
+    // The patch's corners in clip space.
+    std::array<glm::vec4, 4> clipCorners(const Patch& patch, const glm::mat4& viewProjection) const;
     // The part of the screen one patch may cover; empty when out of view.
     ScreenArea patchArea(const Patch& patch, const glm::mat4& viewProjection) const;
 };

@@ -107,20 +107,11 @@ void Terrain::collectVisible(const std::vector<TerrainStrip>& strips, const Frus
         visible.emplace_back(glm::dot(offset, offset), &strip);
     }
     std::sort(visible.begin(), visible.end());
-    ranges.counts.clear();
-    ranges.offsets.clear();
-    for (const auto& [distance, strip] : visible) {
-        ranges.counts.push_back(strip->indexCount);
-        ranges.offsets.push_back(
-            reinterpret_cast<const void*>(static_cast<std::size_t>(strip->firstIndex) * sizeof(GLuint)));
-    }
+    ranges.clear();
+    for (const auto& [distance, strip] : visible) ranges.add(strip->firstIndex, strip->indexCount);
 }
 
 void Terrain::drawVisible(const Frustum& frustum, const glm::vec3& eye) {
     collectVisible(strips, frustum, eye, visibleRanges);
-    if (visibleRanges.counts.empty()) return;
-    glBindVertexArray(vao);
-    glMultiDrawElements(GL_TRIANGLES, visibleRanges.counts.data(), GL_UNSIGNED_INT,
-                        visibleRanges.offsets.data(), static_cast<GLsizei>(visibleRanges.counts.size()));
-    glBindVertexArray(0);
+    drawRanges(GL_TRIANGLES, visibleRanges);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "objects/IndexRanges.h"
 #include "objects/MeshData.h"
 #include "objects/SceneObject.h"
 #include "rules/NoiseGenerator.h"
@@ -12,12 +13,6 @@ struct TerrainStrip {
     glm::vec3 boxMax;
     GLsizei firstIndex;
     GLsizei indexCount;
-};
-
-// Index ranges for one multi-draw, in the order of the index buffer.
-struct IndexRanges {
-    std::vector<GLsizei> counts;
-    std::vector<const void*> offsets;
 };
 
 // The landscape: a grid whose heights and normals come from the height

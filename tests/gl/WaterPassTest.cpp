@@ -45,14 +45,14 @@ TEST_F(WaterPass, AdvancesAndUploadsTheMoveFactor) {
     for (const Step& step : steps) {
         game->renderer->water.moveFactor = step.before;
         game->renderer->advance(step.seconds);
-        game->renderer->water.drawSurface(game->camera);
+        game->renderer->water.drawSurface(game->camera, true);
         EXPECT_EQ(game->renderer->water.moveFactor, step.after) << "from " << step.before;
         EXPECT_EQ(uploadedMoveFactor(), step.after) << "from " << step.before;
     }
 }
 
 TEST_F(WaterPass, BindsTheTwoImagesAndTheTwoMaps) {
-    game->renderer->water.drawSurface(game->camera);
+    game->renderer->water.drawSurface(game->camera, true);
     EXPECT_EQ(textureOnUnit(0), game->renderer->water.reflectionTarget->texture);
     EXPECT_EQ(textureOnUnit(1), game->renderer->water.refractionTarget->texture);
     EXPECT_EQ(textureOnUnit(2), game->renderer->water.dudvTexture->id);
@@ -69,7 +69,7 @@ TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
     aimCamera(*game, glm::vec3(19.0f, 1.5f, 17.5f), 3.14f, -0.6f);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    game->renderer->water.drawSurface(game->camera);
+    game->renderer->water.drawSurface(game->camera, true);
 
     std::vector<unsigned char> rgb(static_cast<size_t>(game->width) * game->height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

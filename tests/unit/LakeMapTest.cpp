@@ -1,5 +1,6 @@
 #include "AimCamera.h"
 
+#include "world/GridMesh.h"
 #include "world/LakeMap.h"
 #include "world/Terrain.h"
 #include "rules/WorldLayout.h"
@@ -25,6 +26,12 @@ glm::mat4 cameraAt(glm::vec3 eye, float yaw, float pitch) {
     Game game;
     aimCamera(game, eye, yaw, pitch);
     return game.camera.projection * game.camera.view;
+}
+
+bool insideView(const glm::mat4& viewProjection, const glm::vec3& point) {
+    const glm::vec4 clip = viewProjection * glm::vec4(point, 1.0f);
+    return clip.w > 0.0f && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w &&
+           std::abs(clip.z) <= clip.w;
 }
 
 bool inside(const ScreenArea& area, glm::vec2 point) {
@@ -91,4 +98,54 @@ TEST(LakeMapTest, HoldsOnlyForAnEyeOverTheLandscapeAboveGroundAndWater) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(gameLakes().holdsFrom(c.eye, c.ground), c.holds) << c.eye.x << " " << c.eye.y << " " << c.eye.z;
+}
+
+// The water is drawn only over the patches in view. Every cell left out that
+// the camera could see must have all its ground above the surface, so the
+// ground, drawn before the water, hides it there anyway.
+TEST(LakeMapTest, WaterLeftOutOnlyUnderTheGround) {
+    const MeshData mesh = Terrain::buildMesh(NoiseGenerator{}, gameColumns, gameRows);
+    const int drawn = GridMesh::drawnIndexCount(gameColumns, gameRows);
+    struct View { glm::vec3 eye; float yaw; float pitch; };
+    const View views[] = {{{8.74f, 0.5f, 11.47f}, 3.14f, 0.0f},
+                          {{13.6f, 0.0f, 15.4f}, 1.5708f, -0.05f},
+                          {{7.3f, 1.1f, 16.3f}, 2.6f, -0.75f},
+                          {{17.0f, 2.0f, 15.0f}, 0.0f, -1.5f},
+                          {{6.0f, 2.5f, 24.0f}, 3.6f, -0.45f}};
+    for (const View& view : views) {
+        const glm::mat4 viewProjection = cameraAt(view.eye, view.yaw, view.pitch);
+        IndexRanges ranges;
+        gameLakes().rangesInView(viewProjection, ranges);
+        std::vector<bool> covered(static_cast<size_t>(drawn), false);
+        for (size_t r = 0; r < ranges.counts.size(); ++r) {
+            const size_t first = reinterpret_cast<size_t>(ranges.offsets[r]) / sizeof(GLuint);
+            ASSERT_LE(first + static_cast<size_t>(ranges.counts[r]), static_cast<size_t>(drawn));
+            for (size_t k = 0; k < static_cast<size_t>(ranges.counts[r]); ++k) covered[first + k] = true;
+        }
+        int kept = 0;
+        int seenDropped = 0;
+        for (int t = 0; t < drawn; t += 3) {
+            if (covered[static_cast<size_t>(t)]) {
+                ++kept;
+                continue;
+            }
+            // The triangle's ground corners and the surface over its corners and its middle.
+            glm::vec3 middle(0.0f);
+            bool groundAbove = true;
+            bool seen = false;
+            for (int corner = 0; corner < 3; ++corner) {
+                const glm::vec3& v = mesh.positions[mesh.indices[static_cast<size_t>(t + corner)]];
+                groundAbove = groundAbove && v.y >= waterLevel;
+                middle += v / 3.0f;
+                seen = seen || insideView(viewProjection, {v.x, waterLevel, v.z});
+            }
+            seen = seen || insideView(viewProjection, {middle.x, waterLevel, middle.z});
+            if (!seen) continue;
+            ++seenDropped;
+            EXPECT_TRUE(groundAbove) << "triangle " << t / 3;
+        }
+        EXPECT_GT(kept, 0);
+        EXPECT_LT(kept, drawn / 3 / 4) << "most of the surface is out of view or under ground";
+        EXPECT_GT(seenDropped, 0) << "a view over land leaves dry cells out";
+    }
 }
