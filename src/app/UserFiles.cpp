@@ -6,7 +6,7 @@ namespace {
 
 bool isSet(const char* value) { return value != nullptr && value[0] != '\0'; }
 
-// The XDG specification ignores a relative base folder as invalid.
+// The XDG base directory rules ignore a relative base folder as invalid.
 std::filesystem::path gameFile(const char* base, const char* home, const char* underHome, const char* name) {
     std::filesystem::path folder;
     if (isSet(base) && std::filesystem::path(base).is_absolute()) {
