@@ -271,7 +271,7 @@ int ParticleSystem::count() {
     return numParticles;
 }
 
-void ParticleSystem::renderParticles() {
+void ParticleSystem::renderParticles(const glm::mat4& narrowing) {
     if (!initialized) return;
     setUniform(projectionLocation, projectionMatrix);
     setUniform(viewLocation, viewMatrix);
@@ -279,7 +279,7 @@ void ParticleSystem::renderParticles() {
     setUniform(quad2Location, quad2);
     setUniform(samplerLocation, 0);
 
-    if (!reachKnown || Frustum(projectionMatrix * viewMatrix).mayShow(reachMin, reachMax)) {
+    if (!reachKnown || Frustum(narrowing * projectionMatrix * viewMatrix).mayShow(reachMin, reachMax)) {
         glBindVertexArray(vertexArrays[currentReadBuffer]);
         glDisableVertexAttribArray(velocityLocation);
         drawCurrentRecords();

@@ -50,7 +50,9 @@ public:
     void advance(float seconds);
     // One update: every particle ages by `seconds` and ten are born.
     void updateParticles(float seconds);
-    void renderParticles();
+    // Skips the draw when the particles' reach lies wholly outside the view,
+    // narrowed in clip space by `narrowing` to the part of the target drawn.
+    void renderParticles(const glm::mat4& narrowing = glm::mat4(1.0f));
 
     // How many records the current buffer holds, generator included. Waits
     // for the GPU when the last update's count is not read back yet: the

@@ -26,5 +26,9 @@ void restoreBlending(const RenderSwitches& switches);
 // Where the trees are culled from: culling is switched off by handing them a
 // camera at y = -100.
 glm::vec3 treeCullingCentre(glm::vec3 eye, const RenderSwitches& switches);
+// The clip-space matrix that narrows a view of a `size` target to the pixel
+// rectangle `rect` (x, y, width, height, not empty): what it keeps in view
+// is what may reach those pixels.
+glm::mat4 narrowedTo(const glm::ivec4& rect, glm::ivec2 size);
 // The corner of a target of this size that a pass at this scale draws into.
 glm::ivec2 scaledSize(int width, int height, float scale);

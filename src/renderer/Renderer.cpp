@@ -73,7 +73,7 @@ void Renderer::beginFrame(const RenderSwitches& switches, float sceneScale) {
 void Renderer::drawFrame(const World& world, const Camera& camera, const RenderSwitches& switches,
                          float sceneScale, double now, const std::function<void(FrameStep)>& stepDone) {
     scene.beginFrame(world, now);
-    water.beginFrame(camera, world.noise(), sceneScale);
+    water.beginFrame(camera, world.noise(), sceneScale, !switches.wireframe);
     drawWaterImages(world, camera, switches, stepDone);
 
     bindTarget(0, {width, height});
@@ -86,7 +86,7 @@ void Renderer::drawFrame(const World& world, const Camera& camera, const RenderS
         bindTarget(sceneTarget->framebuffer, sceneSize);
         clearDrawnPart(sceneSize);
     }
-    scene.render(world, camera, keepEverythingPlane, switches, shadow);
+    scene.render(world, camera, keepEverythingPlane, glm::mat4(1.0f), switches, shadow);
     stepDone(FrameStep::scene);
     water.drawSurface(camera, !switches.wireframe);
     stepDone(FrameStep::water);
@@ -97,8 +97,9 @@ void Renderer::drawFrame(const World& world, const Camera& camera, const RenderS
 // The images are drawn before this frame's shadow map: they see the last one.
 void Renderer::drawWaterImages(const World& world, const Camera& camera, const RenderSwitches& switches,
                                const std::function<void(FrameStep)>& stepDone) {
-    const WaterPass::SceneDrawing drawScene = [&](const Camera& view, const glm::vec4& clipPlane) {
-        scene.render(world, view, clipPlane, switches, shadow);
+    const WaterPass::SceneDrawing drawScene = [&](const Camera& view, const glm::vec4& clipPlane,
+                                                  const glm::mat4& drawnPart) {
+        scene.render(world, view, clipPlane, drawnPart, switches, shadow);
     };
     glEnable(GL_CLIP_DISTANCE0);
     water.renderReflection(camera, drawScene);

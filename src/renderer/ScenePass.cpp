@@ -123,24 +123,25 @@ void ScenePass::beginFrame(const World& world, double now) {
 }
 
 void ScenePass::render(const World& world, const Camera& camera, const glm::vec4& clipPlane,
-                       const RenderSwitches& switches, const ShadowPass& shadow) {
+                       const glm::mat4& drawnPart, const RenderSwitches& switches, const ShadowPass& shadow) {
     const glm::mat4 viewProjection = camera.projection * camera.view;
+    const View view{camera, viewProjection, drawnPart, drawnPart * viewProjection, clipPlane};
     // Without blending the cut-out sprites look the same drawn before the
     // ground, and then the ground they hide is never shaded. Blended, their
     // edges must fall on the ground already drawn.
     if (switches.transparency) {
-        drawGround(camera, viewProjection, clipPlane, shadow);
-        drawSprites(world, camera, viewProjection, clipPlane, switches);
+        drawGround(view, shadow);
+        drawSprites(world, view, switches);
     } else {
-        drawSprites(world, camera, viewProjection, clipPlane, switches);
-        drawGround(camera, viewProjection, clipPlane, shadow);
+        drawSprites(world, view, switches);
+        drawGround(view, shadow);
     }
-    drawFire(camera, switches);
+    drawFire(view, switches);
 }
 
 // Added light over what is drawn, without writing depth; the blending the
 // transparency switch asked for comes back afterwards.
-void ScenePass::drawFire(const Camera& camera, const RenderSwitches& switches) {
+void ScenePass::drawFire(const View& view, const RenderSwitches& switches) {
     if (fire.initialized) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
@@ -149,66 +150,64 @@ void ScenePass::drawFire(const Camera& camera, const RenderSwitches& switches) {
         glUseProgram(fire.renderProgram->program);
     }
     bindSampler(textureUnit::particles, particleTexture->id, fire.samplerLocation);
+    const Camera& camera = view.camera;
     fire.setMatrices(&camera.projection, camera.eye, camera.lookTarget, camera.up);
-    fire.renderParticles();
+    fire.renderParticles(view.drawnPart);
     restoreBlending(switches);
 }
 
-void ScenePass::drawGround(const Camera& camera, const glm::mat4& viewProjection, const glm::vec4& clipPlane,
-                           const ShadowPass& shadow) {
+void ScenePass::drawGround(const View& view, const ShadowPass& shadow) {
     glUseProgram(terrainProgram->program);
     bindSampler(textureUnit::rock, rockTexture->id, at.terrainTexHigh);
     bindSampler(textureUnit::grass, grassGroundTexture->id, at.terrainTexLow);
-    const glm::mat4 mvp = viewProjection * terrain->model;
-    uploadMatrix(at.terrainMvp, mvp);
-    glUniform3fv(at.terrainCameraPosition, 1, glm::value_ptr(camera.eye));
+    uploadMatrix(at.terrainMvp, view.viewProjection * terrain->model);
+    glUniform3fv(at.terrainCameraPosition, 1, glm::value_ptr(view.camera.eye));
     uploadMatrix(at.terrainDepthBiasMvp, shadow.depthBiasMvp(terrain->model));
-    glUniform4fv(at.terrainPlane, 1, glm::value_ptr(clipPlane));
+    glUniform4fv(at.terrainPlane, 1, glm::value_ptr(view.clipPlane));
     bindSampler(textureUnit::shadowMap, shadow.depthTexture(), at.terrainShadowMap);
-    terrain->drawVisible(Frustum(mvp, clipPlane), camera.eye);
+    terrain->drawVisible(Frustum(view.culling * terrain->model, view.clipPlane), view.camera.eye);
 }
 
-void ScenePass::drawForest(const glm::mat4& viewProjection, glm::vec3 eye, const RenderSwitches& switches) {
-    std::vector<int> drawn = trees->drawnSlots(viewProjection, treeCullingCentre(eye, switches));
+void ScenePass::drawForest(const View& view, const RenderSwitches& switches) {
+    const glm::vec3 eye = view.camera.eye;
+    std::vector<int> drawn = trees->drawnSlots(view.culling, treeCullingCentre(eye, switches));
     if (!switches.transparency) trees->sortNearestFirst(drawn, eye);
-    trees->draw(viewProjection, drawn, at.basicInstanced);
+    trees->draw(view.viewProjection, drawn, at.basicInstanced);
 }
 
 // The sprite shader clips in the mesh's own coordinates: below the water the
 // sprites of the refraction image are cut away whole, and need not be drawn.
-void ScenePass::drawSprite(SceneObject& object, const glm::mat4& model, const glm::mat4& viewProjection,
-                           const glm::vec4& clipPlane) {
-    if (object.clippedAwayBy(clipPlane)) return;
-    uploadMatrix(at.basicMvp, viewProjection * model);
+void ScenePass::drawSprite(SceneObject& object, const glm::mat4& model, const View& view) {
+    if (object.clippedAwayBy(view.clipPlane)) return;
+    uploadMatrix(at.basicMvp, view.viewProjection * model);
     object.draw();
 }
 
-void ScenePass::drawAnimals(const World& world, const glm::mat4& viewProjection, const glm::vec4& clipPlane) {
+void ScenePass::drawAnimals(const World& world, const View& view) {
     bindSampler(textureUnit::bear, bearTexture->id, at.basicColorTexture);
     for (std::size_t i = 0; i < world.animals.size(); ++i) {
         glUniform1f(at.basicFlash, flashShare(frameNow - animalHitTimes[i]));
-        drawSprite(*animal, Animal::modelAt(world.animals[i].place), viewProjection, clipPlane);
+        drawSprite(*animal, Animal::modelAt(world.animals[i].place), view);
     }
     glUniform1f(at.basicFlash, 0.0f);
 }
 
-void ScenePass::drawSprites(const World& world, const Camera& camera, const glm::mat4& viewProjection,
-                            const glm::vec4& clipPlane, const RenderSwitches& switches) {
+void ScenePass::drawSprites(const World& world, const View& view, const RenderSwitches& switches) {
     glUseProgram(basicProgram->program);
-    glUniform4fv(at.basicPlane, 1, glm::value_ptr(clipPlane));
-    drawAnimals(world, viewProjection, clipPlane);
+    glUniform4fv(at.basicPlane, 1, glm::value_ptr(view.clipPlane));
+    drawAnimals(world, view);
     if (world.spear.active) {
         bindSampler(textureUnit::spear, spearTexture->id, at.basicColorTexture);
-        drawSprite(*spear, world.spear.pose, viewProjection, clipPlane);
+        drawSprite(*spear, world.spear.pose, view);
     }
     bindSampler(textureUnit::bird, birdTexture->id, at.basicColorTexture);
-    uploadMatrix(at.basicMvp, viewProjection * world.bird.pose);
+    uploadMatrix(at.basicMvp, view.viewProjection * world.bird.pose);
     bird->draw();
 
     bindSampler(textureUnit::trees, treeTexture->id, at.basicColorTexture);
     // Every tree is the flame's plant mesh: the plane cuts all or none of them.
-    if (!flameSprite->clippedAwayBy(clipPlane)) drawForest(viewProjection, camera.eye, switches);
+    if (!flameSprite->clippedAwayBy(view.clipPlane)) drawForest(view, switches);
 
     bindSampler(textureUnit::flame, fireTexture->id, at.basicColorTexture);
-    drawSprite(*flameSprite, flameSprite->model, viewProjection, clipPlane);
+    drawSprite(*flameSprite, flameSprite->model, view);
 }

@@ -37,8 +37,11 @@ public:
     // The frame's time, which the flashes are measured at, and the bird's wings.
     void beginFrame(const World& world, double now);
     // Draws into whatever target is bound; the ground is shaded by `shadow`'s map.
+    // `drawnPart` narrows the view's volume in clip space to the part of the
+    // target the pass draws into or is read from: what lies wholly outside
+    // it is not sent.
     void render(const World& world, const Camera& camera, const glm::vec4& clipPlane,
-                const RenderSwitches& switches, const ShadowPass& shadow);
+                const glm::mat4& drawnPart, const RenderSwitches& switches, const ShadowPass& shadow);
     // The animal `index` was hit at `now`: it flashes briefly.
     void flashAnimal(int index, double now);
     // The scene's own images; the particles keep their filtering.
@@ -81,15 +84,22 @@ private:
     void buildMeshes(const NoiseGenerator& noise);
     void placeFire(const NoiseGenerator& noise);
 
-    void drawGround(const Camera& camera, const glm::mat4& viewProjection, const glm::vec4& clipPlane,
-                    const ShadowPass& shadow);
-    void drawSprites(const World& world, const Camera& camera, const glm::mat4& viewProjection,
-                     const glm::vec4& clipPlane, const RenderSwitches& switches);
-    void drawAnimals(const World& world, const glm::mat4& viewProjection, const glm::vec4& clipPlane);
-    void drawForest(const glm::mat4& viewProjection, glm::vec3 eye, const RenderSwitches& switches);
-    void drawFire(const Camera& camera, const RenderSwitches& switches);
-    void drawSprite(SceneObject& object, const glm::mat4& model, const glm::mat4& viewProjection,
-                    const glm::vec4& clipPlane);
+    // One render's view: drawn through `viewProjection`, culled through
+    // `culling` (the same narrowed by `drawnPart`), cut by `clipPlane`.
+    struct View {
+        const Camera& camera;
+        glm::mat4 viewProjection;
+        glm::mat4 drawnPart;
+        glm::mat4 culling;
+        glm::vec4 clipPlane;
+    };
+
+    void drawGround(const View& view, const ShadowPass& shadow);
+    void drawSprites(const World& world, const View& view, const RenderSwitches& switches);
+    void drawAnimals(const World& world, const View& view);
+    void drawForest(const View& view, const RenderSwitches& switches);
+    void drawFire(const View& view, const RenderSwitches& switches);
+    void drawSprite(SceneObject& object, const glm::mat4& model, const View& view);
 
     Locations at;
     // When each animal was last hit, and the frame's time its flash is measured at.

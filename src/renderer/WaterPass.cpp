@@ -32,9 +32,9 @@ const glm::vec4 refractionClipPlane(0.0f, -1.0f, 0.0f, static_cast<float>(scene:
 constexpr int maskColumns = 40;
 constexpr int maskRows = 24;
 
-// The water reads its refraction image only around the visible water, at
-// most the ripples' reach away, and a linear lookup touches one texel more.
-glm::vec2 refractionReach(glm::ivec2 size) {
+// The water reads its images at most the ripples' reach away from where the
+// surface points, and a linear lookup touches one texel more.
+glm::vec2 lookupReach(glm::ivec2 size) {
     return glm::vec2(shading::waveStrength) + 1.5f / glm::vec2(size);
 }
 
@@ -119,25 +119,34 @@ void WaterPass::createTargets(int width, int height) {
 }
 
 // With no water in view nothing reads the images this frame.
-void WaterPass::beginFrame(const Camera& camera, const NoiseGenerator& noise, float sceneScale) {
+void WaterPass::beginFrame(const Camera& camera, const NoiseGenerator& noise, float sceneScale,
+                           bool solidGround) {
     reflectionRegion = scaledSize(reflectionWidth, reflectionHeight, sceneScale);
     refractionRegion = scaledSize(refractionWidth, refractionHeight, sceneScale);
     const glm::vec3 eye = camera.eye;
+    const glm::mat4 viewProjection = camera.projection * camera.view;
+    const ScreenArea whole{false, glm::vec2(0.0f), glm::vec2(1.0f)};
     lakeMapHolds = lakes->holdsFrom(eye, noise.groundHeight(eye.x, eye.z, 0.0));
-    waterArea = lakeMapHolds ? lakes->screenArea(camera.projection * camera.view)
-                             : ScreenArea{false, glm::vec2(0.0f), glm::vec2(1.0f)};
+    waterArea = lakeMapHolds ? lakes->screenArea(viewProjection) : whole;
+    mirrorArea = lakeMapHolds && solidGround
+                     ? lakes->mirrorArea(viewProjection, eye.y, lookupReach(reflectionRegion))
+                     : whole;
 }
 
 // The same gaze from a point raised by twice the eye's height over the lowest
 // eye, clipped to what lies above the water.
 void WaterPass::renderReflection(const Camera& camera, const SceneDrawing& drawScene) {
     bindTarget(reflectionTarget->framebuffer, reflectionRegion);
-    if (waterArea.empty) return;
+    if (waterArea.empty || mirrorArea.empty) return;
+    const glm::ivec4 read = pixelRect(mirrorArea.min, mirrorArea.max, reflectionRegion);
+    if (read.z <= 0 || read.w <= 0) return;
     const float offset = static_cast<float>((static_cast<double>(camera.eye.y) - scene::lowestEye) * 2.0);
     Camera raised = camera;
     raised.view = glm::translate(camera.view, glm::vec3(0.0f, -offset, 0.0f));
-    clearDrawnPart(reflectionRegion);
-    drawScene(raised, reflectionClipPlane);
+    scissorTo(read);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawScene(raised, reflectionClipPlane, narrowedTo(read, reflectionRegion));
+    glDisable(GL_SCISSOR_TEST);
 }
 
 // Only where the water can read it: inside the lakes' screen area and the
@@ -146,13 +155,13 @@ void WaterPass::renderRefraction(const Camera& camera, const SceneDrawing& drawS
     bindTarget(refractionTarget->framebuffer, refractionRegion);
     if (waterArea.empty) return;
     const glm::ivec2 size = refractionRegion;
-    const glm::vec2 reach = refractionReach(size);
+    const glm::vec2 reach = lookupReach(size);
     const glm::ivec4 read = pixelRect(waterArea.min - reach, waterArea.max + reach, size);
     scissorTo(read);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (lakeMapHolds) blockUnread(lakes->screenMask(camera.projection * camera.view, reach, maskColumns, maskRows), size);
     scissorTo(read);
-    drawScene(camera, refractionClipPlane);
+    drawScene(camera, refractionClipPlane, narrowedTo(read, size));
     glDisable(GL_SCISSOR_TEST);
 }
 

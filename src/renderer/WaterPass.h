@@ -21,8 +21,10 @@ class Water;
 // the water can read them.
 class WaterPass {
 public:
-    // Draws the scene from a camera, kept above or below a clip plane.
-    using SceneDrawing = std::function<void(const Camera&, const glm::vec4& clipPlane)>;
+    // Draws the scene from a camera, kept above or below a clip plane, sending
+    // only what `drawnPart` (a clip-space narrowing) keeps in view.
+    using SceneDrawing =
+        std::function<void(const Camera&, const glm::vec4& clipPlane, const glm::mat4& drawnPart)>;
 
     // Builds the program (a failure ends the game), the maps, the surface and
     // the lake map over `terrain`, and the images for a window of this size.
@@ -38,9 +40,11 @@ public:
     // Makes the images for a window of this size; the reflection is a quarter
     // of it each way: the ripples blur it anyway.
     void createTargets(int width, int height);
-    // The frame's drawn part of each image at `sceneScale`, and the part of
-    // the screen the water may cover from this camera.
-    void beginFrame(const Camera& camera, const NoiseGenerator& noise, float sceneScale);
+    // The frame's drawn part of each image at `sceneScale`, the part of the
+    // screen the water may cover from this camera and the part of the
+    // reflection it may read. Ground drawn as lines (not `solidGround`) hides
+    // no water.
+    void beginFrame(const Camera& camera, const NoiseGenerator& noise, float sceneScale, bool solidGround);
     void renderReflection(const Camera& camera, const SceneDrawing& drawScene);
     void renderRefraction(const Camera& camera, const SceneDrawing& drawScene);
     // The surface, into whatever target is bound. With `solidGround` (the
@@ -75,6 +79,8 @@ public:
     glm::ivec2 refractionRegion{1280, 720};
     // Until a frame has looked, the water may be anywhere.
     ScreenArea waterArea{false, glm::vec2(0.0f), glm::vec2(1.0f)};
+    // The part of the reflection image the water may read this frame.
+    ScreenArea mirrorArea{false, glm::vec2(0.0f), glm::vec2(1.0f)};
     // Whether the lake map could tell where the water is from this eye.
     bool lakeMapHolds = false;
     IndexRanges surfaceInView;  // kept between frames so its storage is reused

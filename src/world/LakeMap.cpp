@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -25,19 +26,24 @@ bool cellBelow(const std::vector<glm::vec3>& vertices, int stride, int i, int j,
     return false;
 }
 
-// Keeps the part of a convex polygon in front of the near plane (z >= -w in
-// clip space), where every point has a positive w.
-std::vector<glm::vec4> inFrontOfNearPlane(const std::array<glm::vec4, 4>& polygon) {
+// Keeps the part of a convex polygon where dot(plane, point) >= 0.
+std::vector<glm::vec4> keptSide(const std::vector<glm::vec4>& polygon, const glm::vec4& plane) {
     std::vector<glm::vec4> kept;
     for (size_t k = 0; k < polygon.size(); ++k) {
         const glm::vec4& a = polygon[k];
         const glm::vec4& b = polygon[(k + 1) % polygon.size()];
-        const float da = a.z + a.w;
-        const float db = b.z + b.w;
+        const float da = glm::dot(plane, a);
+        const float db = glm::dot(plane, b);
         if (da >= 0.0f) kept.push_back(a);
         if ((da >= 0.0f) != (db >= 0.0f)) kept.push_back(a + (b - a) * (da / (da - db)));
     }
     return kept;
+}
+
+// Keeps the part of a convex polygon in front of the near plane (z >= -w in
+// clip space), where every point has a positive w.
+std::vector<glm::vec4> inFrontOfNearPlane(const std::array<glm::vec4, 4>& polygon) {
+    return keptSide({polygon.begin(), polygon.end()}, glm::vec4(0.0f, 0.0f, 1.0f, 1.0f));
 }
 
 bool outsideOnePlane(const std::array<glm::vec4, 4>& polygon) {
@@ -51,6 +57,34 @@ bool outsideOnePlane(const std::array<glm::vec4, 4>& polygon) {
         if (allBelow || allAbove) return true;
     }
     return false;
+}
+
+// The water folds a lookup just past a side edge of its reflection back into
+// the image, and clamps what still lies outside.
+float foldedIntoImage(float x) { return std::clamp(1.0f - std::abs(1.0f - std::abs(x)), 0.0f, 1.0f); }
+
+// What the fold makes of the span from `low` to `high`: it bends only at
+// these points, so its extremes lie there or at the ends.
+glm::vec2 foldedSpan(float low, float high) {
+    glm::vec2 span(std::min(foldedIntoImage(low), foldedIntoImage(high)),
+                   std::max(foldedIntoImage(low), foldedIntoImage(high)));
+    for (float bend : {-2.0f, -1.0f, 0.0f, 1.0f, 2.0f}) {
+        if (bend <= low || bend >= high) continue;
+        span = glm::vec2(std::min(span.x, foldedIntoImage(bend)), std::max(span.y, foldedIntoImage(bend)));
+    }
+    return span;
+}
+
+// A mirrored ray this close to square with the gaze lands far out at a side
+// or the top, not worth bounding.
+constexpr float smallestMirroredW = 1e-4f;
+
+// The planes, in the space `viewProjection` takes its points from, of the
+// volume it keeps: dot(plane, point) >= 0 inside.
+std::array<glm::vec4, 6> viewVolume(const glm::mat4& viewProjection) {
+    const glm::mat4 rows = glm::transpose(viewProjection);
+    return {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+            rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
 }
 
 }  // namespace
@@ -125,6 +159,45 @@ ScreenArea LakeMap::screenArea(const glm::mat4& viewProjection) const {
         area.max = area.empty ? part.max : glm::max(area.max, part.max);
         area.empty = false;
     }
+    return area;
+}
+
+// A ray from the eye mirrored at the surface points where the eye points at
+// the mirror image of the water spot across the eye's own height, and the
+// water projects that direction through the eye's own view. So the lookups
+// of the water in view land where its mirror image does: each patch is cut
+// to the view, mirrored, and cut again to what lands in front of the eye and
+// below the top of the image (above it the water shows only the sky).
+ScreenArea LakeMap::mirrorArea(const glm::mat4& viewProjection, float eyeHeight, glm::vec2 reach) const {
+    glm::mat4 acrossEyeHeight(1.0f);
+    acrossEyeHeight[1][1] = -1.0f;
+    acrossEyeHeight[3][1] = 2.0f * eyeHeight;
+    const glm::mat4 mirrored = viewProjection * acrossEyeHeight;
+    const glm::mat4 rows = glm::transpose(mirrored);
+    const glm::vec4 inFront = rows[3] - glm::vec4(0.0f, 0.0f, 0.0f, smallestMirroredW);
+    const glm::vec4 belowTop = (1.0f + 2.0f * reach.y) * rows[3] - rows[1];
+    ScreenArea area;
+    glm::vec2 low(0.0f);
+    glm::vec2 high(0.0f);
+    for (const Patch& patch : patches) {
+        std::vector<glm::vec4> seen = {{patch.minXz.x, level, patch.minXz.y, 1.0f},
+                                       {patch.maxXz.x, level, patch.minXz.y, 1.0f},
+                                       {patch.maxXz.x, level, patch.maxXz.y, 1.0f},
+                                       {patch.minXz.x, level, patch.maxXz.y, 1.0f}};
+        for (const glm::vec4& plane : viewVolume(viewProjection)) seen = keptSide(seen, plane);
+        seen = keptSide(keptSide(seen, inFront), belowTop);
+        for (const glm::vec4& spot : seen) {
+            const glm::vec4 clip = mirrored * spot;
+            const glm::vec2 at = glm::vec2(clip) / clip.w * 0.5f + 0.5f;
+            low = area.empty ? at : glm::min(low, at);
+            high = area.empty ? at : glm::max(high, at);
+            area.empty = false;
+        }
+    }
+    if (area.empty) return area;
+    const glm::vec2 across = foldedSpan(low.x - reach.x, high.x + reach.x);
+    area.min = glm::vec2(across.x, std::clamp(low.y - reach.y, 0.0f, 1.0f));
+    area.max = glm::vec2(across.y, std::clamp(high.y + reach.y, 0.0f, 1.0f));
     return area;
 }
 

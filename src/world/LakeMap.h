@@ -48,6 +48,13 @@ public:
     // empty when none is in view.
     ScreenArea screenArea(const glm::mat4& viewProjection) const;
 
+    // The part of the reflection image the water may read under
+    // `viewProjection` from an eye at `eyeHeight`: where the mirrored eye rays
+    // land, widened by `reach` (fractions of the image) and folded back at
+    // the sides as the water's lookup is. Empty when no lake is in view or
+    // the lakes in view mirror only the sky.
+    ScreenArea mirrorArea(const glm::mat4& viewProjection, float eyeHeight, glm::vec2 reach) const;
+
     // The cells of a `columns` by `rows` grid that lie within `reach` (in
     // fractions of the screen) of a lake under `viewProjection`.
     ScreenMask screenMask(const glm::mat4& viewProjection, glm::vec2 reach, int columns,

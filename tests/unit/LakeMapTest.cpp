@@ -149,3 +149,73 @@ TEST(LakeMapTest, WaterLeftOutOnlyUnderTheGround) {
         EXPECT_GT(seenDropped, 0) << "a view over land leaves dry cells out";
     }
 }
+
+namespace {
+
+// Where the water shader looks up its reflection for a spot of the surface
+// seen from `eye`, its ripples pushing the lookup by `push`; false where the
+// mirrored ray shows the open sky and what is read there counts for nothing.
+bool reflectionLookup(const glm::mat4& viewProjection, glm::vec3 eye, glm::vec3 spot, glm::vec2 push,
+                      glm::vec2& at) {
+    const glm::vec3 toSpot = glm::normalize(spot - eye);
+    const glm::vec4 clip = viewProjection * glm::vec4(toSpot.x, -toSpot.y, toSpot.z, 0.0f);
+    if (clip.w <= 0.0f) return false;
+    at = glm::vec2(clip) / clip.w * 0.5f + 0.5f + push;
+    if (at.y >= 1.0f) return false;
+    at.x = 1.0f - std::abs(1.0f - std::abs(at.x));
+    at = glm::clamp(at, 0.0f, 1.0f);
+    return true;
+}
+
+}  // namespace
+
+// The reflection image is drawn only where the water may read it. Every
+// lookup from a spot of the surface the camera sees, pushed by the ripples
+// either way, lands inside that part; from the start the part is well short
+// of the whole image, or nothing would be saved.
+TEST(LakeMapTest, ReflectionDrawnWhereverTheWaterLooksItUp) {
+    const MeshData mesh = Terrain::buildMesh(NoiseGenerator{}, gameColumns, gameRows);
+    const int drawn = GridMesh::drawnIndexCount(gameColumns, gameRows);
+    // Looking down steeply, the lakes in view mirror only the sky above the
+    // top of the image.
+    struct View { glm::vec3 eye; float yaw; float pitch; bool mirrorsScenery; };
+    const View views[] = {{{8.74f, 0.5f, 11.47f}, 3.14f, 0.0f, true},
+                          {{13.6f, 0.0f, 15.4f}, 1.5708f, -0.05f, true},
+                          {{7.3f, 1.1f, 16.3f}, 2.6f, -0.75f, false},
+                          {{6.0f, 2.5f, 24.0f}, 3.6f, -0.45f, false},
+                          {{13.0f, 0.3f, 14.0f}, 0.8f, 0.4f, true},
+                          {{12.0f, 0.4f, 9.0f}, 2.2f, -0.2f, true}};
+    const float ripple = 0.02f;
+    for (const View& view : views) {
+        const glm::mat4 viewProjection = cameraAt(view.eye, view.yaw, view.pitch);
+        const ScreenArea area = gameLakes().mirrorArea(viewProjection, view.eye.y, glm::vec2(ripple));
+        int lookups = 0;
+        for (int t = 0; t < drawn; t += 3) {
+            glm::vec3 corners[3];
+            bool wet = false;
+            for (int c = 0; c < 3; ++c) {
+                corners[c] = mesh.positions[mesh.indices[static_cast<size_t>(t + c)]];
+                wet = wet || corners[c].y < waterLevel;
+                corners[c].y = waterLevel;
+            }
+            if (!wet) continue;
+            for (const glm::vec3& spot : {corners[0], corners[1], corners[2],
+                                          (corners[0] + corners[1] + corners[2]) / 3.0f}) {
+                if (!insideView(viewProjection, spot)) continue;
+                for (const glm::vec2& push : {glm::vec2(-ripple), glm::vec2(ripple), glm::vec2(ripple, -ripple),
+                                             glm::vec2(-ripple, ripple)}) {
+                    glm::vec2 at;
+                    if (!reflectionLookup(viewProjection, view.eye, spot, push, at)) continue;
+                    ++lookups;
+                    EXPECT_TRUE(inside(area, at)) << "view at " << view.eye.x << ", " << view.eye.z
+                                                  << ": lookup " << at.x << ", " << at.y;
+                }
+            }
+        }
+        EXPECT_EQ(lookups > 0, view.mirrorsScenery) << "view at " << view.eye.x << ", " << view.eye.z;
+    }
+    const View& start = views[0];
+    const ScreenArea fromStart =
+        gameLakes().mirrorArea(cameraAt(start.eye, start.yaw, start.pitch), start.eye.y, glm::vec2(ripple));
+    EXPECT_LT((fromStart.max.x - fromStart.min.x) * (fromStart.max.y - fromStart.min.y), 0.6f);
+}
