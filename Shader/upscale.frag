@@ -3,13 +3,14 @@
 in vec2 imageAt;
 
 uniform sampler2D image;
-uniform vec2 region;
 
 out vec4 fragColor;
 
-// Bilinear filtering at the edge of the drawn part would blend in texels of
-// an older frame beyond it: stay half a texel inside.
+// The image is exactly the drawn scene and clamps to its edges, so the
+// bilinear lookup never blends in anything beyond it. Kept to one plain
+// lookup: llvmpipe runs only shaders this simple on its fast path (and
+// there swaps red and blue when the lookup's colour is taken apart). The
+// window keeps no alpha, so the image's own goes nowhere.
 void main() {
-    vec2 margin = 0.5 / vec2(textureSize(image, 0));
-    fragColor = vec4(texture(image, clamp(imageAt, margin, region - margin)).rgb, 1.0);
+    fragColor = texture(image, imageAt);
 }

@@ -96,24 +96,26 @@ int main(int argc, char** argv) {
     const std::unique_ptr<ShaderProgram> program = makeShaderPair("upscale");
     if (!program->built) return 1;
     const Upscaler upscaler(*program);
-    const ColorTarget windowSized(windowWidth, windowHeight, GL_RGBA8);
-    const ColorTarget halfSized(windowWidth / 2, windowHeight / 2, GL_RGBA8);
-    redraw(windowSized, 1.0f);
-    redraw(halfSized, 1.0f);
+    // GL_RGBA8 is R8G8B8A8 to llvmpipe; unsized GL_RGBA asked for as GL_BGRA
+    // is its own B8G8R8A8, which its fast path for screen-aligned images reads.
+    const ColorTarget halfRgba(windowWidth / 2, windowHeight / 2, GL_RGBA8);
+    const ColorTarget halfBgra(windowWidth / 2, windowHeight / 2, GL_RGBA, GL_BGRA);
+    const ColorTarget windowBgra(windowWidth, windowHeight, GL_RGBA, GL_BGRA);
+    for (const ColorTarget* target : {&halfRgba, &halfBgra, &windowBgra}) redraw(*target, 1.0f);
     const auto nothing = [] {};
     const PassCase cases[] = {
         {"clear the window's colour", nothing, [] { glClear(GL_COLOR_BUFFER_BIT); }},
         {"clear the window's depth", nothing, [] { glClear(GL_DEPTH_BUFFER_BIT); }},
-        {"stretch a half-size image", nothing, [&] { upscaler.draw(halfSized.texture, glm::vec2(1.0f)); }},
-        {"stretch half of a window-size image", nothing,
-         [&] { upscaler.draw(windowSized.texture, glm::vec2(0.5f)); }},
+        {"stretch a half-size RGBA8 image", nothing, [&] { upscaler.draw(halfRgba.texture); }},
+        {"stretch a half-size BGRA image (the game's case)", nothing, [&] { upscaler.draw(halfBgra.texture); }},
         {"four of those drained once, per stretch", nothing,
          [&] {
-             for (int k = 0; k < 4; ++k) upscaler.draw(windowSized.texture, glm::vec2(0.5f));
+             for (int k = 0; k < 4; ++k) upscaler.draw(halfBgra.texture);
          },
          4},
-        {"stretch of a window-size image's half just drawn", [&] { redraw(windowSized, 0.5f); },
-         [&] { upscaler.draw(windowSized.texture, glm::vec2(0.5f)); }},
+        {"the same stretch, its image just drawn", [&] { redraw(halfBgra, 1.0f); },
+         [&] { upscaler.draw(halfBgra.texture); }},
+        {"copy a window-size BGRA image (full scale)", nothing, [&] { upscaler.draw(windowBgra.texture); }},
     };
     std::printf("1280x720 window %s a depth buffer; median of %d passes\n", depth ? "with" : "without", repeats);
     // The cases take turns, so a change in the machine's load reaches them all alike.

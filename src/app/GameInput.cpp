@@ -113,7 +113,7 @@ void Game::waitInWindow() {
     const RenderSwitches switches = controls.renderSwitches();
     const auto noStep = [](FrameStep) {};
     while (!controls.anyPress && !glfwWindowShouldClose(window) && !console.byteArrived()) {
-        renderer->beginFrame(switches, sceneScale);
+        renderer->beginFrame(switches);
         renderer->drawFrame(world, camera, switches, sceneScale, glfwGetTime(), noStep);
         glfwSwapBuffers(window);
         // A few frames a second keep the picture while nothing moves.

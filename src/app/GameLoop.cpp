@@ -59,7 +59,7 @@ void Game::renderFrame(const CameraInput& input) {
         if (afterStep) afterStep(step);
     };
     const RenderSwitches switches = controls.renderSwitches();
-    renderer->beginFrame(switches, sceneScale);
+    renderer->beginFrame(switches);
 
     const PlayerControls playerControls = takeControls(input);
     // Paused, the world holds still: no animal, spear, bird or fire moves.

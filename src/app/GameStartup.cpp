@@ -28,6 +28,12 @@ void Game::initWindow() {
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    // The scene is drawn into a target with a depth buffer of its own and
+    // copied into the window; on llvmpipe a window without depth or stencil
+    // takes that copy down its fast path for screen-aligned images.
+    glfwWindowHint(GLFW_DEPTH_BITS, 0);
+    glfwWindowHint(GLFW_STENCIL_BITS, 0);
+    glfwWindowHint(GLFW_ALPHA_BITS, 0);
     if (windowSizeCanBeMade(width, height)) {
         window = glfwCreateWindow(width, height, "mireholt",
                                   fullscreen ? glfwGetPrimaryMonitor() : nullptr, nullptr);

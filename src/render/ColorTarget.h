@@ -5,10 +5,13 @@
 // Owning handle of an off-screen image to draw into: a framebuffer with an
 // RGB texture of the given size and a depth renderbuffer of its own. Without
 // the depth, the water's images would show whatever was drawn last instead of
-// what is nearest. Creating it leaves its framebuffer bound.
+// what is nearest. Its texture is read filtered and clamped to its edges.
+// Creating it leaves its framebuffer bound.
 class ColorTarget {
 public:
-    ColorTarget(int width, int height, GLenum internalFormat = GL_RGB);
+    // `pixelFormat` is the order the texture is asked for in: with GL_RGBA,
+    // GL_BGRA gives llvmpipe its native B8G8R8A8 layout.
+    ColorTarget(int width, int height, GLenum internalFormat = GL_RGB, GLenum pixelFormat = GL_RGB);
     ~ColorTarget();
     ColorTarget(const ColorTarget&) = delete;
     ColorTarget& operator=(const ColorTarget&) = delete;

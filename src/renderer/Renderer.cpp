@@ -18,6 +18,11 @@ const glm::mat4 identity(1.0f);
 // gets a plane that keeps everything.
 const glm::vec4 keepEverythingPlane(0.0f, 0.0f, 0.0f, 1.0f);
 
+// In llvmpipe's own pixel layout, which its fast copy into the window reads.
+std::unique_ptr<ColorTarget> makeSceneTarget(glm::ivec2 size) {
+    return std::make_unique<ColorTarget>(size.x, size.y, GL_RGBA, GL_BGRA);
+}
+
 }  // namespace
 
 Renderer::Renderer(const World& world, int width, int height)
@@ -25,7 +30,8 @@ Renderer::Renderer(const World& world, int width, int height)
       height(height),
       scene(world),
       water(*scene.terrain, width, height),
-      sceneTarget(std::make_unique<ColorTarget>(width, height, GL_RGBA8)),
+      sceneTarget(makeSceneTarget({width, height})),
+      sceneTargetSize(width, height),
       upscaleProgram(requiredProgram(makeShaderPair("upscale"))),
       upscaler(std::make_unique<Upscaler>(*upscaleProgram)) {
     statusBarProgram = requiredProgram(makeShaderPair("statusBar"));
@@ -56,14 +62,12 @@ void Renderer::followWindowSize(int windowWidth, int windowHeight) {
     width = windowWidth;
     height = windowHeight;
     if (water.fits(width, height)) return;
-    sceneTarget = std::make_unique<ColorTarget>(width, height, GL_RGBA8);
     water.createTargets(width, height);
 }
 
-void Renderer::beginFrame(const RenderSwitches& switches, float sceneScale) {
-    // A scaled scene is stretched over every pixel of the window, and the
-    // overlays drawn over it test no depth there: nothing to clear.
-    if (sceneScale >= 1.0f) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+// The scene is copied or stretched over every pixel of the window, and the
+// overlays drawn over it test no depth: the window is never cleared.
+void Renderer::beginFrame(const RenderSwitches& switches) {
     // The sky of every clear after the very first one.
     glClearColor(shading::skyColour.r, shading::skyColour.g, shading::skyColour.b, 1.0f);
     glPolygonMode(GL_FRONT_AND_BACK, switches.wireframe ? GL_LINE : GL_FILL);
@@ -79,18 +83,14 @@ void Renderer::drawFrame(const World& world, const Camera& camera, const RenderS
     bindTarget(0, {width, height});
     renderShadowMap(world, camera, switches);
     stepDone(FrameStep::shadow);
-    // At full scale the scene goes straight to the window, as it always did.
-    const bool scaled = sceneScale < 1.0f;
-    const glm::ivec2 sceneSize = scaledSize(width, height, sceneScale);
-    if (scaled) {
-        bindTarget(sceneTarget->framebuffer, sceneSize);
-        clearDrawnPart(sceneSize);
-    }
+    fitSceneTarget(scaledSize(width, height, sceneScale));
+    bindTarget(sceneTarget->framebuffer, sceneTargetSize);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     scene.render(world, camera, keepEverythingPlane, glm::mat4(1.0f), switches, shadow);
     stepDone(FrameStep::scene);
     water.drawSurface(camera, !switches.wireframe);
     stepDone(FrameStep::water);
-    drawOverlays(world, scaled, sceneSize, now);
+    drawOverlays(world, now);
     stepDone(FrameStep::overlays);
 }
 
@@ -113,20 +113,25 @@ void Renderer::renderShadowMap(const World& world, const Camera& camera, const R
     shadow.render(world, camera.eye, switches, scene.shadowCasters(), {width, height});
 }
 
+// The scene's target is made anew whenever the render scale gives it
+// another size: the stretch reads all of it, clamped at its edges.
+void Renderer::fitSceneTarget(glm::ivec2 size) {
+    if (size == sceneTargetSize) return;
+    sceneTarget = makeSceneTarget(size);
+    sceneTargetSize = size;
+}
+
 // The overlays stay sharp: drawn at the window's own resolution.
-void Renderer::drawOverlays(const World& world, bool scaled, glm::ivec2 sceneSize, double now) {
-    if (scaled) {
-        bindTarget(0, {width, height});
-        upscaler->draw(sceneTarget->texture, glm::vec2(sceneSize) / glm::vec2(width, height));
-    }
-    // Over a stretched scene the window's depth holds whatever an earlier
-    // frame left in it.
-    if (scaled) glDisable(GL_DEPTH_TEST);
+void Renderer::drawOverlays(const World& world, double now) {
+    bindTarget(0, {width, height});
+    upscaler->draw(sceneTarget->texture);
+    // The window has no depth of its own to test against.
+    glDisable(GL_DEPTH_TEST);
     glUseProgram(statusBarProgram->program);
     glUniform1f(statusBarHealth, world.player.health);
     statusBar->draw();
     glUseProgram(crosshairProgram->program);
     crosshair->draw();
-    if (scaled) glEnable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_TEST);
     feedback->draw(now, {width, height});
 }

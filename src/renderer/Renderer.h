@@ -23,8 +23,9 @@ enum class FrameStep { rules, reflection, refraction, shadow, scene, water, over
 
 // A frame of a world it does not change: the water's images, the shadow map,
 // the scene, the water and the overlays, in that order, each pass given the
-// view, the clip plane and the target it draws into. A scaled scene is drawn
-// into a target of its own and stretched over the window under the overlays.
+// view, the clip plane and the target it draws into. The scene is drawn into
+// a target of its own at the render scale and stretched over the window
+// under the overlays.
 class Renderer {
 public:
     // Builds every program (a failure ends the game), texture, mesh and
@@ -36,8 +37,8 @@ public:
 
     // What moves by time alone: the fire and the water's ripples.
     void advance(float seconds);
-    // Clears the window and sets the state every pass shares from the switches.
-    void beginFrame(const RenderSwitches& switches, float sceneScale);
+    // Sets the state every pass shares from the switches.
+    void beginFrame(const RenderSwitches& switches);
     // The frame's 3D passes at `sceneScale` of the window, then the overlays,
     // into framebuffer 0. `stepDone` hears the end of each step.
     // `now` is the frame's time on the game's clock, for what fades.
@@ -55,8 +56,10 @@ public:
     int height;
     ScenePass scene;
     WaterPass water;
-    // The visible scene and the water when they are drawn at a reduced scale.
+    // The visible scene and the water, at the render scale's size; the
+    // overlays copy or stretch it into the window.
     std::unique_ptr<ColorTarget> sceneTarget;
+    glm::ivec2 sceneTargetSize;
     std::unique_ptr<ShaderProgram> upscaleProgram;
     std::unique_ptr<Upscaler> upscaler;
     // Made after every other target: its map's framebuffer is the one left bound.
@@ -73,5 +76,6 @@ public:
 private:
     void drawWaterImages(const World& world, const Camera& camera, const RenderSwitches& switches,
                          const std::function<void(FrameStep)>& stepDone);
-    void drawOverlays(const World& world, bool scaled, glm::ivec2 sceneSize, double now);
+    void fitSceneTarget(glm::ivec2 size);
+    void drawOverlays(const World& world, double now);
 };
