@@ -117,6 +117,8 @@ void Renderer::renderShadowMap(const World& world, const Camera& camera, const R
 // another size: the stretch reads all of it, clamped at its edges.
 void Renderer::fitSceneTarget(glm::ivec2 size) {
     if (size == sceneTargetSize) return;
+    // The old one goes first, so the two are never held at once.
+    sceneTarget.reset();
     sceneTarget = makeSceneTarget(size);
     sceneTargetSize = size;
 }

@@ -5,6 +5,7 @@
 #include "render/ShaderProgram.h"
 #include "render/ShadowTarget.h"
 #include "render/Texture.h"
+#include "renderer/PassSteps.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -100,13 +101,12 @@ struct Target {
     Size size;
 };
 
-// The reflection at a quarter of the window each way, the refraction and the
-// scaled scene at the window's size.
+// The reflection at a quarter of the window each way, the refraction at the
+// window's size.
 void expectTargetsOfWindow(const Game& game, int width, int height) {
     const Target targets[] = {
         {"reflection", game.renderer->water.reflectionTarget.get(), GL_RGB, {width / 4, height / 4}},
         {"refraction", game.renderer->water.refractionTarget.get(), GL_RGB, {width, height}},
-        {"scene", game.renderer->sceneTarget.get(), GL_RGBA8, {width, height}},
     };
     for (const Target& named : targets) {
         SCOPED_TRACE(named.name);
@@ -131,6 +131,30 @@ TEST_F(RenderTargetsTest, ColourTargetsFollowTheWindow) {
     expectTargetsOfWindow(*game, 1000, 400);
     game->renderer->followWindowSize(800, 600);
     expectTargetsOfWindow(*game, 800, 600);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// The scene's target is exactly the scene at the frame's render scale, with
+// its colour clamped at the edges: the stretch reads all of it and nothing
+// beyond. Back at full scale it is the window's size again.
+TEST_F(RenderTargetsTest, SceneTargetIsTheSceneAtTheRenderScale) {
+    const auto noStep = [](FrameStep) {};
+    for (const float scale : {1.0f, 0.5f, 0.73f, 1.0f}) {
+        SCOPED_TRACE(scale);
+        game->renderer->drawFrame(game->world, game->camera, RenderSwitches{}, scale, 0.0, noStep);
+        const ColorTarget& target = *game->renderer->sceneTarget;
+        const glm::ivec2 expected = scaledSize(800, 600, scale);
+        const Size size = levelSize(target.texture);
+        EXPECT_EQ(size.width, expected.x);
+        EXPECT_EQ(size.height, expected.y);
+        const Size depthSize = renderbufferSize(target.depthBuffer);
+        EXPECT_EQ(depthSize.width, expected.x);
+        EXPECT_EQ(depthSize.height, expected.y);
+        EXPECT_EQ(levelParameter(target.texture, GL_TEXTURE_INTERNAL_FORMAT), GL_RGBA);
+        EXPECT_EQ(textureParameter(target.texture, GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE);
+        EXPECT_EQ(textureParameter(target.texture, GL_TEXTURE_WRAP_T), GL_CLAMP_TO_EDGE);
+        EXPECT_TRUE(complete(target.framebuffer));
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
