@@ -60,10 +60,6 @@ constexpr std::array<View, 5> views = {{
     {"waterline", 15.2, 15.2, -0.78, true, 1.5708f, 0.0f, true},
 }};
 
-constexpr std::array<FrameStep, 7> steps = {FrameStep::rules,  FrameStep::reflection,
-                                            FrameStep::refraction, FrameStep::shadow,
-                                            FrameStep::scene,  FrameStep::water,
-                                            FrameStep::overlays};
 constexpr std::array<const char*, 8> stepNames = {"rules", "reflect", "refract", "shadow",
                                                   "scene", "water",   "overlay", "swap"};
 
