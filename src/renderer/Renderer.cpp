@@ -88,7 +88,7 @@ void Renderer::drawFrame(const World& world, const Camera& camera, const RenderS
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     scene.render(world, camera, keepEverythingPlane, glm::mat4(1.0f), switches, shadow);
     stepDone(FrameStep::scene);
-    water.drawSurface(camera, !switches.wireframe);
+    water.drawSurface(camera);
     stepDone(FrameStep::water);
     drawOverlays(world, now);
     stepDone(FrameStep::overlays);

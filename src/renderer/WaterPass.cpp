@@ -126,11 +126,9 @@ void WaterPass::beginFrame(const Camera& camera, const NoiseGenerator& noise, fl
     const glm::vec3 eye = camera.eye;
     const glm::mat4 viewProjection = camera.projection * camera.view;
     const ScreenArea whole{false, glm::vec2(0.0f), glm::vec2(1.0f)};
-    lakeMapHolds = lakes->holdsFrom(eye, noise.groundHeight(eye.x, eye.z, 0.0));
+    lakeMapHolds = solidGround && lakes->holdsFrom(eye, noise.groundHeight(eye.x, eye.z, 0.0));
     waterArea = lakeMapHolds ? lakes->screenArea(viewProjection) : whole;
-    mirrorArea = lakeMapHolds && solidGround
-                     ? lakes->mirrorArea(viewProjection, eye.y, lookupReach(reflectionRegion))
-                     : whole;
+    mirrorArea = lakeMapHolds ? lakes->mirrorArea(viewProjection, eye.y, lookupReach(reflectionRegion)) : whole;
 }
 
 // The same gaze from a point raised by twice the eye's height over the lowest
@@ -165,7 +163,7 @@ void WaterPass::renderRefraction(const Camera& camera, const SceneDrawing& drawS
     glDisable(GL_SCISSOR_TEST);
 }
 
-void WaterPass::drawSurface(const Camera& camera, bool solidGround) {
+void WaterPass::drawSurface(const Camera& camera) {
     glUseProgram(program->program);
     uploadMatrix(at.view, camera.view);
     uploadMatrix(at.projection, camera.projection);
@@ -180,9 +178,8 @@ void WaterPass::drawSurface(const Camera& camera, bool solidGround) {
                  glm::value_ptr(glm::vec2(refractionRegion) / glm::vec2(refractionWidth, refractionHeight)));
     if (waterArea.empty) return;
     // Where the map holds, the surface outside its patches lies under the
-    // ground drawn before it: only the patches in view are sent. Ground
-    // drawn as lines hides nothing.
-    if (!lakeMapHolds || !solidGround) {
+    // ground drawn before it: only the patches in view are sent.
+    if (!lakeMapHolds) {
         surface->draw();
         return;
     }

@@ -47,10 +47,9 @@ public:
     void beginFrame(const Camera& camera, const NoiseGenerator& noise, float sceneScale, bool solidGround);
     void renderReflection(const Camera& camera, const SceneDrawing& drawScene);
     void renderRefraction(const Camera& camera, const SceneDrawing& drawScene);
-    // The surface, into whatever target is bound. With `solidGround` (the
-    // ground drawn filled, not as lines), the parts the ground hides may be
-    // left out.
-    void drawSurface(const Camera& camera, bool solidGround);
+    // The surface, into whatever target is bound; where the lake map holds,
+    // the parts the ground hides are left out.
+    void drawSurface(const Camera& camera);
 
     struct Locations {
         // Where the surface is seen from.
@@ -81,7 +80,8 @@ public:
     ScreenArea waterArea{false, glm::vec2(0.0f), glm::vec2(1.0f)};
     // The part of the reflection image the water may read this frame.
     ScreenArea mirrorArea{false, glm::vec2(0.0f), glm::vec2(1.0f)};
-    // Whether the lake map could tell where the water is from this eye.
+    // Whether the lake map could tell where the water is from this eye, with
+    // the ground drawn filled (lines hide no water).
     bool lakeMapHolds = false;
     IndexRanges surfaceInView;  // kept between frames so its storage is reused
 

@@ -45,14 +45,14 @@ TEST_F(WaterPass, AdvancesAndUploadsTheMoveFactor) {
     for (const Step& step : steps) {
         game->renderer->water.moveFactor = step.before;
         game->renderer->advance(step.seconds);
-        game->renderer->water.drawSurface(game->camera, true);
+        game->renderer->water.drawSurface(game->camera);
         EXPECT_EQ(game->renderer->water.moveFactor, step.after) << "from " << step.before;
         EXPECT_EQ(uploadedMoveFactor(), step.after) << "from " << step.before;
     }
 }
 
 TEST_F(WaterPass, BindsTheTwoImagesAndTheTwoMaps) {
-    game->renderer->water.drawSurface(game->camera, true);
+    game->renderer->water.drawSurface(game->camera);
     EXPECT_EQ(textureOnUnit(0), game->renderer->water.reflectionTarget->texture);
     EXPECT_EQ(textureOnUnit(1), game->renderer->water.refractionTarget->texture);
     EXPECT_EQ(textureOnUnit(2), game->renderer->water.dudvTexture->id);
@@ -69,7 +69,7 @@ TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
     aimCamera(*game, glm::vec3(19.0f, 1.5f, 17.5f), 3.14f, -0.6f);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    game->renderer->water.drawSurface(game->camera, true);
+    game->renderer->water.drawSurface(game->camera);
 
     std::vector<unsigned char> rgb(static_cast<size_t>(game->width) * game->height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -105,6 +105,32 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
         EXPECT_EQ(game->renderer->water.waterArea.empty, !look.waterInView);
         EXPECT_EQ(game->renderer->scene.fire.count(), 1 + 30);
     }
+}
+
+// Ground drawn as lines hides no water: the whole surface is drawn then, so
+// both images are drawn whole too, where with the ground filled the lake map
+// finds no water in view and none is drawn.
+TEST_F(WaterPass, GroundAsLinesHidesNoWater) {
+    game->controls.godMode = true;
+    const CameraInput still = CameraInput::still(game->width, game->height);
+    game->world.player.position = {8.0f, 2.0f, 8.0f};
+    game->world.player.horizontalAngle = 0.0f;
+    game->world.player.verticalAngle = 1.2f;
+    for (const bool lines : {false, true}) {
+        SCOPED_TRACE(lines ? "lines" : "filled");
+        game->controls.wireframe = lines;
+        game->renderFrame(still);
+        const ::WaterPass& water = game->renderer->water;
+        EXPECT_EQ(water.lakeMapHolds, !lines);
+        EXPECT_EQ(water.waterArea.empty, !lines);
+        if (lines) {
+            EXPECT_EQ(water.waterArea.min, glm::vec2(0.0f));
+            EXPECT_EQ(water.waterArea.max, glm::vec2(1.0f));
+            EXPECT_EQ(water.mirrorArea.min, glm::vec2(0.0f));
+            EXPECT_EQ(water.mirrorArea.max, glm::vec2(1.0f));
+        }
+    }
+    game->controls.wireframe = false;
 }
 
 }  // namespace
