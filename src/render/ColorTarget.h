@@ -2,8 +2,8 @@
 
 #include <GL/glew.h>
 
-// Owning handle of an off-screen image to draw into: a framebuffer with an
-// RGB texture of the given size and a depth renderbuffer of its own. Without
+// Owning handle of an off-screen image to draw into: a framebuffer with a
+// colour texture of the given size and format and a depth renderbuffer of its own. Without
 // the depth, the water's images would show whatever was drawn last instead of
 // what is nearest. Its texture is read filtered and clamped to its edges.
 // Creating it leaves its framebuffer bound.

@@ -176,6 +176,7 @@ ScreenArea LakeMap::mirrorArea(const glm::mat4& viewProjection, float eyeHeight,
     const glm::mat4 rows = glm::transpose(mirrored);
     const glm::vec4 inFront = rows[3] - glm::vec4(0.0f, 0.0f, 0.0f, smallestMirroredW);
     const glm::vec4 belowTop = (1.0f + 2.0f * reach.y) * rows[3] - rows[1];
+    const std::array<glm::vec4, 6> inView = viewVolume(viewProjection);
     ScreenArea area;
     glm::vec2 low(0.0f);
     glm::vec2 high(0.0f);
@@ -184,7 +185,7 @@ ScreenArea LakeMap::mirrorArea(const glm::mat4& viewProjection, float eyeHeight,
                                        {patch.maxXz.x, level, patch.minXz.y, 1.0f},
                                        {patch.maxXz.x, level, patch.maxXz.y, 1.0f},
                                        {patch.minXz.x, level, patch.maxXz.y, 1.0f}};
-        for (const glm::vec4& plane : viewVolume(viewProjection)) seen = keptSide(seen, plane);
+        for (const glm::vec4& plane : inView) seen = keptSide(seen, plane);
         seen = keptSide(keptSide(seen, inFront), belowTop);
         for (const glm::vec4& spot : seen) {
             const glm::vec4 clip = mirrored * spot;
