@@ -38,7 +38,7 @@ CommandLine::Request CommandLine::request(int argc, const char* const* argv) {
 }
 
 void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& settingsFile,
-                            const std::filesystem::path& stateFile) {
+                            const std::filesystem::path& stateFile, const std::filesystem::path& recordsFile) {
     out << "Usage: mireholt [WIDTH HEIGHT FULLSCREEN]\n"
            "       mireholt --help | --version\n"
            "\n"
@@ -51,6 +51,7 @@ void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& sett
            "Files:\n"
            "  settings  " << shown(settingsFile) << "\n"
            "  state     " << shown(stateFile) << "\n"
+           "  records   " << shown(recordsFile) << "\n"
            "\n"
            "Keys:\n"
            "  mouse         look around\n"
@@ -65,6 +66,8 @@ void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& sett
            "  F7            shadows\n"
            "  F8            culling\n"
            "  F9            transparency\n"
+           "  P, Pause      pause; P or a click goes on\n"
+           "  Enter, Space  play again, after the game is over (or a click)\n"
            "  Escape        quit\n";
 }
 

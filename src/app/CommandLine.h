@@ -19,10 +19,10 @@ public:
     // the arguments go to parse()).
     static Request request(int argc, const char* const* argv);
 
-    // The usage: the arguments, where the settings and the remembered state
-    // are kept, and the keys.
+    // The usage: the arguments, where the settings, the remembered state and
+    // the records are kept, and the keys.
     static void printHelp(std::ostream& out, const std::filesystem::path& settingsFile,
-                          const std::filesystem::path& stateFile);
+                          const std::filesystem::path& stateFile, const std::filesystem::path& recordsFile);
     static void printVersion(std::ostream& out);
 
     // Returns `defaults` unless all three arguments parse; reports the first

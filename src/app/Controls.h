@@ -22,9 +22,11 @@ struct Controls {
     // likewise: a tap that begins and ends between two frames still counts.
     bool throwArmed = false;
     bool escapePressed = false;
-    // Any key or button pressed since it was last cleared: ends the wait
-    // after the game's end.
-    bool anyPress = false;
+    // The game-over screen's "play again", not yet taken by a frame.
+    bool newRoundAsked = false;
+    // The player's pause: the world holds still until P or a click. Never
+    // remembered between runs.
+    bool paused = false;
 
     // Seconds on the window system's clock: start of the current frame, and
     // the frame of the last accepted throw click.

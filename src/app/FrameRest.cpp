@@ -4,14 +4,15 @@
 #include <chrono>
 #include <thread>
 
-FrameRest::Pace FrameRest::pace(const Window& window, bool pauseWhenUnfocused, int frameCap) {
+FrameRest::Pace FrameRest::pace(const Window& window, bool pauseWhenUnfocused, int frameCap, Hold hold) {
     const bool lostFocus = window.everFocused && !window.focused;
     const bool away = window.iconified || lostFocus;
+    const bool restsAway = pauseWhenUnfocused && window.everFocused && away;
     Pace pace;
-    pace.paused = pauseWhenUnfocused && window.everFocused && away;
-    pace.showPausedLabel = pace.paused;
+    pace.paused = restsAway || hold.paused || hold.roundOver;
+    pace.showPausedLabel = (restsAway || hold.paused) && !hold.roundOver;
     const double capped = frameCap > 0 ? 1.0 / frameCap : 0.0;
-    pace.shortestFrame = away ? std::max(capped, 1.0 / restingRate) : capped;
+    pace.shortestFrame = away || pace.paused ? std::max(capped, 1.0 / restingRate) : capped;
     return pace;
 }
 

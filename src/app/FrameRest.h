@@ -12,9 +12,18 @@ public:
         bool iconified = false;
     };
 
+    // What holds the world still besides the window.
+    struct Hold {
+        // The player's pause key.
+        bool paused = false;
+        // The game-over screen waits for the player's choice.
+        bool roundOver = false;
+    };
+
     struct Pace {
         // The animals, the spear, the bird and the fire hold still.
         bool paused = false;
+        // Paused other than by the end of a round, whose screen says enough.
         bool showPausedLabel = false;
         // The least time from one frame's start to the next's, in seconds.
         double shortestFrame = 0.0;
@@ -23,8 +32,8 @@ public:
     // Frames per second while the window is minimised or has lost the focus.
     static constexpr double restingRate = 10.0;
 
-    // `frameCap` 0 means no cap.
-    static Pace pace(const Window& window, bool pauseWhenUnfocused, int frameCap);
+    // `frameCap` 0 means no cap. A world held still rests like a window away.
+    static Pace pace(const Window& window, bool pauseWhenUnfocused, int frameCap, Hold hold);
 
     // Sleeps, without spinning, until `shortestFrame` seconds have passed
     // since `frameStart`; `now` and `frameStart` are on the same clock.

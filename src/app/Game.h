@@ -1,21 +1,26 @@
 #pragma once
 
+#include "app/ConsoleInput.h"
 #include "app/Controls.h"
 #include "app/EffectTable.h"
 #include "app/FrameRest.h"
 #include "app/MouseLook.h"
 #include "app/Settings.h"
 #include "render/RenderScale.h"
+#include "render/TerminalKeyMode.h"
 #include "renderer/Renderer.h"
 #include "rules/Camera.h"
+#include "rules/Records.h"
 #include "rules/World.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
 #include <glm/glm.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // What the camera reads from the window each frame; gathered at the GLFW edge
 // so the rules themselves are plain code. Escape and the throw click are not
@@ -75,12 +80,16 @@ public:
     void react(const WorldEvents& events);
     // Marks on screen for hits, kills and hurts.
     void showEvents(const WorldEvents& events, double now);
-    // Says so on the console and the screen, stops the ambience and plays
-    // the end's cues, then waits for the player before the game ends.
+    // Says so on the console and the screen, stops the ambience, plays the
+    // end's cues and keeps the records; the world then holds still until the
+    // player plays again or quits (a key on the console quits too).
     void gameOver(const std::vector<EffectCue>& cues);
-    // Without a console to wait on, the window shows the end and waits for
-    // a key, a click, its close button or a byte on the standard input.
-    void waitInWindow();
+    // A fresh world in the same window, with the same renderer and sound:
+    // nothing is loaded again. The switches stay as they are.
+    void startNewRound();
+    // Takes the frame's latched choices from the game-over screen and the
+    // console, and holds or lets go the effects with the world.
+    void followRound();
 
     // Counts a frame's wall-clock length (not the first's) and sets this
     // frame's sceneScale; full resolution when the automatic scale is off.
@@ -91,6 +100,9 @@ public:
 
     // Input, as the window's callbacks deliver it.
     void onKey(int key, int action);
+    // Escape, the pause and the game-over screen's choices; true when `key`
+    // was one of them.
+    bool onRoundKey(int key);
     void onMouseButton(int button, int action);
     void onFocus(bool focused);
     static void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
@@ -116,6 +128,17 @@ public:
 
     float deltaTime = 0.0f;
     int quit = 0;
+    // The game-over screen is up: the world holds still.
+    bool roundOver = false;
+    Records records;
+    // Where the records are kept; empty (no home known, or a test) keeps none.
+    std::filesystem::path recordsPath;
+    // At game over a byte on the standard input quits, a key where it is a
+    // terminal.
+    ConsoleInput console;
+    std::optional<TerminalKeyMode> consoleKeys;
+    // Whether the effects are held with the world.
+    bool effectsHeld = false;
     // The window's focus as the frame pacing needs it, and this frame's pace.
     FrameRest::Window windowState;
     FrameRest::Pace pace;

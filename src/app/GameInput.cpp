@@ -1,6 +1,5 @@
 #include "app/Game.h"
 
-#include "app/ConsoleInput.h"
 #include "app/DisplayWatch.h"
 #include "app/SoundPlayer.h"
 #include "app/ToggleKeys.h"
@@ -41,11 +40,7 @@ void Game::onFocus(bool focused) {
 }
 
 void Game::onKey(int key, int action) {
-    if (action == GLFW_PRESS) controls.anyPress = true;
-    if (key == GLFW_KEY_ESCAPE && action == GLFW_PRESS) {
-        controls.escapePressed = true;
-        return;
-    }
+    if (action == GLFW_PRESS && onRoundKey(key)) return;
     std::ostringstream message;
     const Toggle* toggle = ToggleKeys::toggle(key, action, controls, message);
     if (toggle == nullptr) return;
@@ -57,9 +52,37 @@ void Game::onKey(int key, int action) {
     if (toggle->effect != nullptr) toggle->effect(*this);
 }
 
+bool Game::onRoundKey(int key) {
+    switch (key) {
+    case GLFW_KEY_ESCAPE:
+        controls.escapePressed = true;
+        return true;
+    case GLFW_KEY_P:
+    case GLFW_KEY_PAUSE:
+        // The game-over screen holds the world already.
+        if (!roundOver) controls.paused = !controls.paused;
+        return true;
+    case GLFW_KEY_ENTER:
+    case GLFW_KEY_KP_ENTER:
+    case GLFW_KEY_SPACE:
+        if (roundOver) controls.newRoundAsked = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A click answers the screen in front of the spear first: it plays again, or
+// ends the pause, and throws nothing.
 void Game::onMouseButton(int button, int action) {
-    if (action == GLFW_PRESS) controls.anyPress = true;
-    if (button == GLFW_MOUSE_BUTTON_LEFT && action == GLFW_PRESS) controls.clickThrow();
+    if (button != GLFW_MOUSE_BUTTON_LEFT || action != GLFW_PRESS) return;
+    if (roundOver) {
+        controls.newRoundAsked = true;
+    } else if (controls.paused) {
+        controls.paused = false;
+    } else {
+        controls.clickThrow();
+    }
 }
 
 void Game::applySound(Game& game) {
@@ -92,12 +115,15 @@ PlayerControls Game::takeControls(const CameraInput& input) {
     width = input.windowWidth;
     height = input.windowHeight;
 
+    // The look follows the cursor even while the world holds still, so the
+    // motion of a pause is not all turned at once when it ends.
+    const MouseLook::Turn turn = look.turn(input.cursorX, input.cursorY);
     PlayerControls player;
+    if (pace.paused) return player;
     player.forward = input.forward;
     player.back = input.back;
     player.right = input.right;
     player.left = input.left;
-    const MouseLook::Turn turn = look.turn(input.cursorX, input.cursorY);
     player.turnYaw = turn.yaw;
     player.turnPitch = turn.pitch;
     // An accepted click launches at the next frame whether or not the button
@@ -105,18 +131,4 @@ PlayerControls Game::takeControls(const CameraInput& input) {
     player.throwSpear = std::exchange(controls.throwArmed, false);
     player.godMode = controls.godMode;
     return player;
-}
-
-void Game::waitInWindow() {
-    controls.anyPress = false;
-    ConsoleInput console;
-    const RenderSwitches switches = controls.renderSwitches();
-    const auto noStep = [](FrameStep) {};
-    while (!controls.anyPress && !glfwWindowShouldClose(window) && !console.byteArrived()) {
-        renderer->beginFrame(switches);
-        renderer->drawFrame(world, camera, switches, sceneScale, glfwGetTime(), noStep);
-        glfwSwapBuffers(window);
-        // A few frames a second keep the picture while nothing moves.
-        glfwWaitEventsTimeout(0.1);
-    }
 }

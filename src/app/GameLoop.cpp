@@ -1,10 +1,9 @@
 #include "app/Game.h"
 
+#include "app/RecordsFile.h"
 #include "app/SoundPlayer.h"
-#include "app/ConsoleInput.h"
 #include "hud/GameOverText.h"
 #include "hud/ScreenFeedback.h"
-#include "render/ConsolePause.h"
 
 #include <unistd.h>
 
@@ -22,7 +21,13 @@ void Game::mainLoop() {
     while (quit != 1) {
         const double now = glfwGetTime();
         windowState.iconified = glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE;
-        pace = FrameRest::pace(windowState, settings.pauseWhenUnfocused, settings.frameCap);
+        followRound();
+        pace = FrameRest::pace(windowState, settings.pauseWhenUnfocused, settings.frameCap,
+                               {controls.paused, roundOver});
+        if (effectsHeld != (pace.paused && !roundOver)) {
+            effectsHeld = !effectsHeld;
+            SoundPlayer::holdEffects(effectsHeld);
+        }
         deltaTime = static_cast<float>(now - controls.frameTime);
         controls.frameTime = now;
         adaptRenderScale(deltaTime);
@@ -111,13 +116,31 @@ void Game::gameOver(const std::vector<EffectCue>& cues) {
     std::cout << GameOverText::consoleLine(world.time, world.kills) << std::endl;
     SoundPlayer::stopAll();
     for (const EffectCue& cue : cues) SoundPlayer::play(cue);
-    if (renderer) renderer->feedback->showBlock(GameOverText::screenLines(world.time, world.kills));
-    if (isatty(STDIN_FILENO) || window == nullptr) {
-        if (window) glfwIconifyWindow(window);
-        ConsolePause::waitForKey();
-    } else {
-        waitInWindow();
+    RoundSummary summary{{world.time, world.kills, world.godModeUsed}, {}, {}};
+    summary.outcome = records.add(summary.round, RecordsFile::today());
+    summary.records = records;
+    // Kept now, not at exit: a crash on the game-over screen loses nothing.
+    RecordsFile::save(recordsPath, records, std::cerr);
+    if (renderer) renderer->feedback->showGameOver(GameOverText::screenLines(summary));
+    roundOver = true;
+    if (isatty(STDIN_FILENO)) {
+        consoleKeys.emplace();
+        std::cout << "Press any key here to quit, or Enter in the game's window to play again" << std::endl;
     }
-    // The frame still finishes; the loop ends at its next test.
-    quit = 1;
+}
+
+void Game::followRound() {
+    if (!roundOver) return;
+    if (console.byteArrived()) quit = 1;
+    if (std::exchange(controls.newRoundAsked, false) && quit != 1) startNewRound();
+}
+
+void Game::startNewRound() {
+    world.newRound();
+    roundOver = false;
+    consoleKeys.reset();
+    controls.throwArmed = false;
+    controls.lastThrowTime = controls.frameTime;
+    if (renderer) renderer->feedback->showGameOver({});
+    SoundPlayer::setEnabled(controls.soundEnabled);
 }

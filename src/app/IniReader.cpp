@@ -126,13 +126,21 @@ std::optional<bool> IniReader::toBool(std::string_view value) {
 
 std::optional<int> IniReader::toInt(std::string_view value) { return toNumber<int>(value); }
 
-std::optional<float> IniReader::toFloat(std::string_view value) {
-    const std::optional<float> number = toNumber<float>(value);
+namespace {
+
+template <typename Number>
+std::optional<Number> finite(std::optional<Number> number) {
     if (number && !std::isfinite(*number)) {
         return std::nullopt;
     }
     return number;
 }
+
+}  // namespace
+
+std::optional<float> IniReader::toFloat(std::string_view value) { return finite(toNumber<float>(value)); }
+
+std::optional<double> IniReader::toDouble(std::string_view value) { return finite(toNumber<double>(value)); }
 
 std::string IniReader::fromFloat(float value) {
     std::array<char, 32> text;

@@ -31,6 +31,7 @@ public:
     // The whole value must be the number: "800x" is not 800.
     static std::optional<int> toInt(std::string_view value);
     static std::optional<float> toFloat(std::string_view value);
+    static std::optional<double> toDouble(std::string_view value);
     static std::string fromFloat(float value);
 
     static constexpr std::size_t largestFile = 64 * 1024;

@@ -204,6 +204,20 @@ void SoundPlayer::play(const EffectCue& cue) {
     Mix_PlayChannel(cue.channel, chunk, 0);
 }
 
+void SoundPlayer::holdEffects(bool held) {
+    if (deviceState != DeviceState::Open) {
+        return;
+    }
+    for (int channel = 0; channel < soundChannels::count; ++channel) {
+        if (channel == soundChannels::ambience) continue;
+        if (held) {
+            Mix_Pause(channel);
+        } else {
+            Mix_Resume(channel);
+        }
+    }
+}
+
 void SoundPlayer::setEnabled(bool on) {
     enabled = on;
     if (on) {

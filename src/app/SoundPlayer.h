@@ -27,6 +27,10 @@ public:
     // what that channel played; nothing while sound is off.
     static void play(const EffectCue& cue);
 
+    // Held, the effects playing stop where they are and go on from there when
+    // let go; the ambience plays on.
+    static void holdEffects(bool held);
+
     // The sound switch: off stops everything at once and keeps effects
     // silent; on starts the ambience again from its beginning.
     static void setEnabled(bool on);

@@ -29,10 +29,18 @@ std::filesystem::path UserFiles::statePath(const char* stateHome, const char* ho
     return gameFile(stateHome, home, ".local/state", "state.ini");
 }
 
+std::filesystem::path UserFiles::recordsPath(const char* stateHome, const char* home) {
+    return gameFile(stateHome, home, ".local/state", "records.ini");
+}
+
 std::filesystem::path UserFiles::settingsPath() {
     return settingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
 std::filesystem::path UserFiles::statePath() {
     return statePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
+}
+
+std::filesystem::path UserFiles::recordsPath() {
+    return recordsPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
 }

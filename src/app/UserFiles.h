@@ -9,8 +9,11 @@ class UserFiles {
 public:
     static std::filesystem::path settingsPath(const char* configHome, const char* home);
     static std::filesystem::path statePath(const char* stateHome, const char* home);
+    // Beside the state: the records are the game's, not the player's to edit.
+    static std::filesystem::path recordsPath(const char* stateHome, const char* home);
 
     // The same, from this process's environment.
     static std::filesystem::path settingsPath();
     static std::filesystem::path statePath();
+    static std::filesystem::path recordsPath();
 };

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "app/GameFolder.h"
+#include "app/RecordsFile.h"
 #include "app/SettingsFile.h"
 #include "app/SoftwareFallback.h"
 #include "app/SoundPlayer.h"
@@ -24,7 +25,8 @@ RememberedSwitches rememberedSwitches(const Settings& settings) {
 int main(int argc, char** argv) {
     switch (CommandLine::request(argc, argv)) {
     case CommandLine::Request::help:
-        CommandLine::printHelp(std::cout, UserFiles::settingsPath(), UserFiles::statePath());
+        CommandLine::printHelp(std::cout, UserFiles::settingsPath(), UserFiles::statePath(),
+                               UserFiles::recordsPath());
         return 0;
     case CommandLine::Request::version:
         CommandLine::printVersion(std::cout);
@@ -38,6 +40,8 @@ int main(int argc, char** argv) {
     // A failure during start-up ends the process inside run(), through fatalError.
     auto game = std::make_unique<Game>(settings);
     game->controls.restore(rememberedSwitches(settings));
+    game->recordsPath = UserFiles::recordsPath();
+    game->records = RecordsFile::load(game->recordsPath, std::cerr);
     const WindowSettings window =
         CommandLine::parse(argc, argv, {settings.width, settings.height, settings.fullscreen}, std::cerr);
     game->width = window.width;

@@ -17,12 +17,22 @@ std::string minutesAndSeconds(double seconds) {
 
 std::string killCount(int kills) { return std::to_string(kills) + (kills == 1 ? " kill" : " kills"); }
 
+std::string marked(std::string line, bool beaten) { return beaten ? line + " - new best!" : line; }
+
 }  // namespace
 
 namespace GameOverText {
 
-std::vector<std::string> screenLines(double survivedSeconds, int kills) {
-    return {"GAME OVER", "Survived " + minutesAndSeconds(survivedSeconds), killCount(kills), "Press any key"};
+std::vector<std::string> screenLines(const RoundSummary& summary) {
+    const RoundResult& round = summary.round;
+    const Records& records = summary.records;
+    std::vector<std::string> lines = {"Survived " + minutesAndSeconds(round.seconds) + ", " + killCount(round.kills)};
+    lines.push_back(marked("Best time " + minutesAndSeconds(records.bestSeconds), summary.outcome.newBestTime));
+    lines.push_back(marked("Most kills " + std::to_string(records.mostKills), summary.outcome.newMostKills));
+    if (!summary.outcome.eligible) lines.push_back("God mode was on: no record this round");
+    lines.push_back("Enter, Space or click: play again");
+    lines.push_back("Escape: quit");
+    return lines;
 }
 
 std::string consoleLine(double survivedSeconds, int kills) {

@@ -1,6 +1,8 @@
 #include "hud/ScreenFeedback.h"
 
 #include "AssetManifest.h"
+#include "hud/CentredPanel.h"
+#include "hud/GameOverText.h"
 #include "hud/TextLayout.h"
 #include "render/ShaderProgram.h"
 #include "render/Texture.h"
@@ -19,6 +21,7 @@ ScreenFeedback::ScreenFeedback()
     if (overlayProgram->built) {
         text = std::make_unique<TextRenderer>(*overlayProgram, *atlas);
         marker = std::make_unique<HitMarker>(*overlayProgram);
+        crosshair = std::make_unique<Crosshair>(*overlayProgram);
     }
     if (tintProgram->built) tint = std::make_unique<HurtTint>(*tintProgram);
 }
@@ -36,11 +39,15 @@ void ScreenFeedback::hurt(double now, float health) {
 void ScreenFeedback::draw(double now, glm::ivec2 window) const {
     if (window.x <= 0 || window.y <= 0) return;
     if (tint) tint->draw(now);
+    if (crosshair) crosshair->draw(window);
     if (marker) marker->draw(now, window);
     if (!text) return;
+    if (!gameOverLines.empty()) {
+        text->draw(CentredPanel::shape(GameOverText::title, gameOverLines, window, true), window);
+    } else if (pausedShown) {
+        text->draw(CentredPanel::shape("paused", {}, window, false), window);
+    }
+    // Over the panels: a function key pressed at game over still answers.
     const TextLayout layout(window.y);
     text->draw(layout.stackUpwards(log.visible(now), messageCorner * glm::vec2(window)), window);
-    const std::vector<std::string> paused{"paused"};
-    const std::vector<std::string>& block = log.block().empty() && pausedShown ? paused : log.block();
-    text->draw(layout.centredBlock(block, window), window);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "hud/Crosshair.h"
 #include "hud/HitMarker.h"
 #include "hud/HurtTint.h"
 #include "hud/MessageLog.h"
@@ -14,9 +15,9 @@
 class ShaderProgram;
 class Texture;
 
-// What the screen tells the player besides the scene: the messages, the
-// game-over block, the hit mark at the crosshair and the red of a hurt. Each
-// part draws nothing while it has nothing to show.
+// What the screen tells the player besides the scene: the crosshair, the
+// messages, the game-over screen, the pause, the hit mark at the crosshair and
+// the red of a hurt. Each part draws nothing while it has nothing to show.
 class ScreenFeedback {
 public:
     // Builds its programs and the font atlas; a program that does not build
@@ -27,8 +28,10 @@ public:
     ScreenFeedback& operator=(const ScreenFeedback&) = delete;
 
     void message(const std::string& text, double now) { log.add(text, now); }
-    void showBlock(std::vector<std::string> lines) { log.showBlock(std::move(lines)); }
-    // A "paused" label in the middle while the game rests in the background.
+    // The game-over screen's lines under its title, the scene dimmed behind;
+    // none: the round goes on.
+    void showGameOver(std::vector<std::string> lines) { gameOverLines = std::move(lines); }
+    // A large "paused" in the middle while the world holds still.
     void showPaused(bool shown) { pausedShown = shown; }
     void hit(double now, bool kill);
     void hurt(double now, float health);
@@ -44,7 +47,9 @@ private:
     std::unique_ptr<Texture> atlas;
     std::unique_ptr<TextRenderer> text;
     std::unique_ptr<HitMarker> marker;
+    std::unique_ptr<Crosshair> crosshair;
     std::unique_ptr<HurtTint> tint;
     MessageLog log;
+    std::vector<std::string> gameOverLines;
     bool pausedShown = false;
 };

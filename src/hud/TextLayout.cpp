@@ -27,8 +27,8 @@ glm::vec2 atlasUv(float x, float y) {
 
 }  // namespace
 
-TextLayout::TextLayout(int windowHeight)
-    : pixelsPerAtlasPixel(static_cast<float>(windowHeight) / linesPerEm / static_cast<float>(font::pixelSize)) {}
+TextLayout::TextLayout(int windowHeight, float size)
+    : pixelsPerAtlasPixel(size * static_cast<float>(windowHeight) / linesPerEm / static_cast<float>(font::pixelSize)) {}
 
 float TextLayout::padding() const { return 0.25f * font::pixelSize * pixelsPerAtlasPixel; }
 
@@ -50,21 +50,16 @@ std::vector<PlacedLine> TextLayout::stackUpwards(const std::vector<ShownLine>& s
     return lines;
 }
 
-std::vector<PlacedLine> TextLayout::centredBlock(const std::vector<std::string>& texts, glm::ivec2 window) const {
-    std::vector<PlacedLine> lines;
-    const float top = std::round((static_cast<float>(window.y) + texts.size() * panelHeight()) / 2.0f);
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        const float left = std::round((static_cast<float>(window.x) - panelWidth(texts[i])) / 2.0f);
-        lines.push_back({texts[i], {left, top - static_cast<float>(i + 1) * panelHeight()}, 1.0f});
-    }
-    return lines;
-}
-
 void TextLayout::append(std::vector<OverlayVertex>& vertices, const PlacedLine& line) const {
     const glm::vec2 high = line.corner + glm::vec2(panelWidth(line.text), panelHeight());
     appendRectangle(vertices, line.corner, high, panelColour * glm::vec4(1.0f, 1.0f, 1.0f, line.alpha));
+    appendText(vertices, line);
+}
+
+void TextLayout::appendText(std::vector<OverlayVertex>& vertices, const PlacedLine& line) const {
+    const float top = line.corner.y + panelHeight();
     // The baseline on a whole pixel row keeps the scaled glyphs' edges steady.
-    const float baseline = std::round(high.y - padding() / 2.0f - font::ascender * pixelsPerAtlasPixel);
+    const float baseline = std::round(top - padding() / 2.0f - font::ascender * pixelsPerAtlasPixel);
     appendGlyphs(vertices, line.text, {line.corner.x + padding(), baseline}, line.alpha);
 }
 

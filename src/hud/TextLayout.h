@@ -18,11 +18,11 @@ struct PlacedLine {
 };
 
 // Sizes and places text for a window of a given height: the font scales with
-// the height (20 pixels to the em at 720 lines), each line sits on a dim
-// panel that keeps white glyphs readable over sky, foliage and water.
+// the height (20 pixels to the em at 720 lines, times `size`), each line sits
+// on a dim panel that keeps white glyphs readable over sky, foliage and water.
 class TextLayout {
 public:
-    explicit TextLayout(int windowHeight);
+    explicit TextLayout(int windowHeight, float size = 1.0f);
 
     // Window pixels per atlas pixel.
     float scale() const { return pixelsPerAtlasPixel; }
@@ -32,12 +32,11 @@ public:
 
     // Lines stacked upwards from `bottomLeft`, the last given at the bottom.
     std::vector<PlacedLine> stackUpwards(const std::vector<ShownLine>& shown, glm::vec2 bottomLeft) const;
-    // Lines one under the other, each centred across the window, the block
-    // centred in it; all opaque.
-    std::vector<PlacedLine> centredBlock(const std::vector<std::string>& texts, glm::ivec2 window) const;
 
     // The panel, then the glyphs of `line`.
     void append(std::vector<OverlayVertex>& vertices, const PlacedLine& line) const;
+    // The glyphs alone, where append would put them: for lines that share a panel.
+    void appendText(std::vector<OverlayVertex>& vertices, const PlacedLine& line) const;
 
 private:
     float padding() const;

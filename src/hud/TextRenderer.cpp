@@ -15,5 +15,9 @@ void TextRenderer::draw(const std::vector<PlacedLine>& lines, glm::ivec2 window)
     const TextLayout layout(window.y);
     std::vector<OverlayVertex> vertices;
     for (const PlacedLine& line : lines) layout.append(vertices, line);
+    draw(vertices, window);
+}
+
+void TextRenderer::draw(const std::vector<OverlayVertex>& vertices, glm::ivec2 window) const {
     batch.draw(vertices, window, atlas);
 }

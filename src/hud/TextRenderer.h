@@ -21,6 +21,8 @@ public:
 
     // `window`: the viewport's size in pixels. State left as OverlayBatch::draw says.
     void draw(const std::vector<PlacedLine>& lines, glm::ivec2 window) const;
+    // Shapes already laid out, glyphs read from the atlas.
+    void draw(const std::vector<OverlayVertex>& vertices, glm::ivec2 window) const;
 
 private:
     OverlayBatch batch;

@@ -1,7 +1,6 @@
 #include "renderer/Renderer.h"
 
 #include "generated/ShadingConstants.h"
-#include "hud/Crosshair.h"
 #include "hud/ScreenFeedback.h"
 #include "hud/StatusBar.h"
 #include "render/ColorTarget.h"
@@ -35,10 +34,8 @@ Renderer::Renderer(const World& world, int width, int height)
       upscaleProgram(requiredProgram(makeShaderPair("upscale"))),
       upscaler(std::make_unique<Upscaler>(*upscaleProgram)) {
     statusBarProgram = requiredProgram(makeShaderPair("statusBar"));
-    crosshairProgram = requiredProgram(makeShaderPair("crosshair"));
     statusBarHealth = statusBarProgram->uniformLocation("health");
     statusBar = std::make_unique<StatusBar>(identity, statusBarProgram.get());
-    crosshair = std::make_unique<Crosshair>(identity, crosshairProgram.get());
     feedback = std::make_unique<ScreenFeedback>();
 }
 
@@ -132,8 +129,6 @@ void Renderer::drawOverlays(const World& world, double now) {
     glUseProgram(statusBarProgram->program);
     glUniform1f(statusBarHealth, world.player.health);
     statusBar->draw();
-    glUseProgram(crosshairProgram->program);
-    crosshair->draw();
     glEnable(GL_DEPTH_TEST);
     feedback->draw(now, {width, height});
 }

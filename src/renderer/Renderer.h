@@ -11,7 +11,6 @@
 #include <memory>
 
 class ColorTarget;
-class Crosshair;
 class ScreenFeedback;
 class ShaderProgram;
 class StatusBar;
@@ -66,11 +65,10 @@ public:
     ShadowPass shadow;
 
     std::unique_ptr<ShaderProgram> statusBarProgram;
-    std::unique_ptr<ShaderProgram> crosshairProgram;
     GLint statusBarHealth = -1;
     std::unique_ptr<StatusBar> statusBar;
-    std::unique_ptr<Crosshair> crosshair;
-    // Messages, hit marks and the red of a hurt, over everything.
+    // The crosshair, messages, hit marks, the red of a hurt and the game-over
+    // and pause screens, over everything.
     std::unique_ptr<ScreenFeedback> feedback;
 
 private:

@@ -15,6 +15,8 @@ public:
 
     double stepSeconds() const { return 1.0 / stepsPerSecond; }
 
+    bool operator==(const StepClock&) const = default;
+
 private:
     double stepsPerSecond;
     int mostSteps;

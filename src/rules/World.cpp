@@ -51,6 +51,7 @@ World::World() : player(heights) {
 WorldEvents World::step(float seconds, const PlayerControls& controls) {
     WorldEvents events;
     time += seconds;
+    godModeUsed = godModeUsed || controls.godMode;
     if (controls.throwSpear) {
         spear.launch(player.position, player.gaze(), player.view());
         events.push_back({WorldEventKind::spearThrown, -1, 0, 0.0f, spear.place()});
@@ -58,6 +59,12 @@ WorldEvents World::step(float seconds, const PlayerControls& controls) {
     player.steer(controls, seconds, heights);
     updateWorld(seconds, controls.godMode, events);
     return events;
+}
+
+void World::newRound() {
+    World fresh;
+    fresh.bird = bird;
+    *this = fresh;
 }
 
 void World::updateWorld(float seconds, bool godMode, WorldEvents& events) {

@@ -29,6 +29,8 @@ public:
 
     // One frame of `seconds`: the throw and the player's move, then the rules.
     WorldEvents step(float seconds, const PlayerControls& controls);
+    // Everything as a new world starts it, but the bird: it circles on.
+    void newRound();
 
     const NoiseGenerator& noise() const { return heights; }
 
@@ -47,6 +49,8 @@ public:
     // Seconds the world has run, and the animals killed in them.
     double time = 0.0;
     int kills = 0;
+    // God mode was on in some step of this round: it can set no record.
+    bool godModeUsed = false;
 
 private:
     void updateWorld(float seconds, bool godMode, WorldEvents& events);

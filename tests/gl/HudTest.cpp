@@ -4,7 +4,9 @@
 #include "hud/StatusBar.h"
 #include "render/ShaderProgram.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 namespace {
@@ -130,51 +132,66 @@ class CrosshairMark : public Hud {
 protected:
     void SetUp() override {
         Hud::SetUp();
-        program = makeShaderPair("crosshair");
-        mark = std::make_unique<Crosshair>(glm::mat4(1.0f), program.get());
+        program = makeShaderPair("overlay");
+        mark = std::make_unique<Crosshair>(*program);
     }
 
-    // The pixels in a 6 by 6 square around the centre of the screen.
-    std::vector<Rgb> drawOver(float r, float g, float b) {
-        clearTo(r, g, b);
-        glUseProgram(program->program);
-        mark->draw();
-        const std::vector<Rgb> pixels = readScreen();
-        std::vector<Rgb> centre;
-        for (int y = screenHeight / 2 - 3; y < screenHeight / 2 + 3; ++y)
-            for (int x = screenWidth / 2 - 3; x < screenWidth / 2 + 3; ++x)
-                centre.push_back(at(pixels, x, y));
-        far = at(pixels, screenWidth / 2 + 20, screenHeight / 2 + 20);
-        return centre;
+    void TearDown() override {
+        glViewport(0, 0, screenWidth, screenHeight);
+        Hud::TearDown();
     }
 
-    static int darkest(const std::vector<Rgb>& pixels) {
-        int value = 255;
-        for (Rgb p : pixels) value = std::min(value, p.brightness());
-        return value;
+    // Draws the mark over a plain colour in a window of `window`'s size, in
+    // the lower left of the screen.
+    std::vector<Rgb> drawOver(glm::vec3 colour, glm::ivec2 window) {
+        glViewport(0, 0, screenWidth, screenHeight);
+        clearTo(colour.r, colour.g, colour.b);
+        glViewport(0, 0, window.x, window.y);
+        mark->draw(window);
+        return readScreen();
     }
 
-    static int brightest(const std::vector<Rgb>& pixels) {
-        int value = 0;
-        for (Rgb p : pixels) value = std::max(value, p.brightness());
-        return value;
+    // The longest run of white pixels along the window's centre row.
+    static int brightRun(const std::vector<Rgb>& pixels, glm::ivec2 window) {
+        int longest = 0;
+        int run = 0;
+        for (int x = 0; x < window.x; ++x) {
+            run = at(pixels, x, window.y / 2).brightness() >= 254 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return longest;
     }
 
     std::unique_ptr<ShaderProgram> program;
     std::unique_ptr<Crosshair> mark;
-    Rgb far{};
 };
 
-TEST_F(CrosshairMark, StandsOutAgainstTheSky) {
-    const std::vector<Rgb> centre = drawOver(0.92f, 0.9f, 1.0f);
-    EXPECT_LT(darkest(centre), 60);
-    EXPECT_GT(far.brightness(), 220);
-}
-
-TEST_F(CrosshairMark, StandsOutAgainstDarkGround) {
-    const std::vector<Rgb> centre = drawOver(0.15f, 0.3f, 0.1f);
-    EXPECT_GT(brightest(centre), 200);
-    EXPECT_LT(far.brightness(), 60);
+// White on a dark outline: on the sky, bright rock and dark forest alike the
+// mark holds both a white and a dark pixel, about 2.5 % of the window's height
+// across at both sizes the game is read at; the rest of the window is untouched.
+TEST_F(CrosshairMark, StandsOutOnAnyGroundAtAnyWindowSize) {
+    const glm::vec3 grounds[] = {{0.92f, 0.9f, 1.0f}, {0.8f, 0.78f, 0.74f}, {0.1f, 0.22f, 0.08f}};
+    for (const glm::ivec2& window : {glm::ivec2(1280, 720), glm::ivec2(640, 360)}) {
+        for (const glm::vec3& ground : grounds) {
+            const std::vector<Rgb> pixels = drawOver(ground, window);
+            const int reach = static_cast<int>(Crosshair::span * window.y);
+            int darkest = 255;
+            int brightest = 0;
+            for (int y = window.y / 2 - reach; y <= window.y / 2 + reach; ++y) {
+                for (int x = window.x / 2 - reach; x <= window.x / 2 + reach; ++x) {
+                    darkest = std::min(darkest, at(pixels, x, y).brightness());
+                    brightest = std::max(brightest, at(pixels, x, y).brightness());
+                }
+            }
+            const std::string where = std::to_string(window.y) + " lines, ground " + std::to_string(ground.r);
+            EXPECT_LT(darkest, 60) << where;
+            EXPECT_GT(brightest, 220) << where;
+            const float across = Crosshair::span * static_cast<float>(window.y);
+            EXPECT_NEAR(brightRun(pixels, window), across, 2.0f) << where;
+            const Rgb far = at(pixels, window.x / 2 + 2 * reach, window.y / 2 + 2 * reach);
+            EXPECT_NEAR(far.brightness(), (ground.r + ground.g + ground.b) / 3.0f * 255.0f, 2.0f) << where;
+        }
+    }
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_F(Text, AFadedLineDimsLessThanAFullOne) {
 TEST_F(Text, NoLinesDrawNothingAndLeaveTheBlendFunctionAlone) {
     target->clear(grey);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    text->draw({}, window);
+    text->draw(std::vector<PlacedLine>{}, window);
     GLint destination = 0;
     glGetIntegerv(GL_BLEND_DST_RGB, &destination);
     EXPECT_EQ(destination, GL_ONE);

@@ -288,7 +288,7 @@ struct GameObjects {
               &game.renderer->scene.particleTexture, &game.renderer->scene.fireTexture})
             textures.push_back((*texture)->id);
         for (const auto* program : {&game.renderer->scene.basicProgram, &game.renderer->scene.terrainProgram, &game.renderer->water.program,
-                                    &game.renderer->shadow.program, &game.renderer->statusBarProgram, &game.renderer->crosshairProgram,
+                                    &game.renderer->shadow.program, &game.renderer->statusBarProgram,
                                     &game.renderer->upscaleProgram, &game.renderer->scene.fire.updateProgram, &game.renderer->scene.fire.renderProgram})
             programs.push_back((*program)->program);
     }

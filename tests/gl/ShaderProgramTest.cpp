@@ -19,7 +19,6 @@ const GamePair gamePairs[] = {
     {"newWater", makeWaterShader},
     {"shadowMap", [] { return makeShaderPair("shadowMap"); }},
     {"statusBar", [] { return makeShaderPair("statusBar"); }},
-    {"crosshair", [] { return makeShaderPair("crosshair"); }},
     {"overlay", [] { return makeShaderPair("overlay"); }},
     {"hurtTint", [] { return makeShaderPair("hurtTint"); }},
 };

@@ -86,14 +86,15 @@ TEST(CommandLine, HelpAndVersionOnlyAsTheFirstArgument) {
 
 TEST(CommandLine, HelpNamesTheArgumentsTheFilesAndTheKeys) {
     std::ostringstream out;
-    CommandLine::printHelp(out, "/c/mireholt/settings.ini", "/s/mireholt/state.ini");
+    CommandLine::printHelp(out, "/c/mireholt/settings.ini", "/s/mireholt/state.ini", "/s/mireholt/records.ini");
     const std::string help = out.str();
     for (const char* part : {"WIDTH HEIGHT FULLSCREEN", "--version", "/c/mireholt/settings.ini",
-                             "/s/mireholt/state.ini", "W A S D", "F1 ", "F9 ", "Escape"}) {
+                             "/s/mireholt/state.ini", "/s/mireholt/records.ini", "W A S D", "F1 ", "F9 ",
+                             "P, Pause", "Enter", "Escape"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     std::ostringstream unknown;
-    CommandLine::printHelp(unknown, "", "");
+    CommandLine::printHelp(unknown, "", "", "");
     EXPECT_NE(unknown.str().find("settings  (none"), std::string::npos) << unknown.str();
 }
 

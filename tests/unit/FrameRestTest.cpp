@@ -13,9 +13,12 @@ struct PaceCase {
     int frameCap;
     bool paused;
     double shortestFrame;
+    FrameRest::Hold hold = {};
+    // Paused by anything but the end of a round.
+    bool showsLabel = paused;
 };
 
-TEST(FrameRest, PausesAndRestsOnlyWhenTheWindowIsAway) {
+TEST(FrameRest, PausesAndRestsWhenTheWindowIsAwayOrTheWorldIsHeld) {
     const PaceCase cases[] = {
         {"focused", {true, true, false}, true, 0, false, 0.0},
         {"focused, capped", {true, true, false}, true, 60, false, 1.0 / 60},
@@ -29,11 +32,16 @@ TEST(FrameRest, PausesAndRestsOnlyWhenTheWindowIsAway) {
         {"minimised, still focused", {true, true, true}, true, 0, true, 0.1},
         {"minimised, no pausing", {false, true, true}, false, 0, false, 0.1},
         {"minimised, never focused", {false, false, true}, true, 0, false, 0.1},
+        {"the pause key", {true, true, false}, true, 0, true, 0.1, {true, false}},
+        {"the pause key, never focused", {false, false, false}, false, 0, true, 0.1, {true, false}},
+        {"the pause key, capped lower", {true, true, false}, true, 4, true, 0.25, {true, false}},
+        {"game over", {true, true, false}, true, 0, true, 0.1, {false, true}, false},
+        {"game over, lost the focus", {false, true, false}, true, 0, true, 0.1, {false, true}, false},
     };
     for (const PaceCase& c : cases) {
-        const FrameRest::Pace pace = FrameRest::pace(c.window, c.pauseWhenUnfocused, c.frameCap);
+        const FrameRest::Pace pace = FrameRest::pace(c.window, c.pauseWhenUnfocused, c.frameCap, c.hold);
         EXPECT_EQ(pace.paused, c.paused) << c.label;
-        EXPECT_EQ(pace.showPausedLabel, c.paused) << c.label;
+        EXPECT_EQ(pace.showPausedLabel, c.showsLabel) << c.label;
         EXPECT_DOUBLE_EQ(pace.shortestFrame, c.shortestFrame) << c.label;
     }
 }

@@ -125,4 +125,68 @@ TEST(Input, ThrowClickArmsOnlyAfterTheCooldown) {
     }
 }
 
+// The pause and the game-over screen's choices: what a press or a left click
+// does while playing, while paused and on the game-over screen.
+TEST(Input, PauseAndPlayAgainAnswerOnlyWhereTheyMeanSomething) {
+    constexpr int click = -1;
+    enum class State { playing, paused, over };
+    struct Case {
+        State state;
+        int input;
+        bool paused;
+        bool newRoundAsked;
+        bool throwArmed;
+    };
+    const Case cases[] = {
+        {State::playing, GLFW_KEY_P, true, false, false},
+        {State::playing, GLFW_KEY_PAUSE, true, false, false},
+        {State::paused, GLFW_KEY_P, false, false, false},
+        {State::paused, click, false, false, false},
+        {State::playing, click, false, false, true},
+        {State::playing, GLFW_KEY_ENTER, false, false, false},
+        {State::over, GLFW_KEY_ENTER, false, true, false},
+        {State::over, GLFW_KEY_KP_ENTER, false, true, false},
+        {State::over, GLFW_KEY_SPACE, false, true, false},
+        {State::over, click, false, true, false},
+        {State::over, GLFW_KEY_P, false, false, false},
+        {State::over, GLFW_KEY_A, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "state " << static_cast<int>(c.state) << ", input " << c.input);
+        Game game;
+        game.controls.frameTime = 100.0;
+        game.controls.paused = c.state == State::paused;
+        game.roundOver = c.state == State::over;
+        if (c.input == click) {
+            game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
+        } else {
+            game.onKey(c.input, GLFW_PRESS);
+        }
+        EXPECT_EQ(game.controls.paused, c.paused);
+        EXPECT_EQ(game.controls.newRoundAsked, c.newRoundAsked);
+        EXPECT_EQ(game.controls.throwArmed, c.throwArmed);
+        EXPECT_EQ(game.quit, 0);
+    }
+}
+
+// From the game-over screen a new round starts in the frame after the
+// choice, with the switches as they were; a byte on the console quits instead.
+TEST(Input, PlayAgainStartsAFreshRoundAndKeepsTheSwitches) {
+    Game game;
+    game.controls.wireframe = true;
+    game.world.player.health = 0.0f;
+    game.world.kills = 4;
+    game.world.time = 61.0;
+    game.roundOver = true;
+    game.onKey(GLFW_KEY_ENTER, GLFW_PRESS);
+    game.followRound();
+    EXPECT_FALSE(game.roundOver);
+    EXPECT_EQ(game.world.player.health, 1.0f);
+    EXPECT_EQ(game.world.kills, 0);
+    EXPECT_EQ(game.world.time, 0.0);
+    EXPECT_TRUE(game.controls.wireframe);
+    EXPECT_FALSE(game.controls.newRoundAsked);
+    EXPECT_EQ(game.quit, 0);
+}
+
 }  // namespace

@@ -49,15 +49,4 @@ TEST(MessageLog, KeepsOnlyTheNewestFewWhenKeysComeQuickly) {
     EXPECT_EQ(texts.back(), "message 7");
 }
 
-TEST(MessageLog, ABlockStaysUntilCleared) {
-    MessageLog log;
-    log.showBlock({"GAME OVER", "Press any key"});
-    log.add("[god mode activated]", 0.0);
-    EXPECT_EQ(log.block().size(), 2u);
-    EXPECT_TRUE(log.visible(100.0).empty());
-    EXPECT_EQ(log.block().front(), "GAME OVER");
-    log.clearBlock();
-    EXPECT_TRUE(log.block().empty());
-}
-
 }  // namespace

@@ -1,7 +1,10 @@
 #include "hud/GameOverText.h"
+#include "hud/CentredPanel.h"
 #include "hud/TextLayout.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,14 +27,39 @@ TEST(TextLayout, StacksUpwardsWithTheLastLineAtTheBottom) {
     EXPECT_EQ(lines[0].alpha, 0.5f);
 }
 
-TEST(TextLayout, CentresABlockInTheWindow) {
-    const TextLayout layout(720);
-    const std::vector<PlacedLine> lines = layout.centredBlock({"GAME OVER", "2 kills"}, {1280, 720});
-    ASSERT_EQ(lines.size(), 2u);
-    for (const PlacedLine& line : lines)
-        EXPECT_NEAR(line.corner.x + layout.panelWidth(line.text) / 2.0f, 640.0f, 1.0f) << line.text;
-    EXPECT_NEAR(lines[1].corner.y, 360.0f - layout.panelHeight(), 1.0f);
-    EXPECT_GT(lines[0].corner.y, lines[1].corner.y);
+// The panel sits in the middle of the window at both sizes the game is read
+// at, holds every glyph, and its title is drawn larger than its lines.
+TEST(CentredPanel, HoldsLargeTitleAndLinesInTheMiddle) {
+    for (const glm::ivec2& window : {glm::ivec2(1280, 720), glm::ivec2(640, 360)}) {
+        const std::vector<OverlayVertex> vertices =
+            CentredPanel::shape("GAME OVER", {"Survived 1:23, 4 kills", "Escape: quit"}, window, true);
+        ASSERT_GE(vertices.size(), 12u);
+        // The first rectangle dims the whole window, the second is the panel.
+        EXPECT_EQ(vertices[0].position, glm::vec2(0.0f));
+        EXPECT_EQ(vertices[2].position, glm::vec2(window));
+        const glm::vec2 low = vertices[6].position;
+        const glm::vec2 high = vertices[8].position;
+        EXPECT_NEAR((low.x + high.x) / 2.0f, window.x / 2.0f, 1.0f);
+        EXPECT_NEAR((low.y + high.y) / 2.0f, window.y / 2.0f, 1.0f);
+        float titleGlyph = 0.0f;
+        float tallestLineGlyph = 0.0f;
+        for (std::size_t i = 12; i < vertices.size(); i += 6) {
+            for (std::size_t corner = i; corner < i + 6; ++corner) {
+                EXPECT_GE(vertices[corner].position.x, low.x);
+                EXPECT_LE(vertices[corner].position.y, high.y);
+                EXPECT_GE(vertices[corner].position.y, low.y);
+            }
+            const float glyphHeight = vertices[i + 2].position.y - vertices[i].position.y;
+            // "G", the title's first glyph, against the tallest glyph of the
+            // lines, which follow the title's eight.
+            if (i == 12) titleGlyph = glyphHeight;
+            if (i >= 12 + 8 * 6) tallestLineGlyph = std::max(tallestLineGlyph, glyphHeight);
+        }
+        EXPECT_GT(titleGlyph, 1.5f * tallestLineGlyph);
+    }
+    // Without the dimming the panel comes first.
+    const std::vector<OverlayVertex> paused = CentredPanel::shape("paused", {}, {1280, 720}, false);
+    EXPECT_NEAR((paused[0].position.x + paused[2].position.x) / 2.0f, 640.0f, 1.0f);
 }
 
 TEST(TextLayout, EachVisibleGlyphIsAQuadOnTheLinesPanelAndUnknownCharactersStillShow) {
@@ -56,19 +84,37 @@ TEST(GameOverText, SaysTheTimeSurvivedAndTheKills) {
     struct Case {
         double seconds;
         int kills;
-        const char* time;
-        const char* killLine;
+        const char* roundLine;
+        const char* consoleLine;
     };
-    const Case cases[] = {{125.9, 3, "Survived 2:05", "3 kills"}, {0.4, 1, "Survived 0:00", "1 kill"},
-                          {3600.0, 0, "Survived 60:00", "0 kills"}};
+    const Case cases[] = {{125.9, 3, "Survived 2:05, 3 kills", "Game over: survived 2:05, 3 kills"},
+                          {0.4, 1, "Survived 0:00, 1 kill", "Game over: survived 0:00, 1 kill"},
+                          {3600.0, 0, "Survived 60:00, 0 kills", "Game over: survived 60:00, 0 kills"}};
     for (const Case& c : cases) {
-        const std::vector<std::string> lines = GameOverText::screenLines(c.seconds, c.kills);
-        ASSERT_EQ(lines.size(), 4u);
-        EXPECT_EQ(lines[0], "GAME OVER");
-        EXPECT_EQ(lines[1], c.time);
-        EXPECT_EQ(lines[2], c.killLine);
-        EXPECT_NE(GameOverText::consoleLine(c.seconds, c.kills).find(c.killLine), std::string::npos);
+        const RoundSummary summary{{c.seconds, c.kills, false}, {}, {}};
+        EXPECT_EQ(GameOverText::screenLines(summary).front(), c.roundLine);
+        EXPECT_EQ(GameOverText::consoleLine(c.seconds, c.kills), c.consoleLine);
     }
+}
+
+// The records beside the round: marked where it beat them, and a round in
+// god mode says why it set none.
+TEST(GameOverText, ShowsTheRecordsAndWhatTheRoundDidToThem) {
+    Records records;
+    records.bestSeconds = 200.0;
+    records.mostKills = 7;
+    const RoundSummary beaten{{200.0, 2, false}, records, {true, false, true}};
+    const std::vector<std::string> lines = GameOverText::screenLines(beaten);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "Best time 3:20 - new best!");
+    EXPECT_EQ(lines[2], "Most kills 7");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "God mode was on: no record this round"), 0);
+
+    const RoundSummary god{{300.0, 9, true}, records, {false, false, false}};
+    const std::vector<std::string> godLines = GameOverText::screenLines(god);
+    EXPECT_EQ(godLines[1], "Best time 3:20");
+    EXPECT_EQ(std::count(godLines.begin(), godLines.end(), "God mode was on: no record this round"), 1);
+    EXPECT_NE(godLines.back().find("quit"), std::string::npos);
 }
 
 }  // namespace

@@ -179,7 +179,10 @@ TEST_F(WorldRules, LastDropClampsAtZeroAndEndsTheGameInThatFrame) {
     game.react(events);
     const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_EQ(output.rfind("GAME OVER!\n", 0), 0u) << output;
-    EXPECT_EQ(game.quit, 1);
+    // The game-over screen waits for the player's choice; the round is counted.
+    EXPECT_TRUE(game.roundOver);
+    EXPECT_EQ(game.quit, 0);
+    EXPECT_EQ(game.records.roundsPlayed, 1);
 }
 
 TEST_F(WorldRules, HealthAboveZeroPlaysOn) {
@@ -196,6 +199,61 @@ TEST_F(WorldRules, HealthAboveZeroPlaysOn) {
     game.react(events);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     EXPECT_EQ(game.quit, 0);
+}
+
+// Every part of a round's state: a played round changes each, and a new round
+// gives each back as a new world has it, but the bird, which circles on.
+TEST_F(WorldRules, ANewRoundRestoresEveryPartOfTheRoundButTheBird) {
+    using Same = bool (*)(const World&, const World&);
+    const std::pair<const char*, Same> parts[] = {
+        {"player's place", [](const World& a, const World& b) { return a.player.position == b.player.position; }},
+        {"player's gaze",
+         [](const World& a, const World& b) {
+             return a.player.horizontalAngle == b.player.horizontalAngle &&
+                    a.player.verticalAngle == b.player.verticalAngle;
+         }},
+        {"health", [](const World& a, const World& b) { return a.player.health == b.player.health; }},
+        {"animals",
+         [](const World& a, const World& b) {
+             for (std::size_t i = 0; i < a.animals.size(); ++i) {
+                 const Creature& x = a.animals[i];
+                 const Creature& y = b.animals[i];
+                 if (x.place != y.place || x.health != y.health || x.speed != y.speed) return false;
+             }
+             return true;
+         }},
+        {"spear",
+         [](const World& a, const World& b) {
+             return a.spear.pose == b.spear.pose && a.spear.active == b.spear.active &&
+                    a.spear.direction == b.spear.direction;
+         }},
+        {"hit clock", [](const World& a, const World& b) { return a.hitClock == b.hitClock; }},
+        {"time", [](const World& a, const World& b) { return a.time == b.time; }},
+        {"kills", [](const World& a, const World& b) { return a.kills == b.kills; }},
+        {"god mode used", [](const World& a, const World& b) { return a.godModeUsed == b.godModeUsed; }},
+    };
+    const World fresh;
+    // A round: an animal killed at the resting spear, a throw, a walk and a
+    // turn in god mode, a hurt, and an animal slowed.
+    const glm::vec3 there = settledAnimalPosition(5.0f, 5.0f);
+    standStill(1, there).health = 10;
+    world.spear.pose[3] = glm::vec4(there, 1.0f);
+    PlayerControls controls;
+    controls.forward = true;
+    controls.turnYaw = 0.3f;
+    controls.godMode = true;
+    step(0.0625f, controls);
+    controls.throwSpear = true;
+    step(0.5f, controls);
+    world.player.health = 0.4f;
+    world.animals[3].speed = 0.5f;
+    for (const auto& [name, same] : parts) EXPECT_FALSE(same(world, fresh)) << name << " unchanged by the round";
+    const glm::mat4 birdPose = world.bird.pose;
+    ASSERT_NE(birdPose, fresh.bird.pose);
+
+    world.newRound();
+    for (const auto& [name, same] : parts) EXPECT_TRUE(same(world, fresh)) << name << " not as a new world has it";
+    EXPECT_EQ(world.bird.pose, birdPose);
 }
 
 TEST_F(WorldRules, StepMovesTheAnimalsTheBirdAndAThrownSpearOnly) {

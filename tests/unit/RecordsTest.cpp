@@ -1,0 +1,133 @@
+#include "app/RecordsFile.h"
+#include "rules/Records.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Against records of 200 s and 5 kills set on the first of December: only a
+// strictly better result beats one, and a round in god mode beats nothing.
+TEST(Records, OnlyAStrictlyBetterRoundWithoutGodModeSetsARecord) {
+    struct Case {
+        const char* what;
+        RoundResult round;
+        bool newBestTime;
+        bool newMostKills;
+    };
+    const Case cases[] = {
+        {"longer", {250.5, 1, false}, true, false},
+        {"shorter", {120.0, 1, false}, false, false},
+        {"equal time and kills", {200.0, 5, false}, false, false},
+        {"more kills", {10.0, 6, false}, false, true},
+        {"both", {201.0, 9, false}, true, true},
+        {"both in god mode", {900.0, 40, true}, false, false},
+    };
+    for (const Case& c : cases) {
+        Records records;
+        records.bestSeconds = 200.0;
+        records.mostKills = 5;
+        records.roundsPlayed = 3;
+        records.bestSecondsDate = records.mostKillsDate = "2026-12-01";
+        const RecordOutcome outcome = records.add(c.round, "2026-12-15");
+        EXPECT_EQ(outcome.newBestTime, c.newBestTime) << c.what;
+        EXPECT_EQ(outcome.newMostKills, c.newMostKills) << c.what;
+        EXPECT_EQ(outcome.eligible, !c.round.godModeUsed) << c.what;
+        EXPECT_EQ(records.roundsPlayed, 4) << c.what;
+        EXPECT_EQ(records.bestSeconds, c.newBestTime ? c.round.seconds : 200.0) << c.what;
+        EXPECT_EQ(records.mostKills, c.newMostKills ? c.round.kills : 5) << c.what;
+        EXPECT_EQ(records.bestSecondsDate, c.newBestTime ? "2026-12-15" : "2026-12-01") << c.what;
+        EXPECT_EQ(records.mostKillsDate, c.newMostKills ? "2026-12-15" : "2026-12-01") << c.what;
+    }
+}
+
+class RecordsFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("mireholt-records-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        path = folder / "mireholt" / "records.ini";
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    void write(const std::string& text) {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    static std::string read(const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    static Records sample() {
+        Records records;
+        records.bestSeconds = 183.25;
+        records.mostKills = 12;
+        records.roundsPlayed = 30;
+        records.bestSecondsDate = "2026-12-14";
+        records.mostKillsDate = "2026-11-02";
+        return records;
+    }
+
+    std::filesystem::path folder;
+    std::filesystem::path path;
+    std::ostringstream notes;
+};
+
+TEST_F(RecordsFileTest, RoundTripsAndAMissingFileIsNoRecordsQuietly) {
+    EXPECT_EQ(RecordsFile::load(path, notes), Records());
+    ASSERT_TRUE(RecordsFile::save(path, sample(), notes));
+    EXPECT_EQ(RecordsFile::load(path, notes), sample());
+    EXPECT_EQ(notes.str(), "");
+}
+
+// A damaged file costs one line naming it, goes aside with its bytes as they
+// were, and the game starts with no records.
+TEST_F(RecordsFileTest, ADamagedFileIsKeptAsideWhole) {
+    const std::string damaged[] = {
+        "best_seconds = lots\n",
+        "most_kills = -3\n",
+        "best_seconds_date = yesterday\n",
+        "score = 12\n",
+        "[records]\nmost_kills = 3\n",
+        "most_kills 3\n",
+        "",
+        "best_seconds = 1e999\n",
+    };
+    for (const std::string& text : damaged) {
+        write(text);
+        notes.str("");
+        EXPECT_EQ(RecordsFile::load(path, notes), Records()) << text;
+        const std::string said = notes.str();
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << text << said;
+        EXPECT_NE(said.find(path.string()), std::string::npos) << said;
+        EXPECT_FALSE(std::filesystem::exists(path)) << text;
+        EXPECT_EQ(read(path.string() + ".damaged"), text);
+    }
+}
+
+// A save that cannot be made leaves the old file as it was, with one line. A
+// folder standing where the save's temporary file goes stops it even for root.
+TEST_F(RecordsFileTest, ASaveThatCannotBeWrittenLosesNothing) {
+    ASSERT_TRUE(RecordsFile::save(path, sample(), notes));
+    const std::string before = read(path);
+    std::filesystem::create_directories(path.string() + ".tmp-" + std::to_string(getpid()) + "/in-the-way");
+    Records better = sample();
+    better.mostKills = 13;
+    EXPECT_FALSE(RecordsFile::save(path, better, notes));
+    EXPECT_EQ(read(path), before);
+    const std::string said = notes.str();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find(path.string()), std::string::npos) << said;
+}
+
+}  // namespace
