@@ -146,6 +146,8 @@ public:
     // The share of the window's width and height the 3D passes draw at.
     RenderScale renderScale;
     float sceneScale = 1.0f;
-    bool firstFrameToCome = true;
+    // The next frame's length says nothing of the load: the first spans the
+    // start-up, one after a rest spans the rest.
+    bool uncountedFrame = true;
     std::function<void(FrameStep)> afterStep;
 };

@@ -31,6 +31,8 @@ void Game::mainLoop() {
         deltaTime = static_cast<float>(now - controls.frameTime);
         controls.frameTime = now;
         adaptRenderScale(deltaTime);
+        // A frame that rests to a slow pace says nothing of the load.
+        uncountedFrame = pace.shortestFrame >= 1.0 / FrameRest::restingRate;
         const CameraInput input = pollCameraInput();
         // Closed, the window may be gone already (destroyed from outside):
         // nothing more is drawn to it.
@@ -53,8 +55,7 @@ void Game::reportPose() {
 }
 
 void Game::adaptRenderScale(double frameSeconds) {
-    // The first frame's time spans the start-up, which says nothing of the load.
-    const bool counted = !std::exchange(firstFrameToCome, false);
+    const bool counted = !std::exchange(uncountedFrame, false);
     if (controls.automaticScale && counted) renderScale.addFrame(frameSeconds);
     sceneScale = controls.automaticScale ? static_cast<float>(renderScale.scale()) : 1.0f;
 }

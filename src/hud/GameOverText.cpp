@@ -30,6 +30,8 @@ std::vector<std::string> screenLines(const RoundSummary& summary) {
     lines.push_back(marked("Best time " + minutesAndSeconds(records.bestSeconds), summary.outcome.newBestTime));
     lines.push_back(marked("Most kills " + std::to_string(records.mostKills), summary.outcome.newMostKills));
     if (!summary.outcome.eligible) lines.push_back("God mode was on: no record this round");
+    // A blank line between what happened and what to do next.
+    lines.push_back("");
     lines.push_back("Enter, Space or click: play again");
     lines.push_back("Escape: quit");
     return lines;

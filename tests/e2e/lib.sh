@@ -437,6 +437,22 @@ quit_with_escape() {
     return "$code"
 }
 
+# bar_row HEIGHT: the screen row through the middle of the green bar (clip y -0.964).
+bar_row() {
+    echo $(($1 - 1 - $1 * 18 / 1000))
+}
+
+# green_length SHOT WIDTH HEIGHT: green pixels along the middle row of the bar.
+green_length() {
+    convert "$1" -crop "$(($2 / 4))x1+0+$(bar_row "$3")" +repage -fx '(g>0.7 && r<0.3 && b<0.3)' \
+        -format '%[fx:round(mean*w)]' info:
+}
+
+# The bar runs from clip x -0.985 to -0.705: 0.14 of the window's width.
+full_bar() {
+    echo $(($1 * 14 / 100))
+}
+
 assert_no_mesa_errors() {
     if grep -F "Mesa: User error" "$GAME_ERR" >&2; then
         fail "GL errors reported by Mesa"

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Game over without a terminal on standard input (CI, a desktop launcher): the
 # console lines are written, then the window stays up, not minimised, showing
-# the game-over screen, and waits for a key or click in it, or a byte on
-# standard input (test_hunt ends it so); end of input alone does not end the
-# wait. Then exit 0.
+# the game-over screen; a key that is not one of its choices and the end of
+# the input change nothing, Escape or the close button end the game with
+# exit 0 (a byte on standard input too: test_hunt; playing again:
+# test_another_round).
 source "$(dirname "$0")/lib.sh"
+
+readonly send_close_request=$MIREHOLT_BUILD_DIR/tests/send_close_request
+[ -x "$send_close_request" ] || fail "$send_close_request is not built"
 
 # wait_game_over: the idle player is caught; both console lines are written
 # and the game still runs a while after them, its window mapped and showing
@@ -26,12 +30,16 @@ wait_game_over() {
     words=$(tesseract "$E2E_WORK/over$GAME_RUN-big.png" - --psm 11 2>/dev/null | tr '\n' ' ')
     log "read on screen: $words"
     grep -qiF "GAME OVER" <<<"$words" || fail "GAME OVER not on screen"
-    grep -qiF "Press any key" <<<"$words" || fail "Press any key not on screen"
+    grep -qiF "play again" <<<"$words" || fail "the choices are not on screen"
     # The same time and kills as the console line.
     local summary
     summary=$(grep -F 'Game over: survived ' "$GAME_OUT" | sed -E 's/^Game over: survived ([0-9:]+), ([0-9]+) kills?$/\1 \2/')
-    grep -qiE "Survived ${summary% *}( |$)" <<<"$words" || fail "not the console's time ${summary% *} on screen"
-    grep -qiE "(^| )${summary#* } kills?( |$)" <<<"$words" || fail "not the console's ${summary#* } kills on screen"
+    grep -qiE "Survived ${summary% *}, ${summary#* } kills?( |$)" <<<"$words" ||
+        fail "not the console's time and kills (${summary}) on screen"
+    # Not a choice: the screen stays.
+    send_key a
+    sleep 2
+    kill -0 "$GAME_PID" 2>/dev/null || fail "a key that is not a choice ended the game"
 }
 
 # ends_with WHAT: the game ended after WHAT, with exit code 0 and nothing on
@@ -40,24 +48,25 @@ ends_with() {
     wait_exit 10 || fail "exit code $GAME_EXIT_CODE after $1"
     assert_no_mesa_errors
     [ ! -s "$GAME_ERR" ] || fail "unexpected messages on the error stream"
-    grep -qF "Press any key to continue" "$GAME_OUT" && fail "a console prompt without a console"
+    grep -qF "Press any key" "$GAME_OUT" && fail "a console prompt without a console"
     log "ended by $1"
 }
 
-# --- stdin at end of input: a key in the window ends it.
+# --- stdin at end of input: Escape in the window ends it.
 GAME_STDIN=null
 started=$SECONDS
 start_game
 wait_game_over
-send_key space
-ends_with "a key in the window"
+send_key Escape
+ends_with "Escape in the window"
+xdotool keyup Escape 2>/dev/null
 
-# --- stdin closed: a click in the window ends it.
+# --- stdin closed: the close button ends it.
 GAME_STDIN=closed
 started=$SECONDS
 start_game
 wait_game_over
-xdotool click --window "$WID" 1
-ends_with "a click in the window"
+"$send_close_request" "$WID" || fail "could not send the close request"
+ends_with "the close button"
 
 log "ok"

@@ -4,27 +4,11 @@
 # are drawn, and the bar is shorter once an animal has touched the player.
 source "$(dirname "$0")/lib.sh"
 
-# bar_row HEIGHT: the screen row through the middle of the green bar (clip y -0.964).
-bar_row() {
-    echo $(($1 - 1 - $1 * 18 / 1000))
-}
-
-# green_length SHOT WIDTH HEIGHT: green pixels along the middle row of the bar.
-green_length() {
-    convert "$1" -crop "$(($2 / 4))x1+0+$(bar_row "$3")" +repage -fx '(g>0.7 && r<0.3 && b<0.3)' \
-        -format '%[fx:round(mean*w)]' info:
-}
-
 # centre_extremes SHOT WIDTH HEIGHT: darkest and brightest grey in a 6x6 square
 # at the centre.
 centre_extremes() {
     convert "$1" -crop "6x6+$(($2 / 2 - 3))+$(($3 / 2 - 3))" +repage -colorspace Gray \
         -format '%[fx:round(minima*255)] %[fx:round(maxima*255)]' info:
-}
-
-# The bar runs from clip x -0.985 to -0.705: 0.14 of the window's width.
-full_bar() {
-    echo $(($1 * 14 / 100))
 }
 
 # --- Idle: the animals come, the health runs out, the game waits.
@@ -36,9 +20,7 @@ wait_window 10
 sleep 2
 kill -0 "$GAME_PID" 2>/dev/null || fail "the game did not wait for a key after GAME OVER!"
 xwininfo -id "$WID" | grep -qF "Map State: IsViewable" || fail "the window is not viewable while it waits"
-# The window still shows the last frame before the fatal one: an animal was
-# already draining the health there. What was left of it may be less than a
-# pixel at a quick frame rate, so the bar's frame shows that it is drawn.
+# The health is gone: the bar's frame is drawn, with little or no green in it.
 shot="$E2E_WORK/caught.png"
 screenshot "$shot"
 read -r width height < <(window_size)
