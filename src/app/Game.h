@@ -65,7 +65,8 @@ public:
     // window system, so every GL object goes while its context still exists.
     void run();
     void initWindow();
-    // Builds the renderer for the current context and starts the ambience.
+    // Builds the renderer for the current context, starts the ambience and
+    // the world's clock.
     void buildRenderer();
     void mainLoop();
     // One frame without the clock, the swap and the event poll: the rules,

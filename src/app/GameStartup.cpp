@@ -77,8 +77,5 @@ void Game::initWindow() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-    controls.frameTime = glfwGetTime();
-    controls.lastThrowTime = controls.frameTime;
-
     buildRenderer();
 }
