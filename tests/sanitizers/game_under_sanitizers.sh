@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The game built with AddressSanitizer and UndefinedBehaviorSanitizer plays a
-# few hundred frames (god mode, so nothing ends it early) and ends on Escape
-# with exit code 0 and not a single sanitizer report.
+# few hundred frames (god mode, so nothing ends it early), pauses and plays
+# on, is caught once god mode is off, plays a new round from the game-over
+# screen (the records written) and ends on Escape with exit code 0 and not a
+# single sanitizer report.
 source "$(dirname "$0")/../e2e/lib.sh"
 
 readonly frames_wanted=300
@@ -23,7 +25,19 @@ while (($(count_lines "$GAME_OUT" "fps: ") < frames_wanted)); do
     ((SECONDS <= deadline)) || fail "fewer than $frames_wanted frames in 400 s"
     sleep 0.5
 done
-quit_with_escape 120 || fail "exit code $GAME_EXIT_CODE after Escape"
+send_key p
+wait_frames 3 60
+send_key p F6
+wait_for_line "$GAME_OUT" "GAME OVER!" 300 || fail "no game over once god mode was off"
+send_key Return
+frames_at_new_round=$(count_lines "$GAME_OUT" "fps: ")
+wait_frames 20 120
+[ -s "$XDG_STATE_HOME/mireholt/records.ini" ] || fail "no records after the game over"
+log "a new round after $frames_at_new_round frames"
+assert_drawing
+send_key Escape
+wait_exit 120 || fail "exit code $GAME_EXIT_CODE after Escape"
+xdotool keyup Escape 2>/dev/null
 if grep -E "Sanitizer|runtime error:" "$GAME_ERR" >&2; then
     fail "sanitizer report"
 fi
