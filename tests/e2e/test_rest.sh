@@ -21,8 +21,9 @@ frames_in() {
 wait_frames 10 30
 playing_before=$(frames_in 3)
 log "in the front: $playing_before frames in 3 s"
-# Ten a second would be 30; a rest must be told from the normal rate.
-((playing_before >= 90)) || fail "only $playing_before frames in 3 s in the front: too slow here to tell a rest"
+# Ten a second would be 30, and a rest is taken up to 45: the normal rate
+# must lie well above that, or a game that never rests would pass.
+((playing_before >= 75)) || fail "only $playing_before frames in 3 s in the front: too slow here to tell a rest"
 
 xmessage -geometry 200x100+1500+800 "elsewhere" &
 other_pid=$!
