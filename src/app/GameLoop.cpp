@@ -14,8 +14,6 @@
 #include <utility>
 
 void Game::mainLoop() {
-    // World assembly leaves its last render target bound.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // The pose line goes beside each frame-rate line.
     reportParticles = std::getenv("MIREHOLT_REPORT_PARTICLES") != nullptr;
     while (quit != 1) {

@@ -17,7 +17,7 @@ const std::vector<GLuint> indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
 
 }  // namespace
 
-StatusBar::StatusBar(const glm::mat4& model, const ShaderProgram* program) : SceneObject(model) {
+StatusBar::StatusBar(const ShaderProgram* program) {
     vertexBuffer = uploadBuffer(GL_ARRAY_BUFFER, positions);
     indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     colorBuffer = uploadBuffer(GL_ARRAY_BUFFER, colors);

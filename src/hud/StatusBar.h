@@ -5,10 +5,9 @@
 // The health bar in the lower left corner, given in clip space.
 class StatusBar : public SceneObject {
 public:
-    StatusBar(const glm::mat4& model, const ShaderProgram* program);
+    explicit StatusBar(const ShaderProgram* program);
     ~StatusBar() override;
 
-    void update(float) override {}
     void draw() override;
 
     GLuint colorBuffer = 0;

@@ -10,7 +10,8 @@ constexpr float spriteScale = 0.5f;
 
 }  // namespace
 
-Animal::Animal(const ShaderProgram* program) : SceneObject(modelAt(glm::vec3(0.0f))) {
+Animal::Animal(const ShaderProgram* program) {
+    model = modelAt(glm::vec3(0.0f));
     uploadTexturedMesh(program, CrossedQuadMesh::twoQuads(0.25f));
 }
 

@@ -8,7 +8,6 @@ class Animal : public SceneObject {
 public:
     explicit Animal(const ShaderProgram* program);
 
-    void update(float) override {}
     void draw() override;
 
     // The model that draws the sprite standing at `place`.

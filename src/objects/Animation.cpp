@@ -14,7 +14,7 @@ const std::vector<glm::vec2> birdUvs = {
 const std::vector<GLuint> birdIndices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7, 8, 9, 10, 8, 10, 11};
 }  // namespace
 
-Animation::Animation(const ShaderProgram* program) : SceneObject(glm::mat4(1.0f)) {
+Animation::Animation(const ShaderProgram* program) {
     const BirdFlight still;
     shownTipHeight = still.tipHeight();
     const std::array<glm::vec3, 12> flat = BirdFlight::wingPositions(shownTipHeight);

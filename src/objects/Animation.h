@@ -8,7 +8,6 @@ class Animation : public SceneObject {
 public:
     explicit Animation(const ShaderProgram* program);
 
-    void update(float) override {}
     void draw() override;
 
     // Raises or lowers the wing tips; the mesh is written only when they move.

@@ -119,32 +119,24 @@ void ParticleSystem::leaveFireOut() {
 }
 
 void ParticleSystem::findUniforms() {
-    struct Uniform {
-        GLint& location;
-        const ShaderProgram& program;
-        const char* name;
-    };
     const ShaderProgram& update = *updateProgram;
+    at.timePassed = update.uniformLocation("fTimePassed");
+    at.genPosition = update.uniformLocation("vGenPosition");
+    at.genVelocityMin = update.uniformLocation("vGenVelocityMin");
+    at.genVelocityRange = update.uniformLocation("vGenVelocityRange");
+    at.genColor = update.uniformLocation("vGenColor");
+    at.genGravityVector = update.uniformLocation("vGenGravityVector");
+    at.genLifeMin = update.uniformLocation("fGenLifeMin");
+    at.genLifeRange = update.uniformLocation("fGenLifeRange");
+    at.genSize = update.uniformLocation("fGenSize");
+    at.numToGenerate = update.uniformLocation("iNumToGenerate");
+    at.randomSeed = update.uniformLocation("vRandomSeed");
     const ShaderProgram& render = *renderProgram;
-    const Uniform uniforms[] = {
-        {timePassedLocation, update, "fTimePassed"},
-        {genPositionLocation, update, "vGenPosition"},
-        {genVelocityMinLocation, update, "vGenVelocityMin"},
-        {genVelocityRangeLocation, update, "vGenVelocityRange"},
-        {genColorLocation, update, "vGenColor"},
-        {genGravityVectorLocation, update, "vGenGravityVector"},
-        {genLifeMinLocation, update, "fGenLifeMin"},
-        {genLifeRangeLocation, update, "fGenLifeRange"},
-        {genSizeLocation, update, "fGenSize"},
-        {numToGenerateLocation, update, "iNumToGenerate"},
-        {randomSeedLocation, update, "vRandomSeed"},
-        {projectionLocation, render, "matrices.mProj"},
-        {viewLocation, render, "matrices.mView"},
-        {quad1Location, render, "vQuad1"},
-        {quad2Location, render, "vQuad2"},
-        {samplerLocation, render, "gSampler"},
-    };
-    for (const Uniform& uniform : uniforms) uniform.location = uniform.program.uniformLocation(uniform.name);
+    at.projection = render.uniformLocation("matrices.mProj");
+    at.view = render.uniformLocation("matrices.mView");
+    at.quad1 = render.uniformLocation("vQuad1");
+    at.quad2 = render.uniformLocation("vQuad2");
+    at.sampler = render.uniformLocation("gSampler");
 }
 
 // Full capacity up front, with only the generator record written: the
@@ -216,28 +208,28 @@ void ParticleSystem::updateParticles(float seconds) {
 }
 
 void ParticleSystem::uploadUpdateUniforms(float seconds) {
-    setUniform(timePassedLocation, seconds);
-    setUniform(genPositionLocation, genPosition);
-    setUniform(genVelocityMinLocation, genVelocityMin);
-    setUniform(genVelocityRangeLocation, genVelocityRange);
-    setUniform(genColorLocation, genColor);
-    setUniform(genGravityVectorLocation, genGravityVector);
-    setUniform(genLifeMinLocation, genLifeMin);
-    setUniform(genLifeRangeLocation, genLifeRange);
-    setUniform(genSizeLocation, genSize);
-    setUniform(numToGenerateLocation, numToGenerate);
+    setUniform(at.timePassed, seconds);
+    setUniform(at.genPosition, genPosition);
+    setUniform(at.genVelocityMin, genVelocityMin);
+    setUniform(at.genVelocityRange, genVelocityRange);
+    setUniform(at.genColor, genColor);
+    setUniform(at.genGravityVector, genGravityVector);
+    setUniform(at.genLifeMin, genLifeMin);
+    setUniform(at.genLifeRange, genLifeRange);
+    setUniform(at.genSize, genSize);
+    setUniform(at.numToGenerate, numToGenerate);
     const float r1 = randomSeedComponent();
     const float r2 = randomSeedComponent();
     const float r3 = randomSeedComponent();
-    setUniform(randomSeedLocation, glm::vec3(r3, r2, r1));
+    setUniform(at.randomSeed, glm::vec3(r3, r2, r1));
 }
 
 // Runs every particle through the update program into the other buffer; what
 // fitted is what the next draws take, so the count can never pass the
 // capacity. The query keeps the count for count(); reading it here would make
 // the CPU wait for everything drawn so far, three times a frame.
-// Rasterisation stays off afterwards: the caller turns it back on to render.
 void ParticleSystem::captureUpdatedParticles() {
+    const bool rasterising = glIsEnabled(GL_RASTERIZER_DISCARD) == GL_FALSE;
     glEnable(GL_RASTERIZER_DISCARD);
     glBindTransformFeedback(GL_TRANSFORM_FEEDBACK, transformFeedbacks[1 - currentReadBuffer]);
     glBindVertexArray(vertexArrays[currentReadBuffer]);
@@ -252,6 +244,7 @@ void ParticleSystem::captureUpdatedParticles() {
     countPending = true;
     currentReadBuffer = 1 - currentReadBuffer;
     glBindTransformFeedback(GL_TRANSFORM_FEEDBACK, 0);
+    if (rasterising) glDisable(GL_RASTERIZER_DISCARD);
 }
 
 void ParticleSystem::drawCurrentRecords() {
@@ -273,11 +266,11 @@ int ParticleSystem::count() {
 
 void ParticleSystem::renderParticles(const glm::mat4& narrowing) {
     if (!initialized) return;
-    setUniform(projectionLocation, projectionMatrix);
-    setUniform(viewLocation, viewMatrix);
-    setUniform(quad1Location, quad1);
-    setUniform(quad2Location, quad2);
-    setUniform(samplerLocation, 0);
+    setUniform(at.projection, projectionMatrix);
+    setUniform(at.view, viewMatrix);
+    setUniform(at.quad1, quad1);
+    setUniform(at.quad2, quad2);
+    setUniform(at.sampler, 0);
 
     if (!reachKnown || Frustum(narrowing * projectionMatrix * viewMatrix).mayShow(reachMin, reachMax)) {
         glBindVertexArray(vertexArrays[currentReadBuffer]);

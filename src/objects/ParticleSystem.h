@@ -97,24 +97,16 @@ public:
     glm::vec3 reachMin{0.0f};
     glm::vec3 reachMax{0.0f};
     bool reachKnown = false;
-    // Uniform locations of the update program, looked up once.
-    GLint timePassedLocation = -1;
-    GLint genPositionLocation = -1;
-    GLint genVelocityMinLocation = -1;
-    GLint genVelocityRangeLocation = -1;
-    GLint genColorLocation = -1;
-    GLint genGravityVectorLocation = -1;
-    GLint genLifeMinLocation = -1;
-    GLint genLifeRangeLocation = -1;
-    GLint genSizeLocation = -1;
-    GLint numToGenerateLocation = -1;
-    GLint randomSeedLocation = -1;
-    // And of the render program.
-    GLint projectionLocation = -1;
-    GLint viewLocation = -1;
-    GLint quad1Location = -1;
-    GLint quad2Location = -1;
-    GLint samplerLocation = -1;
+    // Uniform locations, looked up once.
+    struct Locations {
+        // The update program's: the step and the generator's settings.
+        GLint timePassed = -1, genPosition = -1, genVelocityMin = -1, genVelocityRange = -1;
+        GLint genColor = -1, genGravityVector = -1, genLifeMin = -1, genLifeRange = -1;
+        GLint genSize = -1, numToGenerate = -1, randomSeed = -1;
+        // The render program's.
+        GLint projection = -1, view = -1, quad1 = -1, quad2 = -1, sampler = -1;
+    };
+    Locations at;
 
 private:
     void leaveFireOut();

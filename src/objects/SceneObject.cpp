@@ -3,8 +3,6 @@
 #include "render/Frustum.h"
 #include "render/ShaderProgram.h"
 
-SceneObject::SceneObject(const glm::mat4& model) : model(model) {}
-
 SceneObject::~SceneObject() {
     // glDelete* ignores the name 0, so buffers a subclass never made are harmless.
     const GLuint buffers[] = {uvBuffer, vertexBuffer, indexBuffer, normalBuffer};

@@ -20,16 +20,16 @@ struct AttributeBinding {
     int components;
 };
 
-// Base of every drawable object: a model matrix and one static GPU mesh
-// (a vertex array, one buffer per attribute, a 32-bit index buffer).
+// Base of every drawable object: a model matrix (the identity until it is
+// placed) and one static GPU mesh (a vertex array, one buffer per attribute, a
+// 32-bit index buffer).
 class SceneObject {
 public:
-    explicit SceneObject(const glm::mat4& model);
+    SceneObject() = default;
     virtual ~SceneObject();
     SceneObject(const SceneObject&) = delete;
     SceneObject& operator=(const SceneObject&) = delete;
 
-    virtual void update(float seconds) = 0;
     virtual void draw() = 0;
 
     // Whether `plane`, tested against the mesh's own coordinates as the
@@ -47,7 +47,7 @@ public:
     // Binds `vao` and draws only `ranges` of the index buffer, in one call.
     void drawRanges(GLenum mode, const IndexRanges& ranges) const;
 
-    glm::mat4 model;
+    glm::mat4 model{1.0f};
     GLuint vao = 0;
     GLuint vertexBuffer = 0;
     GLuint normalBuffer = 0;

@@ -2,7 +2,7 @@
 
 #include "objects/CrossedQuadMesh.h"
 
-Spear::Spear(const ShaderProgram* program) : SceneObject(glm::mat4(1.0f)) {
+Spear::Spear(const ShaderProgram* program) {
     uploadTexturedMesh(program, CrossedQuadMesh::twoQuads(0.1f));
 }
 

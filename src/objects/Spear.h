@@ -7,6 +7,5 @@ class Spear : public SceneObject {
 public:
     explicit Spear(const ShaderProgram* program);
 
-    void update(float) override {}
     void draw() override;
 };

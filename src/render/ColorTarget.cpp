@@ -1,6 +1,9 @@
 #include "render/ColorTarget.h"
 
+#include "render/SavedFramebuffer.h"
+
 ColorTarget::ColorTarget(int width, int height, GLenum internalFormat, GLenum pixelFormat) {
+    const SavedFramebuffer caller;
     glGenFramebuffers(1, &framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glDrawBuffer(GL_COLOR_ATTACHMENT0);

@@ -6,7 +6,7 @@
 // colour texture of the given size and format and a depth renderbuffer of its own. Without
 // the depth, the water's images would show whatever was drawn last instead of
 // what is nearest. Its texture is read filtered and clamped to its edges.
-// Creating it leaves its framebuffer bound.
+// Creating it leaves the caller's framebuffer bound.
 class ColorTarget {
 public:
     // `pixelFormat` is the order the texture is asked for in: with GL_RGBA,

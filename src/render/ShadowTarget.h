@@ -3,8 +3,8 @@
 #include <GL/glew.h>
 
 // Owning handle of the shadow map: a framebuffer with a square comparing depth
-// texture (for sampler2DShadow) and no colour. Creating it leaves its
-// framebuffer bound and, when complete, cleared to the far depth: the first
+// texture (for sampler2DShadow) and no colour. Creating it leaves the caller's
+// framebuffer bound and its own, when complete, cleared to the far depth: the first
 // frame's water passes read the map before any shadow pass has written it, so
 // it starts as "nothing casts a shadow" rather than undefined depth.
 class ShadowTarget {

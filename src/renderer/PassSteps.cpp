@@ -44,8 +44,9 @@ void restoreBlending(const RenderSwitches& switches) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-glm::vec3 treeCullingCentre(glm::vec3 eye, const RenderSwitches& switches) {
-    return switches.culling ? eye : glm::vec3(0.0f, -100.0f, 0.0f);
+std::optional<glm::vec3> treeCullingCentre(glm::vec3 eye, const RenderSwitches& switches) {
+    if (!switches.culling) return std::nullopt;
+    return eye;
 }
 
 glm::ivec2 scaledSize(int width, int height, float scale) {

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include <memory>
+#include <optional>
 
 class ShaderProgram;
 
@@ -23,9 +24,8 @@ void scissorTo(const glm::ivec4& rect);
 void clearDrawnPart(glm::ivec2 size);
 // Blending as the transparency switch asks, with the usual alpha blend.
 void restoreBlending(const RenderSwitches& switches);
-// Where the trees are culled from: culling is switched off by handing them a
-// camera at y = -100.
-glm::vec3 treeCullingCentre(glm::vec3 eye, const RenderSwitches& switches);
+// Where the trees are culled from: none when culling is switched off.
+std::optional<glm::vec3> treeCullingCentre(glm::vec3 eye, const RenderSwitches& switches);
 // The clip-space matrix that narrows a view of a `size` target to the pixel
 // rectangle `rect` (x, y, width, height, not empty): what it keeps in view
 // is what may reach those pixels.

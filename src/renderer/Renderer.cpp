@@ -10,8 +10,6 @@
 
 namespace {
 
-const glm::mat4 identity(1.0f);
-
 // The shaders write gl_ClipDistance in every pass, and Mesa's llvmpipe goes
 // on clipping by it after GL_CLIP_DISTANCE0 is disabled: the visible pass
 // gets a plane that keeps everything.
@@ -34,8 +32,8 @@ Renderer::Renderer(const World& world, int width, int height)
       upscaleProgram(requiredProgram(makeShaderPair("upscale"))),
       upscaler(std::make_unique<Upscaler>(*upscaleProgram)) {
     statusBarProgram = requiredProgram(makeShaderPair("statusBar"));
-    statusBarHealth = statusBarProgram->uniformLocation("health");
-    statusBar = std::make_unique<StatusBar>(identity, statusBarProgram.get());
+    at.statusBarHealth = statusBarProgram->uniformLocation("health");
+    statusBar = std::make_unique<StatusBar>(statusBarProgram.get());
     feedback = std::make_unique<ScreenFeedback>();
 }
 
@@ -127,7 +125,7 @@ void Renderer::drawOverlays(const World& world, double now) {
     // The window has no depth of its own to test against.
     glDisable(GL_DEPTH_TEST);
     glUseProgram(statusBarProgram->program);
-    glUniform1f(statusBarHealth, world.player.health);
+    glUniform1f(at.statusBarHealth, world.player.health);
     statusBar->draw();
     glEnable(GL_DEPTH_TEST);
     feedback->draw(now, {width, height});

@@ -61,11 +61,14 @@ public:
     glm::ivec2 sceneTargetSize;
     std::unique_ptr<ShaderProgram> upscaleProgram;
     std::unique_ptr<Upscaler> upscaler;
-    // Made after every other target: its map's framebuffer is the one left bound.
     ShadowPass shadow;
 
     std::unique_ptr<ShaderProgram> statusBarProgram;
-    GLint statusBarHealth = -1;
+    // Uniform locations, looked up once, as the passes keep theirs.
+    struct Locations {
+        GLint statusBarHealth = -1;
+    };
+    Locations at;
     std::unique_ptr<StatusBar> statusBar;
     // The crosshair, messages, hit marks, the red of a hurt and the game-over
     // and pause screens, over everything.

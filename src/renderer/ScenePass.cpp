@@ -18,8 +18,6 @@
 
 namespace {
 
-const glm::mat4 identity(1.0f);
-
 // The fire has always run three times as fast as the clock: it moved on in
 // each of the frame's three scene renders.
 constexpr float fireTimeScale = 3.0f;
@@ -77,9 +75,9 @@ void ScenePass::loadTextures() {
 }
 
 void ScenePass::buildMeshes(const NoiseGenerator& noise) {
-    terrain = std::make_unique<Terrain>(identity, terrainProgram.get(), noise, scene::gridColumns, scene::gridRows);
+    terrain = std::make_unique<Terrain>(terrainProgram.get(), noise, scene::gridColumns, scene::gridRows);
     trees = std::make_unique<PlantGenerator>(terrain.get(), basicProgram.get(), 5, 9);
-    flameSprite = std::make_unique<Grass>(identity, basicProgram.get());
+    flameSprite = std::make_unique<Grass>(basicProgram.get());
     setTranslation(flameSprite->model, scene::fireX, noise.groundHeight(scene::fireX, scene::fireZ, 0.23),
                    scene::fireZ);
     spear = std::make_unique<Spear>(basicProgram.get());
@@ -113,8 +111,6 @@ void ScenePass::flashAnimal(int index, double now) {
 
 void ScenePass::advance(float seconds) {
     fire.advance(seconds * fireTimeScale);
-    // The updates run with rasterising off; the passes draw.
-    glDisable(GL_RASTERIZER_DISCARD);
 }
 
 void ScenePass::beginFrame(const World& world, double now) {
@@ -146,10 +142,9 @@ void ScenePass::drawFire(const View& view, const RenderSwitches& switches) {
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         glDepthMask(GL_FALSE);
-        glDisable(GL_RASTERIZER_DISCARD);
         glUseProgram(fire.renderProgram->program);
     }
-    bindSampler(textureUnit::particles, particleTexture->id, fire.samplerLocation);
+    bindSampler(textureUnit::particles, particleTexture->id, fire.at.sampler);
     const Camera& camera = view.camera;
     fire.setMatrices(&camera.projection, camera.eye, camera.lookTarget, camera.up);
     fire.renderParticles(view.drawnPart);

@@ -102,7 +102,13 @@ private:
     void drawSprite(SceneObject& object, const glm::mat4& model, const View& view);
 
     Locations at;
-    // When each animal was last hit, and the frame's time its flash is measured at.
-    std::array<double, 4> animalHitTimes{-1e9, -1e9, -1e9, -1e9};
+    // When each animal was last hit (long ago for one never hit), and the
+    // frame's time its flash is measured at.
+    static constexpr std::array<double, scene::animalCount> neverHit() {
+        std::array<double, scene::animalCount> times{};
+        times.fill(-1e9);
+        return times;
+    }
+    std::array<double, scene::animalCount> animalHitTimes = neverHit();
     double frameNow = 0.0;
 };

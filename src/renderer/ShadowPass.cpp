@@ -7,9 +7,9 @@
 #include "render/ShadowCache.h"
 #include "render/ShadowTarget.h"
 #include "render/Texture.h"
+#include "render/UsualWindow.h"
 #include "renderer/PassSteps.h"
 #include "renderer/TextureUnit.h"
-#include "rules/SceneLayout.h"
 #include "world/PlantGenerator.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -22,7 +22,7 @@ constexpr float lightFieldOfView = 30.0f;
 constexpr float lightNear = 0.01f;
 constexpr float lightFar = 20.0f;
 // The light's picture keeps the shape of the default window whatever the window.
-constexpr float lightAspect = 1280.0f / 720.0f;
+constexpr float lightAspect = static_cast<float>(UsualWindow::width) / static_cast<float>(UsualWindow::height);
 
 }  // namespace
 
@@ -37,9 +37,8 @@ ShadowPass::ShadowPass() {
     at.colorTexture = program->uniformLocation("color_texture");
     at.instanced = program->uniformLocation("instanced");
     at.depthMvp = program->uniformLocation("depthMVP");
-    // Made first, so that the map's framebuffer is the one left bound.
-    treeShadow = std::make_unique<ShadowCache>(scene::shadowMapSize);
-    shadowTarget = std::make_unique<ShadowTarget>(scene::shadowMapSize);
+    treeShadow = std::make_unique<ShadowCache>(mapSize);
+    shadowTarget = std::make_unique<ShadowTarget>(mapSize);
     if (!shadowTarget->complete || !treeShadow->target.complete) fatalError("Framebuffer not ok");
 }
 
@@ -55,7 +54,7 @@ glm::mat4 ShadowPass::depthBiasMvp(const glm::mat4& model) const {
 
 void ShadowPass::render(const World& world, glm::vec3 eye, const RenderSwitches& switches,
                         const ShadowCasters& casters, glm::ivec2 windowSize) {
-    glViewport(0, 0, scene::shadowMapSize, scene::shadowMapSize);
+    glViewport(0, 0, mapSize, mapSize);
     glUseProgram(program->program);
     if (switches.shadows) {
         drawCasters(world, eye, switches, casters);
@@ -87,7 +86,7 @@ void ShadowPass::drawCasters(const World& world, glm::vec3 eye, const RenderSwit
 void ShadowPass::drawAnimalShadow(Animal& animal, const glm::mat4& depthMvp) {
     const auto& bounds = animal.meshBounds();
     const glm::ivec4 rect = bounds ? treeShadow->footprint(depthMvp, bounds->min, bounds->max)
-                                   : glm::ivec4(0, 0, scene::shadowMapSize, scene::shadowMapSize);
+                                   : glm::ivec4(0, 0, mapSize, mapSize);
     treeShadow->drawnOver(rect);
     scissorTo(rect);
     animal.draw();

@@ -28,8 +28,10 @@ struct ShadowCasters {
 // it every frame.
 class ShadowPass {
 public:
-    // Builds the program and the map; a failure ends the game. The map's
-    // framebuffer is the one left bound.
+    // Side of the square map in texels.
+    static constexpr int mapSize = 1024;
+
+    // Builds the program and the map; a failure ends the game.
     ShadowPass();
     ~ShadowPass();
     ShadowPass(const ShadowPass&) = delete;

@@ -21,10 +21,12 @@ namespace {
 // The ripples move this share of the distortion map a second.
 constexpr float waveSpeed = 0.03f;
 
-// The reflection keeps what lies above a cut below the water, the refraction
-// what lies below a cut above it.
-const glm::vec4 reflectionClipPlane(0.0f, 1.0f, 0.0f, static_cast<float>(-scene::reflectionCut));
-const glm::vec4 refractionClipPlane(0.0f, -1.0f, 0.0f, static_cast<float>(scene::refractionCut));
+// The water images are cut 0.8 below the water (the reflection keeps what
+// lies above) and 0.5 above it (the refraction keeps what lies below).
+constexpr double reflectionCut = scene::waterLevel - 0.8;
+constexpr double refractionCut = scene::waterLevel + 0.5;
+const glm::vec4 reflectionClipPlane(0.0f, 1.0f, 0.0f, static_cast<float>(-reflectionCut));
+const glm::vec4 refractionClipPlane(0.0f, -1.0f, 0.0f, static_cast<float>(refractionCut));
 
 // Cells of the refraction image that no water can read are given the nearest
 // depth, so everything drawn there fails the depth test before it is shaded.
@@ -79,8 +81,7 @@ WaterPass::WaterPass(const Terrain& terrain, int width, int height) {
     lookUpLocations();
     dudvTexture = makeGameTexture(assets::waterDistortion.name);
     normalTexture = makeGameTexture(assets::waterNormals.name);
-    const glm::mat4 identity(1.0f);
-    surface = std::make_unique<Water>(identity, program.get(), scene::gridColumns, scene::gridRows,
+    surface = std::make_unique<Water>(program.get(), scene::gridColumns, scene::gridRows,
                                       scene::waterLevel);
     lakes = std::make_unique<LakeMap>(terrain.vertices, scene::gridColumns, scene::gridRows,
                                       static_cast<float>(scene::waterLevel));

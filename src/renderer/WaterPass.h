@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/UsualWindow.h"
 #include "rules/Camera.h"
 #include "rules/NoiseGenerator.h"
 #include "world/LakeMap.h"
@@ -69,13 +70,13 @@ public:
 
     int reflectionWidth = 320;
     int reflectionHeight = 180;
-    int refractionWidth = 1280;
-    int refractionHeight = 720;
+    int refractionWidth = UsualWindow::width;
+    int refractionHeight = UsualWindow::height;
     std::unique_ptr<ColorTarget> reflectionTarget;
     std::unique_ptr<ColorTarget> refractionTarget;
     // The pixels of each image this frame draws into and the water reads.
     glm::ivec2 reflectionRegion{320, 180};
-    glm::ivec2 refractionRegion{1280, 720};
+    glm::ivec2 refractionRegion{UsualWindow::width, UsualWindow::height};
     // Until a frame has looked, the water may be anywhere.
     ScreenArea waterArea{false, glm::vec2(0.0f), glm::vec2(1.0f)};
     // The part of the reflection image the water may read this frame.

@@ -13,19 +13,11 @@ inline constexpr double eyeHeight = 0.22;
 // it: the reflection's offset from any float height comes out the same.
 inline constexpr double lowestEye = waterLevel + 0.1;
 
-// The water images are cut 0.8 below the water (the reflection keeps what
-// lies above) and 0.5 above it (the refraction keeps what lies below).
-inline constexpr double reflectionCut = waterLevel - 0.8;
-inline constexpr double refractionCut = waterLevel + 0.5;
-
 // Heights are sampled at these exact double coordinates, not at the float
 // ones the vectors hold.
 inline constexpr double playerStartX = 8.74;
 inline constexpr double playerStartZ = 11.47;
 inline constexpr double fireX = 7.62;
 inline constexpr double fireZ = 15.75;
-
-// Side of the square shadow map in texels.
-inline constexpr int shadowMapSize = 1024;
 
 }  // namespace scene

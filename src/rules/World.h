@@ -8,16 +8,17 @@
 #include "rules/SpearFlight.h"
 #include "rules/StepClock.h"
 #include "rules/WorldEvent.h"
+#include "rules/WorldLayout.h"
 
 #include <array>
 
-// Where the spear and the four animals stand at one moment of a step.
+// Where the spear and the animals stand at one moment of a step.
 struct HuntPositions {
     glm::vec3 spear;
-    std::array<glm::vec3, 4> animals;
+    std::array<glm::vec3, scene::animalCount> animals;
 };
 
-// The game's state and rules, apart from any screen: the player, the four
+// The game's state and rules, apart from any screen: the player, the
 // animals that hunt them, the spear, the bird and the clocks. A step moves
 // everything and says what happened; it prints, plays and draws nothing.
 class World {
@@ -35,12 +36,12 @@ public:
     const NoiseGenerator& noise() const { return heights; }
 
     // Where the animals first stand and where a killed one comes back.
-    static constexpr SpawnPoint animalSpawnPoints[4] = {{50, 50}, {-40, -40}, {-30, 30}, {20, -20}};
+    static constexpr SpawnPoint animalSpawnPoints[scene::animalCount] = {{50, 50}, {-40, -40}, {-30, 30}, {20, -20}};
     static constexpr int animalBaseHealth = 100;
     static constexpr float animalBaseSpeed = 2.0f;
 
     Player player;
-    std::array<Creature, 4> animals;
+    std::array<Creature, scene::animalCount> animals;
     SpearFlight spear;
     BirdFlight bird;
     // The spear hurts in steps of 1/60 s, whatever the frame rate; a stall of

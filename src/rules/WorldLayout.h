@@ -14,4 +14,7 @@ inline constexpr int gridRows = 256;
 // it in the hollows, nothing that walks goes lower.
 inline constexpr double waterLevel = -0.8;
 
+// The animals that hunt the player, all of them in the world at once.
+inline constexpr int animalCount = 4;
+
 }  // namespace scene

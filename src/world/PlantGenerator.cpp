@@ -22,8 +22,6 @@ constexpr float plantLift = 0.23f;
 constexpr int turnCount = 20;
 constexpr float turnStep = 45.0f;
 constexpr float cullingHalfSide = 7.0f;
-// A camera height that stands for "culling off": every tree is drawn.
-constexpr float drawAllHeight = -100.0f;
 // The per-instance matrix takes four vec4 inputs from this location on, in
 // both programs that draw trees.
 constexpr GLuint instanceMatrixLocation = 2;
@@ -46,7 +44,7 @@ PlantGenerator::PlantGenerator(const Terrain* terrain, const ShaderProgram* prog
     : count(candidateCount),
       terrainModel(terrain->model),
       plantModels(static_cast<size_t>(candidateCount), glm::mat4(1.0f)),
-      mesh(std::make_unique<Grass>(glm::mat4(1.0f), program)) {
+      mesh(std::make_unique<Grass>(program)) {
     const std::vector<bool> planted = chooseSlots(terrain->vertices, count, seed, threshold);
     const auto [low, high] = meshBox();
     for (int i = 0; i < count; ++i) {
@@ -99,9 +97,9 @@ glm::mat4 PlantGenerator::treeModel(const glm::mat4& terrainModel, glm::vec3 ver
     return lift * placed * turn;
 }
 
-bool PlantGenerator::isVisible(const glm::mat4& plantModel, glm::vec3 cameraPosition) {
-    if (cameraPosition.y == drawAllHeight) return true;
-    const glm::vec3 offset = glm::vec3(plantModel[3]) - cameraPosition;
+bool PlantGenerator::isVisible(const glm::mat4& plantModel, std::optional<glm::vec3> cullingCentre) {
+    if (!cullingCentre) return true;
+    const glm::vec3 offset = glm::vec3(plantModel[3]) - *cullingCentre;
     return -cullingHalfSide < offset.x && offset.x < cullingHalfSide &&
            -cullingHalfSide < offset.z && offset.z < cullingHalfSide;
 }
@@ -120,11 +118,11 @@ TreeBounds PlantGenerator::placedBox(const glm::mat4& model, glm::vec3 low, glm:
 }
 
 std::vector<int> PlantGenerator::drawnSlots(const glm::mat4& viewProjection,
-                                            glm::vec3 cameraPosition) const {
+                                            std::optional<glm::vec3> cullingCentre) const {
     const Frustum frustum(viewProjection);
     std::vector<int> drawn;
     for (size_t k = 0; k < slots.size(); ++k) {
-        if (!isVisible(plantModels[static_cast<size_t>(slots[k])], cameraPosition)) continue;
+        if (!isVisible(plantModels[static_cast<size_t>(slots[k])], cullingCentre)) continue;
         if (!frustum.mayShow(bounds[k].low, bounds[k].high)) continue;
         drawn.push_back(slots[k]);
     }
@@ -160,7 +158,7 @@ void PlantGenerator::draw(const glm::mat4& viewProjection, const std::vector<int
     glUniform1i(instancedLocation, 0);
 }
 
-void PlantGenerator::draw(const glm::mat4& viewProjection, glm::vec3 cameraPosition,
+void PlantGenerator::draw(const glm::mat4& viewProjection, std::optional<glm::vec3> cullingCentre,
                           GLint instancedLocation) {
-    draw(viewProjection, drawnSlots(viewProjection, cameraPosition), instancedLocation);
+    draw(viewProjection, drawnSlots(viewProjection, cullingCentre), instancedLocation);
 }

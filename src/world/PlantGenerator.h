@@ -3,6 +3,7 @@
 #include "world/Grass.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Terrain;
@@ -23,9 +24,9 @@ public:
     PlantGenerator& operator=(const PlantGenerator&) = delete;
 
     // The slots drawn for this view, ascending: the trees within the 14 by 14
-    // square around `cameraPosition` (all of them when its y is exactly -100)
-    // that may reach a pixel of `viewProjection`.
-    std::vector<int> drawnSlots(const glm::mat4& viewProjection, glm::vec3 cameraPosition) const;
+    // square around `cullingCentre` (at any distance without one) that may
+    // reach a pixel of `viewProjection`.
+    std::vector<int> drawnSlots(const glm::mat4& viewProjection, std::optional<glm::vec3> cullingCentre) const;
 
     // Orders `slots` nearest to `eye` first, so that trees behind nearer ones
     // fail the depth test before they are shaded. Only for opaque drawing:
@@ -36,14 +37,14 @@ public:
     // the program's boolean `instancedLocation` set while the trees are drawn.
     void draw(const glm::mat4& viewProjection, const std::vector<int>& slots,
               GLint instancedLocation);
-    void draw(const glm::mat4& viewProjection, glm::vec3 cameraPosition, GLint instancedLocation);
+    void draw(const glm::mat4& viewProjection, std::optional<glm::vec3> cullingCentre, GLint instancedLocation);
 
     // Which slots get a tree, drawn from the C library's rand() after srand(seed).
     static std::vector<bool> chooseSlots(const std::vector<glm::vec3>& vertices, int count,
                                          int seed, int threshold);
     // T * translate(p) * R with the angle of slot i, as a tree stands.
     static glm::mat4 treeModel(const glm::mat4& terrainModel, glm::vec3 vertex, int slot);
-    static bool isVisible(const glm::mat4& plantModel, glm::vec3 cameraPosition);
+    static bool isVisible(const glm::mat4& plantModel, std::optional<glm::vec3> cullingCentre);
     // The world box holding the mesh box (low, high) under `model`.
     static TreeBounds placedBox(const glm::mat4& model, glm::vec3 low, glm::vec3 high);
 

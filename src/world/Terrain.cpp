@@ -58,22 +58,9 @@ MeshData Terrain::buildMesh(const NoiseGenerator& noise, int columns, int rows) 
     return mesh;
 }
 
-Terrain::Terrain(const glm::mat4& model, const ShaderProgram* program, const NoiseGenerator& noise,
-                 int columns, int rows)
-    : SceneObject(model), columns(columns), rows(rows) {
-    MeshData mesh = buildMesh(noise, columns, rows);
-    vertices = std::move(mesh.positions);
-    normals = std::move(mesh.normals);
-    indices = std::move(mesh.indices);
-
-    vertexBuffer = uploadBuffer(GL_ARRAY_BUFFER, vertices);
-    indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    normalBuffer = uploadBuffer(GL_ARRAY_BUFFER, normals);
-    buildVertexArray(program, {{"position", vertexBuffer, 3}, {"normal", normalBuffer, 3}});
-    strips = buildStrips(vertices, columns, rows, cellsPerStrip);
-}
-
-void Terrain::draw() { drawIndexed(GL_TRIANGLES, GridMesh::drawnIndexCount(columns, rows)); }
+Terrain::Terrain(const ShaderProgram* program, const NoiseGenerator& noise, int columns, int rows)
+    : GridObject(program, buildMesh(noise, columns, rows), columns, rows),
+      strips(buildStrips(vertices, columns, rows, cellsPerStrip)) {}
 
 std::vector<TerrainStrip> Terrain::buildStrips(const std::vector<glm::vec3>& vertices, int columns,
                                                int rows, int cellsPerStrip) {

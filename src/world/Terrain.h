@@ -2,8 +2,8 @@
 
 #include "objects/IndexRanges.h"
 #include "objects/MeshData.h"
-#include "objects/SceneObject.h"
 #include "rules/NoiseGenerator.h"
+#include "world/GridObject.h"
 
 class Frustum;
 
@@ -17,13 +17,10 @@ struct TerrainStrip {
 
 // The landscape: a grid whose heights and normals come from the height
 // function. Built for all its cells, drawn for the first half of them.
-class Terrain : public SceneObject {
+class Terrain : public GridObject {
 public:
-    Terrain(const glm::mat4& model, const ShaderProgram* program, const NoiseGenerator& noise, int columns,
-            int rows);
+    Terrain(const ShaderProgram* program, const NoiseGenerator& noise, int columns, int rows);
 
-    void update(float) override {}
-    void draw() override;
     // Draws only the strips that may show in `frustum` (built from this
     // terrain's MVP), nearest to `eye` first: the same pixels as draw(), but
     // hidden ground fails the depth test before it is shaded.
@@ -38,11 +35,6 @@ public:
     static void collectVisible(const std::vector<TerrainStrip>& strips, const Frustum& frustum,
                                const glm::vec3& eye, IndexRanges& ranges);
 
-    std::vector<glm::vec3> vertices;
-    std::vector<glm::vec3> normals;
-    std::vector<GLuint> indices;
-    int columns;
-    int rows;
     std::vector<TerrainStrip> strips;
     IndexRanges visibleRanges;
 };

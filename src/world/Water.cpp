@@ -2,23 +2,8 @@
 
 #include "world/GridMesh.h"
 
-Water::Water(const glm::mat4& model, const ShaderProgram* program, int columns, int rows,
-             double level)
-    : SceneObject(model), level(level), columns(columns), rows(rows) {
-    MeshData mesh = buildMesh(columns, rows, level);
-    vertices = std::move(mesh.positions);
-    normals = std::move(mesh.normals);
-    indices = std::move(mesh.indices);
-
-    vertexBuffer = uploadBuffer(GL_ARRAY_BUFFER, vertices);
-    indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    normalBuffer = uploadBuffer(GL_ARRAY_BUFFER, normals);
-    buildVertexArray(program, {{"position", vertexBuffer, 3}, {"normal", normalBuffer, 3}});
-}
-
-void Water::draw() {
-    drawIndexed(GL_TRIANGLES, GridMesh::drawnIndexCount(columns, rows));
-}
+Water::Water(const ShaderProgram* program, int columns, int rows, double level)
+    : GridObject(program, buildMesh(columns, rows, level), columns, rows), level(level) {}
 
 MeshData Water::buildMesh(int columns, int rows, double level) {
     MeshData mesh;

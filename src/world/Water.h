@@ -1,17 +1,13 @@
 #pragma once
 
 #include "objects/MeshData.h"
-#include "objects/SceneObject.h"
+#include "world/GridObject.h"
 
-// The flat water surface at `level`, on the terrain's grid.
-class Water : public SceneObject {
+// The flat water surface at `level`, on the terrain's grid. The surface itself
+// never changes; its motion lives in the water shader.
+class Water : public GridObject {
 public:
-    Water(const glm::mat4& model, const ShaderProgram* program, int columns, int rows,
-          double level);
-
-    // The surface itself never changes; its motion lives in the water shader.
-    void update(float) override {}
-    void draw() override;
+    Water(const ShaderProgram* program, int columns, int rows, double level);
 
     static MeshData buildMesh(int columns, int rows, double level);
 
@@ -22,10 +18,5 @@ public:
         return next > 1.0f ? 0.0f : next;
     }
 
-    std::vector<glm::vec3> vertices;
-    std::vector<glm::vec3> normals;
     double level;
-    std::vector<GLuint> indices;
-    int columns;
-    int rows;
 };

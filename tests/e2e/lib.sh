@@ -53,6 +53,8 @@ GAME_STDIN=${GAME_STDIN:-fifo}
 GAME_FOLDER=${GAME_FOLDER:-$MIREHOLT_GAME_DIR}
 GAME_CWD=
 
+# Inside a command substitution or a pipeline, exit ends only the subshell, and
+# its caller would read an empty answer: fail then ends the test itself.
 fail() {
     echo "FAIL [$E2E_NAME]: $*" >&2
     local file
@@ -62,6 +64,7 @@ fail() {
             tail -n 20 "$file" >&2
         fi
     done
+    [ "$BASHPID" = "$E2E_SHELL" ] || kill -USR1 "$E2E_SHELL"
     exit 1
 }
 
@@ -84,6 +87,8 @@ e2e_cleanup() {
 }
 trap e2e_cleanup EXIT
 trap 'exit 130' INT TERM
+E2E_SHELL=$BASHPID
+trap 'exit 1' USR1
 
 # Starts an Xvfb on a display number it picks itself (-displayfd), so parallel
 # tests never race for the same display, and points DISPLAY at it. -noreset:
@@ -295,6 +300,11 @@ screenshot_now() {
     xwd -silent -id "$WID" | convert xwd:- "png:$1" || fail "screenshot $1 failed"
 }
 
+# is_number TEXT: TEXT is a count as compare prints it (1234, or 1.2e+06).
+is_number() {
+    [[ $1 =~ ^[0-9]+(\.[0-9]+)?(e\+?[0-9]+)?$ ]]
+}
+
 # changed_pixels A B [FUZZ [GEOMETRY]]: how many pixels of the two pictures
 # (of their region GEOMETRY, WxH+X+Y, if given) differ by more than FUZZ
 # (default 15%) of the colour range.
@@ -303,7 +313,14 @@ changed_pixels() {
     [ -n "${4:-}" ] && crop=(-crop "$4" +repage)
     convert "$1" "${crop[@]}" "$first" && convert "$2" "${crop[@]}" "$second" ||
         fail "cannot read $1 or $2"
-    compare -metric AE -fuzz "${3:-15%}" "$first" "$second" null: 2>&1 | cut -d' ' -f1
+    # compare finds a smaller picture inside a larger one and calls that no change.
+    local sizes
+    sizes=$(identify -format '%wx%h\n' "$first" "$second" | sort -u | wc -l)
+    [ "$sizes" = 1 ] || fail "$1 and $2 differ in size"
+    local counted
+    counted=$(compare -metric AE -fuzz "${3:-15%}" "$first" "$second" null: 2>&1 | cut -d' ' -f1)
+    is_number "$counted" || fail "cannot compare $1 with $2: $counted"
+    echo "$counted"
 }
 
 # changed_share A B [FUZZ [GEOMETRY]]: changed_pixels as a share (0 to 1) of
@@ -312,7 +329,28 @@ changed_share() {
     local changed pixels
     changed=$(changed_pixels "$@")
     pixels=$(convert "$E2E_WORK/changed-a.png" -format '%[fx:w*h]' info:)
+    is_number "$pixels" && ((pixels > 0)) || fail "no pixels to compare in $1"
     awk -v changed="$changed" -v pixels="$pixels" 'BEGIN { printf "%.5f\n", changed / pixels }'
+}
+
+# most_changed_in_flight BEFORE: right after a click, dumps the window as fast
+# as it can for a second (and two frames at least) and prints the most pixels
+# of any dump that differ from BEFORE by 20 %. Looking at the sky, a thrown
+# spear stands out within its first two units: more than 50 pixels.
+most_changed_in_flight() {
+    local before=$1 first_frame clicked dumps=0 most=0 changed i
+    first_frame=$(frames)
+    clicked=${EPOCHREALTIME/./}
+    while (((${EPOCHREALTIME/./} - clicked < 1000000 || $(frames) < first_frame + 2) && dumps < 100)); do
+        xwd -silent -id "$WID" >"$E2E_WORK/flight$dumps.xwd" || fail "window dump failed"
+        dumps=$((dumps + 1))
+    done
+    for ((i = 0; i < dumps; i++)); do
+        convert "xwd:$E2E_WORK/flight$i.xwd" "png:$E2E_WORK/flight$i.png"
+        changed=$(changed_pixels "$before" "$E2E_WORK/flight$i.png" 20%)
+        ((changed > most)) && most=$changed
+    done
+    echo "$most"
 }
 
 # pixel FILE X Y: prints the pixel's colour as RRGGBB.

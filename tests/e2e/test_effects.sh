@@ -2,9 +2,10 @@
 # Effects in the recorded sound, with the ambience left out of the game folder
 # so that each burst in the capture is an effect: a stretch without a throw is
 # silent, a thrown spear is one burst, and with the sound switched off (F1) a
-# throw is heard no more. God mode keeps the animals from hurting (and so
-# growling at) the player, and the run ends long before they could reach the
-# resting spear.
+# throw is heard no more, though the spear is seen to fly. God mode keeps the
+# animals from hurting (and so growling at) the player, and the run ends long
+# before they could reach the resting spear. The view is turned up at the sky,
+# where a spear in flight stands out and the animals stay out of the picture.
 source "$(dirname "$0")/lib.sh"
 
 folder=$E2E_WORK/mireholt
@@ -21,19 +22,25 @@ captured_frame() {
 }
 
 GAME_FOLDER=$folder
-GAME_ENV=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$capture")
-start_playing
+GAME_ENV=(SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$capture" MIREHOLT_REPORT_PARTICLES=1)
+start_playing 640 480 0
+turn_view 0 -220
 quiet_from=$(captured_frame)
 sleep 1.5
 thrown_at=$(captured_frame)
 xdotool click --window "$WID" 1
-sleep 1.5
+# Long enough for the first spear to leave the picture.
+sleep 3
 send_key F1
 wait_for_line "$GAME_OUT" "[sound deactivated]" 30 || fail "F1 not reported"
 muted_at=$(captured_frame)
-# More than the throw's cool-down after the first.
+before="$E2E_WORK/before-muted-throw.png"
+screenshot "$before"
 xdotool click --window "$WID" 1
-sleep 1.5
+seen=$(most_changed_in_flight "$before")
+log "the muted click: at most $seen pixels changed"
+((seen > 50)) || fail "the muted click threw no spear ($seen pixels changed)"
+sleep 1
 quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE after Escape"
 assert_no_mesa_errors
 

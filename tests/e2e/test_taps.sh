@@ -24,24 +24,9 @@ wait_frames 3 90
 before="$E2E_WORK/before.png"
 screenshot "$before"
 
-# Window dumps as fast as they come for the spear's first second of flight
-# (and two frames at least), converted afterwards: within about two units the
-# spear stands out against the sky.
 xdotool mousedown 1 mouseup 1
-first_frame=$(frames)
-clicked=${EPOCHREALTIME/./}
-dumps=0
-while (((${EPOCHREALTIME/./} - clicked < 1000000 || $(frames) < first_frame + 2) && dumps < 100)); do
-    xwd -silent -id "$WID" >"$E2E_WORK/flight$dumps.xwd" || fail "window dump failed"
-    dumps=$((dumps + 1))
-done
-most=0
-for ((i = 0; i < dumps; i++)); do
-    convert "xwd:$E2E_WORK/flight$i.xwd" "png:$E2E_WORK/flight$i.png"
-    changed=$(changed_pixels "$before" "$E2E_WORK/flight$i.png" 20%)
-    ((changed > most)) && most=$changed
-done
-log "a quick click: at most $most pixels changed in $dumps dumps"
+most=$(most_changed_in_flight "$before")
+log "a quick click: at most $most pixels changed"
 ((most > 50)) || fail "no spear in flight after a quick click ($most pixels changed)"
 
 # Three seconds later the spear is 6 units away and the view is as before;

@@ -1,34 +1,31 @@
 #!/usr/bin/env bash
 # Every function key with a switch reports it on standard output, in order, in
-# both directions; the function keys without one say nothing. The keys and
-# their lines come from the game's own table. The same words show in the
+# both directions; the function keys without one say nothing. The same words show in the
 # window for a short while: readable just after a press, gone a few seconds on.
 source "$(dirname "$0")/lib.sh"
 
-readonly toggle_table=$MIREHOLT_BUILD_DIR/tests/toggle_table
-[ -x "$toggle_table" ] || fail "$toggle_table is not built"
-
-# One line a key: NAME, the line of its first press, the line of its second.
+# One row a key: its name, the line of its first press, the line of its second,
+# as a fresh game (no remembered switches) writes them.
+table=(
+    "F1|[sound deactivated]|[sound activated]"
+    "F2|[fps count activated]|[fps count deactivated]"
+    "F3|[wireframe mode activated]|[wireframe mode deactivated]"
+    "F4|[sampling quality set to nearest neighbour]|[sampling quality set to bilinear]"
+    "F5|[render scale set to full resolution]|[render scale set to automatic]"
+    "F6|[god mode activated]|[god mode deactivated]"
+    "F7|[shadow mapping deactivated]|[shadow mapping activated]"
+    "F8|[Culling deactivated]|[Culling activated]"
+    "F9|[transparency activated]|[transparency deactivated]"
+)
+readonly silent=(F10 F11 F12)
 keys=() first=() second=()
-while IFS=$'\t' read -r key first_line second_line; do
+for row in "${table[@]}"; do
+    IFS='|' read -r key first_line second_line <<<"$row"
     keys+=("$key")
     first+=("$first_line")
     second+=("$second_line")
-done < <("$toggle_table")
-[ "${#keys[@]}" -gt 0 ] || fail "the toggle table is empty"
-
-god=-1 shadows=-1
-for i in "${!keys[@]}"; do
-    [ "${first[$i]}" = "[god mode activated]" ] && god=$i
-    [ "${first[$i]}" = "[shadow mapping deactivated]" ] && shadows=$i
 done
-[ "$god" -ge 0 ] || fail "no key switches god mode on"
-[ "$shadows" -ge 0 ] || fail "no key switches shadow mapping off"
-
-silent=()
-for n in $(seq 1 12); do
-    [[ " ${keys[*]} " == *" F$n "* ]] || silent+=("F$n")
-done
+readonly god=5 shadows=6
 
 start_game
 wait_window 60

@@ -36,9 +36,22 @@ expect_start_picture() {
     awk -v c="$changed" 'BEGIN { exit !(c < 0.1) }' || fail "$1: not the start's picture ($changed changed)"
 }
 
+# expect_scene FILE: the start's view, grass below and some pale sky above, as
+# opposed to a black, a sky-only or a one-colour frame that every later picture
+# could match.
+expect_scene() {
+    local ground sky
+    ground=$(convert "$1" -gravity south -crop 100%x25%+0+0 +repage -format '%[fx:mean.g - mean.b]' info:)
+    sky=$(convert "$1" -fx 'r > 0.85 && g > 0.85 && b > 0.9' -format '%[fx:mean]' info:)
+    log "start picture: ground green by $ground, sky share $sky"
+    awk -v ground="$ground" -v sky="$sky" 'BEGIN { exit !(ground > 0.1 && sky > 0.05 && sky < 0.6) }' ||
+        fail "the start picture shows no scene (ground green by $ground, sky share $sky)"
+}
+
 start_playing "$window_width" "$window_height" 0
 start_pose=$(player_pose)
 screenshot "$E2E_WORK/start.png"
+expect_scene "$E2E_WORK/start.png"
 
 xdotool windowsize "$WID" 1 1
 wait_frames 5
@@ -57,13 +70,16 @@ wait_frames 5
 expect_start_picture restored
 log "unmapped and mapped again"
 
+wait_frames 1
+lines_before_stop=$(wc -l <"$GAME_OUT")
 kill -STOP "$GAME_PID"
 sleep 5
 kill -CONT "$GAME_PID"
 wait_frames 5
-# One frame took the whole stop: its rate is below a quarter frame per second.
-awk '/^fps: /{ if ($2 < 0.25) found = 1 } END { exit !found }' "$GAME_OUT" ||
-    fail "no frame of several seconds was measured"
+# One frame after the stop took the whole stop: its rate is below a quarter
+# frame per second.
+tail -n +"$((lines_before_stop + 1))" "$GAME_OUT" | awk '/^fps: /{ if ($2 < 0.25) found = 1 } END { exit !found }' ||
+    fail "no frame of several seconds was measured after the stop"
 expect_start_picture after-stop
 
 "$send_close_request" "$WID" || fail "could not send the close request"

@@ -32,7 +32,6 @@ protected:
     void TearDown() override {
         fs::current_path(gameFolder);
         fs::remove_all(copy.parent_path());
-        glDisable(GL_RASTERIZER_DISCARD);
         glUseProgram(0);
         GlTest::TearDown();
     }
@@ -46,11 +45,11 @@ protected:
         fire.setMatrices(&projection, glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, -1.0f),
                          glm::vec3(0.0f, 1.0f, 0.0f));
         fire.updateParticles(0.016f);
-        // The scene pass also sets the sampler at samplerLocation, on the program
+        // The scene pass also sets the sampler at fire.at.sampler, on the program
         // then current; a left-out fire's -1 there is ignored by GL.
         if (fire.initialized) {
             glUseProgram(fire.renderProgram->program);
-            glUniform1i(fire.samplerLocation, 0);
+            glUniform1i(fire.at.sampler, 0);
         }
         fire.renderParticles();
     }
@@ -70,7 +69,7 @@ TEST_P(FireLeftOut, WithAStageMissingNothingIsBuiltOrDrawn) {
     EXPECT_FALSE(fire.initialized);
     EXPECT_EQ(fire.updateProgram, nullptr);
     EXPECT_EQ(fire.renderProgram, nullptr);
-    EXPECT_EQ(fire.samplerLocation, -1);
+    EXPECT_EQ(fire.at.sampler, -1);
     for (int frame = 0; frame < 3; ++frame) renderOnce(fire);
     EXPECT_EQ(fire.count(), 0);
 }

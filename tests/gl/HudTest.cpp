@@ -63,7 +63,7 @@ protected:
     void SetUp() override {
         Hud::SetUp();
         program = makeShaderPair("statusBar");
-        bar = std::make_unique<StatusBar>(glm::mat4(1.0f), program.get());
+        bar = std::make_unique<StatusBar>(program.get());
     }
 
     // Draws the bar over a grey scene and returns the screen.
@@ -120,7 +120,7 @@ TEST_F(HealthBar, IsEmptyAtZeroHealthWithTheFrameStillShown) {
 }
 
 TEST_F(HealthBar, DestructorReleasesEveryBuffer) {
-    auto doomed = std::make_unique<StatusBar>(glm::mat4(1.0f), program.get());
+    auto doomed = std::make_unique<StatusBar>(program.get());
     const std::array<GLuint, 4> names = {doomed->vertexBuffer, doomed->indexBuffer,
                                          doomed->colorBuffer, doomed->vao};
     doomed.reset();

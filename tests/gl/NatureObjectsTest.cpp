@@ -68,7 +68,7 @@ protected:
 
 TEST_F(NatureObjects, WaterUploadsItsGridAndDrawsHalfOfIt) {
     const auto program = makeWaterShader();
-    Water water(identity, program.get(), scene::gridColumns, scene::gridRows, scene::waterLevel);
+    Water water(program.get(), scene::gridColumns, scene::gridRows, scene::waterLevel);
     EXPECT_EQ(bufferSize(water.vertexBuffer), 33153 * 12);
     EXPECT_EQ(bufferSize(water.normalBuffer), 33153 * 12);
     EXPECT_EQ(bufferSize(water.indexBuffer), 128 * 256 * 24);
@@ -83,23 +83,9 @@ TEST_F(NatureObjects, WaterUploadsItsGridAndDrawsHalfOfIt) {
     EXPECT_EQ(boundVao, 0);
 }
 
-TEST_F(NatureObjects, WaterUpdateChangesNothing) {
-    Water water(identity, nullptr, 8, 16, -0.8);
-    const auto positions = bufferContents<glm::vec3>(water.vertexBuffer);
-    const auto normals = bufferContents<glm::vec3>(water.normalBuffer);
-    const GLuint buffers[] = {water.vao, water.vertexBuffer, water.normalBuffer, water.indexBuffer};
-    for (float seconds : {0.0f, 0.016f, 40.0f, -1.0f}) water.update(seconds);
-    EXPECT_EQ(water.model, identity);
-    EXPECT_EQ(bufferContents<glm::vec3>(water.vertexBuffer), positions);
-    EXPECT_EQ(bufferContents<glm::vec3>(water.normalBuffer), normals);
-    const GLuint after[] = {water.vao, water.vertexBuffer, water.normalBuffer, water.indexBuffer};
-    EXPECT_TRUE(std::equal(std::begin(buffers), std::end(buffers), std::begin(after)));
-    for (glm::vec3 p : positions) ASSERT_EQ(p.y, -0.8f);
-}
-
-TEST_F(NatureObjects, GrassIsFourQuadsTurnedByUpdate) {
+TEST_F(NatureObjects, GrassIsFourQuads) {
     const auto program = makeBasicShader();
-    Grass plant(identity, program.get());
+    Grass plant(program.get());
     EXPECT_EQ(bufferSize(plant.vertexBuffer), 192);
     EXPECT_EQ(bufferSize(plant.indexBuffer), 96);
     EXPECT_EQ(bufferSize(plant.uvBuffer), 128);
@@ -107,11 +93,6 @@ TEST_F(NatureObjects, GrassIsFourQuadsTurnedByUpdate) {
     EXPECT_EQ(enabledAttribute(plant.vao, *program, "uv"), GL_TRUE);
     glUseProgram(program->program);
     EXPECT_EQ(trianglesDrawn([&] { plant.draw(); }), 8u);
-
-    plant.update(0.5f);
-    const glm::mat4 turned = glm::rotate(identity, 0.5f, glm::vec3(0, 1, 0));
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) EXPECT_FLOAT_EQ(plant.model[c][r], turned[c][r]);
 }
 
 class Forest : public NatureObjects {
@@ -119,7 +100,7 @@ protected:
     static void SetUpTestSuite() {
         glfwMakeContextCurrent(GlContext::window());
         program = makeBasicShader().release();
-        terrain = new Terrain(identity, program, NoiseGenerator(), scene::gridColumns, scene::gridRows);
+        terrain = new Terrain(program, NoiseGenerator(), scene::gridColumns, scene::gridRows);
         trees = new PlantGenerator(terrain, program, 5, 9);
     }
     static void TearDownTestSuite() {
@@ -137,7 +118,7 @@ protected:
     }
 
     // A view holding the whole landscape, so that only the square culls.
-    static GLuint trianglesAround(glm::vec3 camera) {
+    static GLuint trianglesAround(std::optional<glm::vec3> camera) {
         glUseProgram(program->program);
         const glm::mat4 wholeLandscape = glm::scale(identity, glm::vec3(0.01f));
         return trianglesDrawn([&] {
@@ -269,8 +250,8 @@ TEST_F(Forest, DrawsOnlyTheTreesInTheSquareAroundTheCamera) {
     EXPECT_EQ(trianglesAround(glm::vec3(100.0f, 0.0f, 100.0f)), 0u);
 }
 
-TEST_F(Forest, CameraAtMinus100DrawsEveryTree) {
-    EXPECT_EQ(trianglesAround(glm::vec3(0.0f, -100.0f, 0.0f)), 8u * 1292u);
+TEST_F(Forest, NoCullingCentreDrawsEveryTree) {
+    EXPECT_EQ(trianglesAround(std::nullopt), 8u * 1292u);
 }
 
 TEST_F(NatureObjects, BirdRewritesOnlyItsWingTips) {

@@ -63,12 +63,10 @@ void expectNewborn(const ParticleRecord& ember) {
     }
 }
 
-// Leaves the shared context as other tests expect it: the update keeps
-// rasterisation off until someone draws.
+// Leaves the shared context as other tests expect it.
 class ParticleSystemTest : public GlTest {
 protected:
     void TearDown() override {
-        glDisable(GL_RASTERIZER_DISCARD);
         glUseProgram(0);
         glBindVertexArray(0);
         GlTest::TearDown();
@@ -103,11 +101,11 @@ TEST_F(ParticleSystemTest, InitBuildsBothProgramsAndStartsFromTheGenerator) {
     EXPECT_EQ(programParameter(fire.renderProgram->program, GL_ATTACHED_SHADERS), 3);
     // Every uniform the steps set is found, once, by the name the shaders use.
     for (const GLint location :
-         {fire.timePassedLocation, fire.genPositionLocation, fire.genVelocityMinLocation,
-          fire.genVelocityRangeLocation, fire.genColorLocation, fire.genGravityVectorLocation,
-          fire.genLifeMinLocation, fire.genLifeRangeLocation, fire.genSizeLocation,
-          fire.numToGenerateLocation, fire.randomSeedLocation, fire.projectionLocation,
-          fire.viewLocation, fire.quad1Location, fire.quad2Location, fire.samplerLocation})
+         {fire.at.timePassed, fire.at.genPosition, fire.at.genVelocityMin,
+          fire.at.genVelocityRange, fire.at.genColor, fire.at.genGravityVector,
+          fire.at.genLifeMin, fire.at.genLifeRange, fire.at.genSize,
+          fire.at.numToGenerate, fire.at.randomSeed, fire.at.projection,
+          fire.at.view, fire.at.quad1, fire.at.quad2, fire.at.sampler})
         EXPECT_GE(location, 0);
     EXPECT_EQ(fire.count(), 1);
     EXPECT_EQ(fire.currentReadBuffer, 0);
@@ -256,9 +254,7 @@ TEST_F(ParticleSystemTest, OneSecondAtAnyFrameRateLeavesAFireOfTheSameSize) {
             else
                 burning.advance(frame);
         }
-        const int count = burning.count();
-        glDisable(GL_RASTERIZER_DISCARD);
-        return count;
+        return burning.count();
     };
     const int sixtyAsItWas = secondAt(60, true);
     // Every ember born in the last 0.8 s of particle time is still alive.
@@ -343,8 +339,6 @@ protected:
 
     // The camera stands 1 unit in front of the fire and looks at `centre`.
     void renderFrame(glm::vec3 centre = firePlace) {
-        // Rasterisation is still off after an update, and a clear would be discarded too.
-        glDisable(GL_RASTERIZER_DISCARD);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         const glm::mat4 projection = glm::perspective(0.8f, 1.0f, 0.1f, 10.0f);

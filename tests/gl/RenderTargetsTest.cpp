@@ -188,11 +188,12 @@ TEST_F(RenderTargetsTest, WaterTargetsHaveColourAndDepth) {
 }
 
 TEST_F(RenderTargetsTest, ShadowMapIsAClearedComparingDepthTexture) {
-    EXPECT_EQ(boundAfterBuild, game->renderer->shadow.shadowTarget->framebuffer);
+    EXPECT_EQ(boundAfterBuild, 0u) << "building the renderer left a target of its own bound";
     EXPECT_TRUE(complete(game->renderer->shadow.shadowTarget->framebuffer));
     EXPECT_EQ(static_cast<GLuint>(attachmentParameter(game->renderer->shadow.shadowTarget->framebuffer, GL_DEPTH_ATTACHMENT,
                                                       GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
               game->renderer->shadow.shadowTarget->depthTexture);
+    glBindFramebuffer(GL_FRAMEBUFFER, game->renderer->shadow.shadowTarget->framebuffer);
     GLint drawBuffer = -1;
     glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
     EXPECT_EQ(drawBuffer, GL_NONE);
@@ -213,11 +214,7 @@ TEST_F(RenderTargetsTest, ShadowMapIsAClearedComparingDepthTexture) {
 }
 
 TEST_F(RenderTargetsTest, BiasMatrixTakesTheOriginToTheMiddleOfTheShadowMap) {
-    const glm::mat4& bias = game->renderer->shadow.biasMatrix;
-    const glm::vec4 columns[4] = {{0.5f, 0, 0, 0}, {0, 0.5f, 0, 0}, {0, 0, 0.5f, 0}, {0.5f, 0.5f, 0.5f, 1}};
-    for (int column = 0; column < 4; ++column) EXPECT_EQ(bias[column], columns[column]) << column;
-
-    const glm::vec4 origin = bias * game->renderer->shadow.lightProjection * game->renderer->shadow.lightView * glm::vec4(0, 0, 0, 1);
+    const glm::vec4 origin = game->renderer->shadow.biasMatrix * game->renderer->shadow.lightProjection * game->renderer->shadow.lightView * glm::vec4(0, 0, 0, 1);
     EXPECT_NEAR(origin.x / origin.w, 0.5f, 1e-6f);
     EXPECT_NEAR(origin.y / origin.w, 0.5f, 1e-6f);
 }

@@ -100,7 +100,7 @@ TEST_F(ShadowPass, CullingKeepsOnlyTheTreesAroundThePlayer) {
     EXPECT_GT(nearStart, 0);
     EXPECT_LT(nearStart, wholeForest);
     EXPECT_EQ(farFromAll, 0);
-    // Culling off hands the trees a camera at y = -100, wherever the player is.
+    // Culling off draws every tree, wherever the player is.
     game->controls.cullingEnabled = false;
     EXPECT_EQ(castTexels(renderMap()), wholeForest);
 }

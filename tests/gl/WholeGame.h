@@ -24,8 +24,6 @@ protected:
         game->window = GlContext::window();
         game->buildRenderer();
         game->camera = Camera::of(game->world.player, game->width, game->height, game->camera);
-        // World assembly leaves its last render target bound.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, game->width, game->height);
     }
 

@@ -10,8 +10,7 @@ class TestQuad : public SceneObject {
 public:
     // Corners counter-clockwise; one normal for all four.
     TestQuad(const ShaderProgram* program, const std::vector<glm::vec3>& corners,
-             const glm::vec3& normal = glm::vec3(0.0f, 1.0f, 0.0f))
-        : SceneObject(glm::mat4(1.0f)) {
+             const glm::vec3& normal = glm::vec3(0.0f, 1.0f, 0.0f)) {
         const std::vector<glm::vec3> normals(4, normal);
         const std::vector<glm::vec2> uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         const std::vector<GLuint> indices = {0, 1, 2, 0, 2, 3};
@@ -30,6 +29,5 @@ public:
         return {{-1, y, 1}, {1, y, 1}, {1, y, -1}, {-1, y, -1}};
     }
 
-    void update(float) override {}
     void draw() override { drawIndexed(GL_TRIANGLES, 6); }
 };

@@ -154,24 +154,23 @@ TEST(PlantGeneratorTreeModel, PlacedBoxHoldsEveryVertexOfTheTree) {
 struct VisibilityCase {
     const char* what;
     glm::vec3 tree;
-    glm::vec3 camera;
+    std::optional<glm::vec3> camera;
     bool visible;
 };
 
-TEST(PlantGeneratorCulling, StrictSquareOfSide14AndTheDrawAllHeight) {
+TEST(PlantGeneratorCulling, StrictSquareOfSide14OrAllWithoutACentre) {
     const float inside = std::nextafter(7.0f, 0.0f);
     const VisibilityCase cases[] = {
-        {"at the camera", {10, 0, 10}, {10, 0.5f, 10}, true},
-        {"x exactly 7 away", {17, 0, 10}, {10, 0, 10}, false},
-        {"x exactly -7 away", {3, 0, 10}, {10, 0, 10}, false},
-        {"z exactly 7 away", {10, 0, 17}, {10, 0, 10}, false},
-        {"z exactly -7 away", {10, 0, 3}, {10, 0, 10}, false},
-        {"just inside on x and z", {inside, 0, -inside}, {0, 0, 0}, true},
-        {"corner of the square", {6.5f, 0, 6.5f}, {0, 0, 0}, true},
-        {"height does not matter", {10, 50, 10}, {10, -20, 10}, true},
-        {"far away, culling off", {25, 0, 25}, {0, -100, 0}, true},
-        {"far away, camera near -100", {25, 0, 25}, {0, -100.001f, 0}, false},
-        {"far away, culling off at any x, z", {25, 0, 25}, {-60, -100, 80}, true},
+        {"at the camera", {10, 0, 10}, glm::vec3{10, 0.5f, 10}, true},
+        {"x exactly 7 away", {17, 0, 10}, glm::vec3{10, 0, 10}, false},
+        {"x exactly -7 away", {3, 0, 10}, glm::vec3{10, 0, 10}, false},
+        {"z exactly 7 away", {10, 0, 17}, glm::vec3{10, 0, 10}, false},
+        {"z exactly -7 away", {10, 0, 3}, glm::vec3{10, 0, 10}, false},
+        {"just inside on x and z", {inside, 0, -inside}, glm::vec3{0, 0, 0}, true},
+        {"corner of the square", {6.5f, 0, 6.5f}, glm::vec3{0, 0, 0}, true},
+        {"height does not matter", {10, 50, 10}, glm::vec3{10, -20, 10}, true},
+        {"far away", {25, 0, 25}, glm::vec3{0, -100, 0}, false},
+        {"far away, culling off", {25, 0, 25}, std::nullopt, true},
     };
     for (const VisibilityCase& c : cases) {
         const glm::mat4 model = glm::translate(glm::mat4(1.0f), c.tree);

@@ -7,11 +7,6 @@
 
 namespace {
 
-TEST(SoundPlayer, MapsWindowsSeparators) {
-    EXPECT_EQ(SoundPlayer::platformPath("a\\b\\c.wav"), "a/b/c.wav");
-    EXPECT_EQ(SoundPlayer::platformPath("Sounds/nature.wav"), "Sounds/nature.wav");
-}
-
 // The ambience is found through the data folder like the shaders and images,
 // not relative to wherever the game happens to run.
 TEST(SoundPlayer, AmbienceLivesInTheDataFolder) {

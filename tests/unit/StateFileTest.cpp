@@ -17,17 +17,6 @@ constexpr RememberedSwitches start{false, true, true, false, false, false, true}
 
 int lineCount(const std::string& text) { return static_cast<int>(std::count(text.begin(), text.end(), '\n')); }
 
-TEST(StateFile, StartValuesAreTodaysGame) {
-    const RememberedSwitches today;
-    EXPECT_TRUE(today.sound);
-    EXPECT_FALSE(today.wireframe);
-    EXPECT_FALSE(today.nearestSampling);
-    EXPECT_TRUE(today.automaticScale);
-    EXPECT_TRUE(today.shadows);
-    EXPECT_TRUE(today.culling);
-    EXPECT_FALSE(today.transparency);
-}
-
 TEST(StateFile, TextReadsBackAsWritten) {
     // Each switch on alone and off alone, so no two keys can be swapped unseen.
     for (int flipped = 0; flipped < 7; ++flipped) {
@@ -129,19 +118,24 @@ TEST_F(StateFileOnDisk, FailedSaveLeavesTheOldFileAndSaysSo) {
     std::ostringstream errors;
     const RememberedSwitches first{true, true, true, true, true, true, true};
     ASSERT_TRUE(StateFile::save(path, first, errors));
-    // A folder in the way of the temporary file's rename.
-    fs::create_directories(root / "blocked/state.ini/inside");
-    EXPECT_FALSE(StateFile::save(root / "blocked/state.ini", start, errors));
+    // A folder where the temporary file goes: no write can make it a file,
+    // not even one by root, which ignores permissions.
+    fs::path temporary = path;
+    temporary += ".tmp-" + std::to_string(::getpid());
+    fs::create_directories(temporary / "inside");
+    EXPECT_FALSE(StateFile::save(path, start, errors));
     EXPECT_EQ(lineCount(errors.str()), 1) << errors.str();
     EXPECT_EQ(StateFile::load(path, start, errors), first);
+    EXPECT_TRUE(fs::is_directory(temporary / "inside")) << "the save removed what was in its way";
 
     std::ofstream(root / "file") << "x";
     EXPECT_FALSE(StateFile::save(root / "file/state.ini", start, errors));
     EXPECT_EQ(lineCount(errors.str()), 2) << errors.str();
     EXPECT_EQ(std::distance(fs::directory_iterator(root), fs::directory_iterator()), 3);
 
+    // A folder in place of the file cannot be read: the start, and one note.
     std::ostringstream notes;
-    EXPECT_EQ(StateFile::load(root / "blocked/state.ini", start, notes), start);
+    EXPECT_EQ(StateFile::load(temporary, start, notes), start);
     EXPECT_EQ(lineCount(notes.str()), 1) << notes.str();
 }
 

@@ -140,7 +140,7 @@ TEST_F(WorldRules, EveryTouchingAnimalDrainsHalfTheHealthPerSecond) {
 TEST_F(WorldRules, GodModeNeverLosesHealth) {
     const glm::vec3 here = settledAnimalPosition(5.0f, 5.0f);
     world.player.position = here;
-    for (std::size_t i = 0; i < 4; ++i) standStill(i, here);
+    for (std::size_t i = 0; i < world.animals.size(); ++i) standStill(i, here);
     for (int frame = 0; frame < 10; ++frame) EXPECT_TRUE(step(0.5f, flying()).empty()) << "frame " << frame;
     EXPECT_EQ(world.player.health, 1.0f);
 }
@@ -258,7 +258,7 @@ TEST_F(WorldRules, ANewRoundRestoresEveryPartOfTheRoundButTheBird) {
 
 TEST_F(WorldRules, StepMovesTheAnimalsTheBirdAndAThrownSpearOnly) {
     world.player.position = {8.0f, 1.0f, 11.0f};
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < world.animals.size(); ++i) {
         world.animals[i].place = {12.0f + static_cast<float>(i), 0.0f, 11.0f};
         world.animals[i].speed = World::animalBaseSpeed;
     }
@@ -273,7 +273,7 @@ TEST_F(WorldRules, StepMovesTheAnimalsTheBirdAndAThrownSpearOnly) {
     step(0.1f);
     EXPECT_EQ(world.spear.place(), spearAside + glm::vec3(0.2f, 0.0f, 0.0f));
     EXPECT_NE(world.bird.pose, birdBefore);
-    for (std::size_t i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < world.animals.size(); ++i)
         EXPECT_LT(world.animals[i].place.x, 12.0f + static_cast<float>(i)) << "animal " << i + 1;
 }
 
@@ -305,7 +305,7 @@ TEST_F(WorldRules, KilledAnimalComesBackAtItsSpawnPointInTheSameFrame) {
 
     ASSERT_EQ(events.size(), 8u);
     expectHitsTakeTenAndKillsFollowTheirHit(events);
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < world.animals.size(); ++i) {
         SCOPED_TRACE(::testing::Message() << "animal " << i + 1);
         const Creature& animal = world.animals[i];
         EXPECT_EQ(animal.place, spawnGround(i));
