@@ -4,6 +4,7 @@
 #include "app/EffectTable.h"
 #include "app/FrameRest.h"
 #include "app/MouseLook.h"
+#include "app/RawMotionWatch.h"
 #include "app/Settings.h"
 #include "render/RenderScale.h"
 #include "renderer/Renderer.h"
@@ -16,6 +17,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 // What the camera reads from the window each frame; gathered at the GLFW edge
 // so the rules themselves are plain code. Escape and the throw click are not
@@ -60,6 +63,7 @@ public:
     // window system, so every GL object goes while its context still exists.
     void run();
     void initWindow();
+    GLFWwindow* createWindow();
     // Builds the renderer for the current context and starts the ambience.
     void buildRenderer();
     void mainLoop();
@@ -68,6 +72,11 @@ public:
     void renderFrame(const CameraInput& input);
 
     CameraInput pollCameraInput();
+    // Automatic raw motion: leaves it for the cursor's motion once a move of
+    // the pointer went by without any, and turns by that move too.
+    void watchRawMotion(CameraInput& input);
+    // A line on the console and the same words on screen for two seconds.
+    void say(const std::string& line);
     // Takes the frame's window reading and latched clicks: quits on Escape
     // or a close request, turns the cursor's motion into a turn.
     PlayerControls takeControls(const CameraInput& input);
@@ -100,15 +109,31 @@ public:
     // What the function keys set off besides their flag.
     static void applySound(Game& game);
     static void applySampling(Game& game);
+    static void applyFullscreen(Game& game);
+    // Fills the monitor the window is on at that monitor's mode, or gives the
+    // window back the size and place it had.
+    void showFullscreen(bool full);
 
     GLFWwindow* window = nullptr;
     int width = 1280;
     int height = 720;
-    bool fullscreen = false;
+    // Where the window was before it filled the screen; none when it started so.
+    struct WindowPlace {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<WindowPlace> windowedPlace;
 
     Settings settings;
     Controls controls;
     MouseLook look;
+    RawMotionWatch rawWatch;
+    bool watchingRawMotion = false;
+    // The pointer's travel raw motion missed, added to the cursor from then on.
+    double missedX = 0.0;
+    double missedY = 0.0;
     EffectTable effects;
     World world;
     Camera camera;

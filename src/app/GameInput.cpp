@@ -20,7 +20,9 @@ Game* gameOf(GLFWwindow* window) {
 
 }  // namespace
 
-void Game::keyCallback(GLFWwindow* window, int key, int, int action, int) {
+void Game::keyCallback(GLFWwindow* window, int key, int, int action, int mods) {
+    // Alt+Enter is the other habit for full screen: the same switch as F11.
+    if (key == GLFW_KEY_ENTER && (mods & GLFW_MOD_ALT) != 0) key = GLFW_KEY_F11;
     if (Game* game = gameOf(window)) game->onKey(key, action);
 }
 
@@ -38,6 +40,7 @@ void Game::onFocus(bool focused) {
     windowState.focused = focused;
     windowState.everFocused = windowState.everFocused || focused;
     if (focused) look.forget();
+    rawWatch.forget();
 }
 
 void Game::onKey(int key, int action) {
@@ -49,12 +52,15 @@ void Game::onKey(int key, int action) {
     std::ostringstream message;
     const Toggle* toggle = ToggleKeys::toggle(key, action, controls, message);
     if (toggle == nullptr) return;
-    // The console line as it always was, and the same words on screen.
     std::string line = message.str();
-    std::cout << line << std::flush;
     if (!line.empty() && line.back() == '\n') line.pop_back();
-    if (renderer) renderer->feedback->message(line, controls.frameTime);
+    say(line);
     if (toggle->effect != nullptr) toggle->effect(*this);
+}
+
+void Game::say(const std::string& line) {
+    std::cout << line << std::endl;
+    if (renderer) renderer->feedback->message(line, controls.frameTime);
 }
 
 void Game::onMouseButton(int button, int action) {
@@ -81,6 +87,9 @@ CameraInput Game::pollCameraInput() {
     input.left = glfwGetKey(window, GLFW_KEY_A) == GLFW_PRESS;
     glfwGetWindowSize(window, &input.windowWidth, &input.windowHeight);
     glfwGetCursorPos(window, &input.cursorX, &input.cursorY);
+    watchRawMotion(input);
+    input.cursorX += missedX;
+    input.cursorY += missedY;
     // Read last: a window destroyed from outside shows first as a failed read
     // above, and the size read then is garbage.
     input.closeRequested = glfwWindowShouldClose(window) != 0;

@@ -16,6 +16,16 @@ bool windowSizeCanBeMade(int width, int height) {
 
 }  // namespace
 
+// Full screen takes the monitor's own mode, as F11 does: no mode change.
+GLFWwindow* Game::createWindow() {
+    GLFWmonitor* monitor = controls.fullscreen ? glfwGetPrimaryMonitor() : nullptr;
+    const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+    if (mode == nullptr) return glfwCreateWindow(width, height, "mireholt", monitor, nullptr);
+    // Leaving full screen gives the size asked for, at the monitor's corner.
+    windowedPlace = WindowPlace{0, 0, width, height};
+    return glfwCreateWindow(mode->width, mode->height, "mireholt", monitor, nullptr);
+}
+
 void Game::run() {
     initWindow();
     mainLoop();
@@ -35,8 +45,7 @@ void Game::initWindow() {
     glfwWindowHint(GLFW_STENCIL_BITS, 0);
     glfwWindowHint(GLFW_ALPHA_BITS, 0);
     if (windowSizeCanBeMade(width, height)) {
-        window = glfwCreateWindow(width, height, "mireholt",
-                                  fullscreen ? glfwGetPrimaryMonitor() : nullptr, nullptr);
+        window = createWindow();
         if (window == nullptr) {
             const int windowError = glfwGetError(nullptr);
             glfwTerminate();
@@ -72,8 +81,9 @@ void Game::initWindow() {
     // Captured: the look turns by the cursor's motion, which GLFW reports
     // without bounds while the cursor is disabled.
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
-    if (settings.rawMouseMotion && glfwRawMouseMotionSupported())
-        glfwSetInputMode(window, GLFW_RAW_MOUSE_MOTION, GLFW_TRUE);
+    const bool raw = settings.rawMouseMotion != Settings::RawMotion::off && glfwRawMouseMotionSupported();
+    if (raw) glfwSetInputMode(window, GLFW_RAW_MOUSE_MOTION, GLFW_TRUE);
+    watchingRawMotion = raw && settings.rawMouseMotion == Settings::RawMotion::automatic;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 

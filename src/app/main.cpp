@@ -12,10 +12,12 @@
 
 namespace {
 
-// The switches the last game left, over the player's chosen render scale.
+// The switches the last game left, over the player's chosen render scale and
+// full screen.
 RememberedSwitches rememberedSwitches(const Settings& settings) {
     RememberedSwitches start;
     start.automaticScale = settings.automaticScale;
+    start.fullscreen = settings.fullscreen;
     return StateFile::load(UserFiles::statePath(), start, std::cerr);
 }
 
@@ -38,11 +40,12 @@ int main(int argc, char** argv) {
     // A failure during start-up ends the process inside run(), through fatalError.
     auto game = std::make_unique<Game>(settings);
     game->controls.restore(rememberedSwitches(settings));
+    // Full screen as the last game left it, unless the command line says.
     const WindowSettings window =
-        CommandLine::parse(argc, argv, {settings.width, settings.height, settings.fullscreen}, std::cerr);
+        CommandLine::parse(argc, argv, {settings.width, settings.height, game->controls.fullscreen}, std::cerr);
     game->width = window.width;
     game->height = window.height;
-    game->fullscreen = window.fullscreen;
+    game->controls.fullscreen = window.fullscreen;
     game->run();
     StateFile::save(UserFiles::statePath(), game->controls.remembered(), std::cerr);
     SoundPlayer::stopAll();

@@ -30,10 +30,7 @@ mkdir -p "$E2E_WORK"
 # Each test starts as a first run: the player's settings and the remembered
 # switches of one test (or of whoever runs the suite) never reach another.
 export XDG_CONFIG_HOME="$E2E_WORK/config" XDG_STATE_HOME="$E2E_WORK/state"
-# xdotool's absolute moves reach a disabled cursor as plain motion only: the
-# tests turn by the pointer's travel with raw motion off.
 mkdir -p "$XDG_CONFIG_HOME/mireholt"
-echo "raw_mouse_motion = false" >"$XDG_CONFIG_HOME/mireholt/settings.ini"
 
 GAME_PID=
 GAME_RUN=0
