@@ -5,6 +5,7 @@
 #include "app/FrameRest.h"
 #include "app/MouseLook.h"
 #include "app/RawMotionWatch.h"
+#include "app/ScreenshotWriter.h"
 #include "app/Settings.h"
 #include "render/RenderScale.h"
 #include "renderer/Renderer.h"
@@ -113,6 +114,11 @@ public:
     // Fills the monitor the window is on at that monitor's mode, or gives the
     // window back the size and place it had.
     void showFullscreen(bool full);
+    // The window's picture as drawn, HUD and all, read before the swap and
+    // handed to the writer's thread.
+    void takeScreenshot();
+    // The console and screen lines of the screenshots written since last asked.
+    void reportScreenshots();
 
     GLFWwindow* window = nullptr;
     int width = 1280;
@@ -125,6 +131,9 @@ public:
         int height = 0;
     };
     std::optional<WindowPlace> windowedPlace;
+    // F12 pressed since the last frame was read.
+    bool screenshotWanted = false;
+    std::unique_ptr<ScreenshotWriter> screenshots;
 
     Settings settings;
     Controls controls;

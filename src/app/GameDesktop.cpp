@@ -1,6 +1,10 @@
 #include "app/Game.h"
 
+#include "app/UserFiles.h"
+
 #include <algorithm>
+#include <ctime>
+#include <utility>
 
 namespace {
 
@@ -53,4 +57,27 @@ void Game::showFullscreen(bool full) {
     // The pointer jumps with the window: no turn from that.
     look.forget();
     rawWatch.forget();
+}
+
+void Game::takeScreenshot() {
+    ScreenshotWriter::Picture picture;
+    glfwGetFramebufferSize(window, &picture.width, &picture.height);
+    if (picture.width <= 0 || picture.height <= 0) return;
+    picture.pixels.resize(static_cast<std::size_t>(picture.width) * picture.height * 3);
+    GLint readFramebuffer = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    // Rows of three bytes are packed, not padded to four.
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, picture.width, picture.height, GL_BGR, GL_UNSIGNED_BYTE, picture.pixels.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFramebuffer));
+    if (!screenshots) screenshots = std::make_unique<ScreenshotWriter>(UserFiles::screenshotFolder());
+    screenshots->save(std::move(picture), std::time(nullptr));
+}
+
+void Game::reportScreenshots() {
+    if (!screenshots) return;
+    for (const std::string& line : screenshots->reports()) say(line);
 }

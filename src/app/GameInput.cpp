@@ -49,6 +49,10 @@ void Game::onKey(int key, int action) {
         controls.escapePressed = true;
         return;
     }
+    if (key == GLFW_KEY_F12 && action == GLFW_PRESS) {
+        screenshotWanted = true;
+        return;
+    }
     std::ostringstream message;
     const Toggle* toggle = ToggleKeys::toggle(key, action, controls, message);
     if (toggle == nullptr) return;

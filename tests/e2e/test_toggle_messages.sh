@@ -25,8 +25,9 @@ done
 [ "$god" -ge 0 ] || fail "no key switches god mode on"
 [ "$shadows" -ge 0 ] || fail "no key switches shadow mapping off"
 
+# F12 takes a screenshot and names it (test_screenshot); the others say nothing.
 silent=()
-for n in $(seq 1 12); do
+for n in $(seq 1 11); do
     [[ " ${keys[*]} " == *" F$n "* ]] || silent+=("F$n")
 done
 
