@@ -3,7 +3,8 @@
 #include "app/SoundPlayer.h"
 
 Game::Game(const Settings& settings)
-    : settings(settings), look(settings.mouseSensitivity, settings.invertMouse) {
+    : settings(settings), look(settings.mouseSensitivity, settings.invertMouse),
+      pad(settings.gamepadLookSpeed, settings.invertMouse) {
     controls.automaticScale = settings.automaticScale;
 }
 

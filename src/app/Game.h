@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 #include "app/EffectTable.h"
 #include "app/FrameRest.h"
+#include "app/GamepadMapping.h"
 #include "app/MouseLook.h"
 #include "app/RawMotionWatch.h"
 #include "app/ScreenshotWriter.h"
@@ -81,6 +82,10 @@ public:
     // Takes the frame's window reading and latched clicks: quits on Escape
     // or a close request, turns the cursor's motion into a turn.
     PlayerControls takeControls(const CameraInput& input);
+    // The first gamepad's sticks and buttons added to the player's controls,
+    // with a message when a pad comes or goes.
+    void readGamepad(PlayerControls& player);
+    void watchGamepad();
     // The world's events turned into what the player hears and sees.
     void react(const WorldEvents& events);
     // Marks on screen for hits, kills and hurts.
@@ -143,6 +148,11 @@ public:
     // The pointer's travel raw motion missed, added to the cursor from then on.
     double missedX = 0.0;
     double missedY = 0.0;
+    // The joystick slot of the pad in use, -1 for none, and what it asked
+    // this frame: its pause and game-over presses wait there for the game.
+    int gamepad = -1;
+    GamepadMapping pad;
+    GamepadReading padReading;
     EffectTable effects;
     World world;
     Camera camera;

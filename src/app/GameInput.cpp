@@ -113,6 +113,7 @@ PlayerControls Game::takeControls(const CameraInput& input) {
     const MouseLook::Turn turn = look.turn(input.cursorX, input.cursorY);
     player.turnYaw = turn.yaw;
     player.turnPitch = turn.pitch;
+    readGamepad(player);
     // An accepted click launches at the next frame whether or not the button
     // is still down; holding it launches nothing more until the next arming.
     player.throwSpear = std::exchange(controls.throwArmed, false);

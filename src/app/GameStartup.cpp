@@ -2,8 +2,12 @@
 #include "app/Settings.h"
 
 #include "app/DisplayWatch.h"
+#include "app/GamepadMappings.h"
+#include "app/UserFiles.h"
 #include "render/FatalError.h"
 #include "app/SoftwareFallback.h"
+
+#include <iostream>
 
 
 namespace {
@@ -35,6 +39,7 @@ void Game::initWindow() {
     if (!glfwInit()) {
         fatalError("glfw init failed");
     }
+    GamepadMappings::load(UserFiles::gamepadMappingsPath(), std::cerr);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
