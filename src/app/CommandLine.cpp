@@ -51,6 +51,12 @@ void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& sett
            "Files:\n"
            "  settings  " << shown(settingsFile) << "\n"
            "  state     " << shown(stateFile) << "\n"
+           "  gamepads  gamecontrollerdb.txt beside the settings: extra mappings\n"
+           "  pictures  mireholt/ in XDG_PICTURES_DIR (user-dirs.dirs), else ~/Pictures\n"
+           "\n"
+           "Settings of the mouse and the gamepad, among the others in the file:\n"
+           "  raw_mouse_motion     automatic (while the pointer sends it), true or false\n"
+           "  gamepad_look_speed   radians a second the right stick turns at full tilt\n"
            "\n"
            "Keys:\n"
            "  mouse         look around\n"
@@ -65,6 +71,9 @@ void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& sett
            "  F7            shadows\n"
            "  F8            culling\n"
            "  F9            transparency\n"
+           "  F11, Alt+Enter  full screen or a window\n"
+           "  F12           save a screenshot in the pictures folder's mireholt folder\n"
+           "  gamepad       left stick walks, right stick looks, A or right trigger throws\n"
            "  Escape        quit\n";
 }
 

@@ -89,7 +89,8 @@ TEST(CommandLine, HelpNamesTheArgumentsTheFilesAndTheKeys) {
     CommandLine::printHelp(out, "/c/mireholt/settings.ini", "/s/mireholt/state.ini");
     const std::string help = out.str();
     for (const char* part : {"WIDTH HEIGHT FULLSCREEN", "--version", "/c/mireholt/settings.ini",
-                             "/s/mireholt/state.ini", "W A S D", "F1 ", "F9 ", "Escape"}) {
+                             "/s/mireholt/state.ini", "W A S D", "F1 ", "F9 ", "F11", "F12",
+                             "raw_mouse_motion", "gamepad_look_speed", "Escape"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     std::ostringstream unknown;
