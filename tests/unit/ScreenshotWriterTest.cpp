@@ -12,7 +12,9 @@ namespace {
 class ScreenshotWriterTest : public testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::path(testing::TempDir()) / "screenshot-writer-test";
+        // One folder a test: ctest runs them side by side.
+        folder = std::filesystem::path(testing::TempDir()) /
+                 (std::string("screenshot-writer-") + testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
