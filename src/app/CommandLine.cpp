@@ -52,6 +52,12 @@ void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& sett
            "  settings  " << shown(settingsFile) << "\n"
            "  state     " << shown(stateFile) << "\n"
            "  records   " << shown(recordsFile) << "\n"
+           "  gamepads  gamecontrollerdb.txt beside the settings: extra mappings\n"
+           "  pictures  mireholt/ in XDG_PICTURES_DIR (user-dirs.dirs), else ~/Pictures\n"
+           "\n"
+           "Settings of the mouse and the gamepad, among the others in the file:\n"
+           "  raw_mouse_motion     automatic (while the pointer sends it), true or false\n"
+           "  gamepad_look_speed   radians a second the right stick turns at full tilt\n"
            "\n"
            "Keys:\n"
            "  mouse         look around\n"
@@ -66,8 +72,12 @@ void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& sett
            "  F7            shadows\n"
            "  F8            culling\n"
            "  F9            transparency\n"
+           "  F11, Alt+Enter  full screen or a window\n"
+           "  F12           save a screenshot in the pictures folder's mireholt folder\n"
            "  P, Pause      pause; P or a click goes on\n"
            "  Enter, Space  play again, after the game is over (or a click)\n"
+           "  gamepad       left stick walks, right stick looks, A or right trigger throws,\n"
+           "                Start pauses; after the game is over A plays again, B quits\n"
            "  Escape        quit\n";
 }
 

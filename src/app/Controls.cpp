@@ -8,7 +8,7 @@ void Controls::clickThrow() {
 
 RememberedSwitches Controls::remembered() const {
     return {soundEnabled, wireframe, nearestSampling, automaticScale, shadowsEnabled, cullingEnabled,
-            transparencyEnabled};
+            transparencyEnabled, fullscreen};
 }
 
 void Controls::restore(const RememberedSwitches& switches) {
@@ -19,4 +19,5 @@ void Controls::restore(const RememberedSwitches& switches) {
     shadowsEnabled = switches.shadows;
     cullingEnabled = switches.culling;
     transparencyEnabled = switches.transparency;
+    fullscreen = switches.fullscreen;
 }

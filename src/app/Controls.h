@@ -17,6 +17,8 @@ struct Controls {
     // Set: the 3D passes draw at the scale that keeps frames within budget;
     // clear: always at the window's full resolution.
     bool automaticScale = true;
+    // The window fills its monitor.
+    bool fullscreen = false;
 
     // An accepted throw click not yet taken by a frame, and an Escape press
     // likewise: a tap that begins and ends between two frames still counts.

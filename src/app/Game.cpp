@@ -5,7 +5,8 @@
 #include <GLFW/glfw3.h>
 
 Game::Game(const Settings& settings)
-    : settings(settings), look(settings.mouseSensitivity, settings.invertMouse) {
+    : settings(settings), look(settings.mouseSensitivity, settings.invertMouse),
+      pad(settings.gamepadLookSpeed, settings.invertMouse) {
     controls.automaticScale = settings.automaticScale;
 }
 

@@ -4,7 +4,10 @@
 #include "app/Controls.h"
 #include "app/EffectTable.h"
 #include "app/FrameRest.h"
+#include "app/GamepadMapping.h"
 #include "app/MouseLook.h"
+#include "app/RawMotionWatch.h"
+#include "app/ScreenshotWriter.h"
 #include "app/Settings.h"
 #include "render/RenderScale.h"
 #include "render/TerminalKeyMode.h"
@@ -21,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 
 // What the camera reads from the window each frame; gathered at the GLFW edge
 // so the rules themselves are plain code. Escape and the throw click are not
@@ -65,6 +69,7 @@ public:
     // window system, so every GL object goes while its context still exists.
     void run();
     void initWindow();
+    GLFWwindow* createWindow();
     // Builds the renderer for the current context, starts the ambience and
     // the world's clock.
     void buildRenderer();
@@ -74,9 +79,20 @@ public:
     void renderFrame(const CameraInput& input);
 
     CameraInput pollCameraInput();
+    // Automatic raw motion: leaves it for the cursor's motion once a move of
+    // the pointer went by without any, and turns by that move too.
+    void watchRawMotion(CameraInput& input);
+    // A line on the console and the same words on screen for two seconds.
+    void say(const std::string& line);
     // Takes the frame's window reading and latched clicks: quits on Escape
     // or a close request, turns the cursor's motion into a turn.
     PlayerControls takeControls(const CameraInput& input);
+    // The first gamepad's sticks and buttons added to the player's controls
+    // (nothing while the world holds still), with a message when a pad comes
+    // or goes.
+    void readGamepad(PlayerControls& player);
+    void watchGamepad();
+    void followPadChoices();
     // The world's events turned into what the player hears and sees.
     void react(const WorldEvents& events);
     // Marks on screen for hits, kills and hurts.
@@ -113,15 +129,44 @@ public:
     // What the function keys set off besides their flag.
     static void applySound(Game& game);
     static void applySampling(Game& game);
+    static void applyFullscreen(Game& game);
+    // Fills the monitor the window is on at that monitor's mode, or gives the
+    // window back the size and place it had.
+    void showFullscreen(bool full);
+    // The window's picture as drawn, HUD and all, read before the swap and
+    // handed to the writer's thread.
+    void takeScreenshot();
+    // The console and screen lines of the screenshots written since last asked.
+    void reportScreenshots();
 
     GLFWwindow* window = nullptr;
     int width = 1280;
     int height = 720;
-    bool fullscreen = false;
+    // Where the window was before it filled the screen; none when it started so.
+    struct WindowPlace {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+    std::optional<WindowPlace> windowedPlace;
+    // F12 pressed since the last frame was read.
+    bool screenshotWanted = false;
+    std::unique_ptr<ScreenshotWriter> screenshots;
 
     Settings settings;
     Controls controls;
     MouseLook look;
+    RawMotionWatch rawWatch;
+    bool watchingRawMotion = false;
+    // The pointer's travel raw motion missed, added to the cursor from then on.
+    double missedX = 0.0;
+    double missedY = 0.0;
+    // The joystick slot of the pad in use, -1 for none, and what it asked
+    // this frame: its pause and game-over presses wait there for the game.
+    int gamepad = -1;
+    GamepadMapping pad;
+    GamepadReading padReading;
     EffectTable effects;
     World world;
     Camera camera;

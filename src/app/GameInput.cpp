@@ -19,7 +19,9 @@ Game* gameOf(GLFWwindow* window) {
 
 }  // namespace
 
-void Game::keyCallback(GLFWwindow* window, int key, int, int action, int) {
+void Game::keyCallback(GLFWwindow* window, int key, int, int action, int mods) {
+    // Alt+Enter is the other habit for full screen: the same switch as F11.
+    if (key == GLFW_KEY_ENTER && (mods & GLFW_MOD_ALT) != 0) key = GLFW_KEY_F11;
     if (Game* game = gameOf(window)) game->onKey(key, action);
 }
 
@@ -37,18 +39,21 @@ void Game::onFocus(bool focused) {
     windowState.focused = focused;
     windowState.everFocused = windowState.everFocused || focused;
     if (focused) look.forget();
+    rawWatch.forget();
 }
 
 void Game::onKey(int key, int action) {
     if (action == GLFW_PRESS && onRoundKey(key)) return;
+    if (key == GLFW_KEY_F12 && action == GLFW_PRESS) {
+        screenshotWanted = true;
+        return;
+    }
     std::ostringstream message;
     const Toggle* toggle = ToggleKeys::toggle(key, action, controls, message);
     if (toggle == nullptr) return;
-    // The console line as it always was, and the same words on screen.
     std::string line = message.str();
-    std::cout << line << std::flush;
     if (!line.empty() && line.back() == '\n') line.pop_back();
-    if (renderer) renderer->feedback->message(line, controls.frameTime);
+    say(line);
     if (toggle->effect != nullptr) toggle->effect(*this);
 }
 
@@ -70,6 +75,11 @@ bool Game::onRoundKey(int key) {
     default:
         return false;
     }
+}
+
+void Game::say(const std::string& line) {
+    std::cout << line << std::endl;
+    if (renderer) renderer->feedback->message(line, controls.frameTime);
 }
 
 // A click answers the screen in front of the spear first: it plays again, or
@@ -104,6 +114,9 @@ CameraInput Game::pollCameraInput() {
     input.left = glfwGetKey(window, GLFW_KEY_A) == GLFW_PRESS;
     glfwGetWindowSize(window, &input.windowWidth, &input.windowHeight);
     glfwGetCursorPos(window, &input.cursorX, &input.cursorY);
+    watchRawMotion(input);
+    input.cursorX += missedX;
+    input.cursorY += missedY;
     // Read last: a window destroyed from outside shows first as a failed read
     // above, and the size read then is garbage.
     input.closeRequested = glfwWindowShouldClose(window) != 0;
@@ -119,13 +132,15 @@ PlayerControls Game::takeControls(const CameraInput& input) {
     // motion of a pause is not all turned at once when it ends.
     const MouseLook::Turn turn = look.turn(input.cursorX, input.cursorY);
     PlayerControls player;
-    if (pace.paused) return player;
-    player.forward = input.forward;
-    player.back = input.back;
-    player.right = input.right;
-    player.left = input.left;
-    player.turnYaw = turn.yaw;
-    player.turnPitch = turn.pitch;
+    // The pad is read while the world holds still too: its Start ends a pause.
+    readGamepad(player);
+    if (pace.paused) return {};
+    player.forward = player.forward || input.forward;
+    player.back = player.back || input.back;
+    player.right = player.right || input.right;
+    player.left = player.left || input.left;
+    player.turnYaw += turn.yaw;
+    player.turnPitch += turn.pitch;
     // An accepted click launches at the next frame whether or not the button
     // is still down; holding it launches nothing more until the next arming.
     player.throwSpear = std::exchange(controls.throwArmed, false);

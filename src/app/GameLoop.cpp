@@ -36,6 +36,8 @@ void Game::mainLoop() {
         // nothing more is drawn to it.
         if (input.closeRequested) break;
         renderFrame(input);
+        if (std::exchange(screenshotWanted, false)) takeScreenshot();
+        reportScreenshots();
         glfwSwapBuffers(window);
         glfwPollEvents();
         FrameRest::rest(now, glfwGetTime(), pace.shortestFrame);

@@ -2,8 +2,12 @@
 #include "app/Settings.h"
 
 #include "app/DisplayWatch.h"
+#include "app/GamepadMappings.h"
+#include "app/UserFiles.h"
 #include "render/FatalError.h"
 #include "app/SoftwareFallback.h"
+
+#include <iostream>
 
 
 namespace {
@@ -16,6 +20,16 @@ bool windowSizeCanBeMade(int width, int height) {
 
 }  // namespace
 
+// Full screen takes the monitor's own mode, as F11 does: no mode change.
+GLFWwindow* Game::createWindow() {
+    GLFWmonitor* monitor = controls.fullscreen ? glfwGetPrimaryMonitor() : nullptr;
+    const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+    if (mode == nullptr) return glfwCreateWindow(width, height, "mireholt", monitor, nullptr);
+    // Leaving full screen gives the size asked for, at the monitor's corner.
+    windowedPlace = WindowPlace{0, 0, width, height};
+    return glfwCreateWindow(mode->width, mode->height, "mireholt", monitor, nullptr);
+}
+
 void Game::run() {
     initWindow();
     mainLoop();
@@ -25,6 +39,7 @@ void Game::initWindow() {
     if (!glfwInit()) {
         fatalError("glfw init failed");
     }
+    GamepadMappings::load(UserFiles::gamepadMappingsPath(), std::cerr);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
@@ -35,8 +50,7 @@ void Game::initWindow() {
     glfwWindowHint(GLFW_STENCIL_BITS, 0);
     glfwWindowHint(GLFW_ALPHA_BITS, 0);
     if (windowSizeCanBeMade(width, height)) {
-        window = glfwCreateWindow(width, height, "mireholt",
-                                  fullscreen ? glfwGetPrimaryMonitor() : nullptr, nullptr);
+        window = createWindow();
         if (window == nullptr) {
             const int windowError = glfwGetError(nullptr);
             glfwTerminate();
@@ -72,8 +86,9 @@ void Game::initWindow() {
     // Captured: the look turns by the cursor's motion, which GLFW reports
     // without bounds while the cursor is disabled.
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
-    if (settings.rawMouseMotion && glfwRawMouseMotionSupported())
-        glfwSetInputMode(window, GLFW_RAW_MOUSE_MOTION, GLFW_TRUE);
+    const bool raw = settings.rawMouseMotion != Settings::RawMotion::off && glfwRawMouseMotionSupported();
+    if (raw) glfwSetInputMode(window, GLFW_RAW_MOUSE_MOTION, GLFW_TRUE);
+    watchingRawMotion = raw && settings.rawMouseMotion == Settings::RawMotion::automatic;
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 

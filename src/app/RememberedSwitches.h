@@ -10,6 +10,7 @@ struct RememberedSwitches {
     bool shadows = true;
     bool culling = true;
     bool transparency = false;
+    bool fullscreen = false;
 
     bool operator==(const RememberedSwitches&) const = default;
 };

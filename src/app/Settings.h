@@ -11,9 +11,13 @@ struct Settings {
     // Radians of turn per pixel of mouse motion.
     float mouseSensitivity = 0.005f;
     bool invertMouse = false;
-    // Where the system offers it. A synthetic pointer (xdotool's absolute
-    // moves under Xvfb) sends no raw motion, so scripts turn it off.
-    bool rawMouseMotion = true;
+    // Raw motion is the mouse's own, without the desktop's acceleration, where
+    // the system offers it. A pointer that reports places sends none: the
+    // automatic choice notices and turns by the cursor's motion from then on.
+    enum class RawMotion { automatic, on, off };
+    RawMotion rawMouseMotion = RawMotion::automatic;
+    // Radians a second the right stick turns the view at full tilt.
+    float gamepadLookSpeed = 2.5f;
     float ambienceVolume = 1.0f;
     float effectsVolume = 1.0f;
     bool vsync = false;

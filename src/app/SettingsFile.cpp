@@ -49,6 +49,21 @@ Reading readScale(std::string_view value, bool& automatic) {
 
 std::string showBool(bool value) { return value ? "true" : "false"; }
 
+Reading readRawMotion(std::string_view value, Settings::RawMotion& member) {
+    if (value == "automatic") {
+        member = Settings::RawMotion::automatic;
+        return std::nullopt;
+    }
+    bool on = false;
+    if (readBool(value, on)) return "not automatic, true or false";
+    member = on ? Settings::RawMotion::on : Settings::RawMotion::off;
+    return std::nullopt;
+}
+
+std::string showRawMotion(Settings::RawMotion value) {
+    return value == Settings::RawMotion::automatic ? "automatic" : showBool(value == Settings::RawMotion::on);
+}
+
 struct Key {
     const char* name;
     const char* comment;
@@ -63,9 +78,14 @@ const Key keys[] = {
     {"invert_mouse", "Moving the mouse forward looks down (true or false)",
      [](const Settings& s) { return showBool(s.invertMouse); },
      [](std::string_view v, Settings& s) { return readBool(v, s.invertMouse); }},
-    {"raw_mouse_motion", "Turn by the mouse's own motion, without the desktop's acceleration (true or false)",
-     [](const Settings& s) { return showBool(s.rawMouseMotion); },
-     [](std::string_view v, Settings& s) { return readBool(v, s.rawMouseMotion); }},
+    {"raw_mouse_motion",
+     "Turn by the mouse's own motion, without the desktop's acceleration (automatic: while the pointer "
+     "sends it; true or false)",
+     [](const Settings& s) { return showRawMotion(s.rawMouseMotion); },
+     [](std::string_view v, Settings& s) { return readRawMotion(v, s.rawMouseMotion); }},
+    {"gamepad_look_speed", "Radians a second the gamepad's right stick turns the view at full tilt (above 0, up to 20)",
+     [](const Settings& s) { return IniReader::fromFloat(s.gamepadLookSpeed); },
+     [](std::string_view v, Settings& s) { return readFloat(v, s.gamepadLookSpeed, 0.0f, 20.0f, false); }},
     {"ambience_volume", "Loudness of the forest's sound (0 silent to 1 full)",
      [](const Settings& s) { return IniReader::fromFloat(s.ambienceVolume); },
      [](std::string_view v, Settings& s) { return readFloat(v, s.ambienceVolume, 0.0f, 1.0f, true); }},

@@ -20,6 +20,7 @@ const Key keys[] = {
     {"shadows", &RememberedSwitches::shadows},
     {"culling", &RememberedSwitches::culling},
     {"transparency", &RememberedSwitches::transparency},
+    {"fullscreen", &RememberedSwitches::fullscreen},
 };
 
 const Key* findKey(std::string_view name) {

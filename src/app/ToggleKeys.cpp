@@ -20,6 +20,8 @@ const Toggle toggles[] = {
     {GLFW_KEY_F8, &Controls::cullingEnabled, "[Culling activated]", "[Culling deactivated]", nullptr},
     {GLFW_KEY_F9, &Controls::transparencyEnabled, "[transparency activated]", "[transparency deactivated]",
      nullptr},
+    {GLFW_KEY_F11, &Controls::fullscreen, "[full screen activated]", "[full screen deactivated]",
+     &Game::applyFullscreen},
 };
 
 }  // namespace

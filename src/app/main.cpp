@@ -13,10 +13,12 @@
 
 namespace {
 
-// The switches the last game left, over the player's chosen render scale.
+// The switches the last game left, over the player's chosen render scale and
+// full screen.
 RememberedSwitches rememberedSwitches(const Settings& settings) {
     RememberedSwitches start;
     start.automaticScale = settings.automaticScale;
+    start.fullscreen = settings.fullscreen;
     return StateFile::load(UserFiles::statePath(), start, std::cerr);
 }
 
@@ -42,11 +44,12 @@ int main(int argc, char** argv) {
     game->controls.restore(rememberedSwitches(settings));
     game->recordsPath = UserFiles::recordsPath();
     game->records = RecordsFile::load(game->recordsPath, std::cerr);
+    // Full screen as the last game left it, unless the command line says.
     const WindowSettings window =
-        CommandLine::parse(argc, argv, {settings.width, settings.height, settings.fullscreen}, std::cerr);
+        CommandLine::parse(argc, argv, {settings.width, settings.height, game->controls.fullscreen}, std::cerr);
     game->width = window.width;
     game->height = window.height;
-    game->fullscreen = window.fullscreen;
+    game->controls.fullscreen = window.fullscreen;
     game->run();
     StateFile::save(UserFiles::statePath(), game->controls.remembered(), std::cerr);
     SoundPlayer::stopAll();

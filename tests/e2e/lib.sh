@@ -30,10 +30,7 @@ mkdir -p "$E2E_WORK"
 # Each test starts as a first run: the player's settings and the remembered
 # switches of one test (or of whoever runs the suite) never reach another.
 export XDG_CONFIG_HOME="$E2E_WORK/config" XDG_STATE_HOME="$E2E_WORK/state"
-# xdotool's absolute moves reach a disabled cursor as plain motion only: the
-# tests turn by the pointer's travel with raw motion off.
 mkdir -p "$XDG_CONFIG_HOME/mireholt"
-echo "raw_mouse_motion = false" >"$XDG_CONFIG_HOME/mireholt/settings.ini"
 
 GAME_PID=
 GAME_RUN=0
@@ -250,14 +247,18 @@ turn_view() {
 # between the game's reading of the pointer and its putting it back is lost,
 # so the turn is checked on the reported pose and sent again if it did not take.
 turn_once() {
-    local before after attempt
+    local before after attempt said
     for attempt in 1 2 3; do
         # A pose of a frame after any earlier move.
         wait_frames 1 30
         before=$(player_pose)
+        said=$(count_lines "$GAME_OUT" "[mouse: ")
         xdotool mousemove $(($3 / 2 + $1)) $(($4 / 2 + $2))
         wait_frames 3 30
         after=$(player_pose)
+        # The first of these moves gives raw motion up with a message on
+        # screen: a picture waits for it to go, as for a key's.
+        [ "$(count_lines "$GAME_OUT" "[mouse: ")" = "$said" ] || LAST_KEY_AT=$(date +%s%N)
         awk -v before="$before" -v after="$after" -v dx="$1" -v dy="$2" 'BEGIN {
             split(before, b, " "); split(after, a, " ")
             exit !((a[3] - b[3] + 0.005 * dx) ^ 2 < 0.01 ^ 2 && (a[4] - b[4] + 0.005 * dy) ^ 2 < 0.01 ^ 2)

@@ -35,7 +35,7 @@ eval "command_line=($unescaped)"
 [ ${#command_line[@]} -eq 1 ] && [ "${command_line[0]}" = "$prefix/bin/mireholt" ] ||
     fail "the menu entry's Exec=$exec_value runs '${command_line[*]}'"
 
-manual=$prefix/share/man/man6/mireholt.6
+manual=$prefix/share/man/man6/mireholt.6.gz
 [ -s "$manual" ] || fail "no manual page in share/man/man6"
 MANWIDTH=80 man -l --warnings "$manual" >"$E2E_WORK/manual.txt" 2>"$E2E_WORK/manual.err" ||
     fail "the manual page does not render: $(cat "$E2E_WORK/manual.err")"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every function key with a switch reports it on standard output, in order, in
-# both directions; the function keys without one say nothing. The same words show in the
+# both directions; F10, which has none, says nothing. The same words show in the
 # window for a short while: readable just after a press, gone a few seconds on.
 source "$(dirname "$0")/lib.sh"
 
@@ -16,8 +16,10 @@ table=(
     "F7|[shadow mapping deactivated]|[shadow mapping activated]"
     "F8|[Culling deactivated]|[Culling activated]"
     "F9|[transparency activated]|[transparency deactivated]"
+    "F11|[full screen activated]|[full screen deactivated]"
 )
-readonly silent=(F10 F11 F12)
+# F12 takes a screenshot and names it (test_screenshot).
+readonly silent=(F10)
 keys=() first=() second=()
 for row in "${table[@]}"; do
     IFS='|' read -r key first_line second_line <<<"$row"

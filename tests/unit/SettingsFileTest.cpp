@@ -33,7 +33,7 @@ TEST(SettingsFile, DefaultsAreTodaysGame) {
     const Settings defaults;
     EXPECT_FLOAT_EQ(defaults.mouseSensitivity, 0.005f);
     EXPECT_FALSE(defaults.invertMouse);
-    EXPECT_TRUE(defaults.rawMouseMotion);
+    EXPECT_EQ(defaults.rawMouseMotion, Settings::RawMotion::automatic);
     EXPECT_EQ(defaults.ambienceVolume, 1.0f);
     EXPECT_EQ(defaults.effectsVolume, 1.0f);
     EXPECT_FALSE(defaults.vsync);
@@ -50,7 +50,7 @@ TEST(SettingsFile, DefaultTextHasEveryKeyAndReadsBackClean) {
     const std::string text = SettingsFile::defaultText();
     for (const char* key : {"mouse_sensitivity", "invert_mouse", "raw_mouse_motion", "ambience_volume",
                             "effects_volume", "vsync", "frame_cap", "pause_when_unfocused", "render_scale", "width",
-                            "height", "fullscreen"}) {
+                            "height", "fullscreen", "gamepad_look_speed"}) {
         const std::size_t at = text.find(std::string("\n") + key + " = ");
         ASSERT_NE(at, std::string::npos) << key;
         const std::size_t commentStart = text.rfind("\n# ", at - 1);
@@ -72,7 +72,10 @@ TEST(SettingsFile, ReadsGoodValues) {
         {"mouse_sensitivity = 0.01", with([](Settings& s) { s.mouseSensitivity = 0.01f; })},
         {"mouse_sensitivity=1", with([](Settings& s) { s.mouseSensitivity = 1.0f; })},
         {"invert_mouse = true", with([](Settings& s) { s.invertMouse = true; })},
-        {"raw_mouse_motion = false", with([](Settings& s) { s.rawMouseMotion = false; })},
+        {"raw_mouse_motion = false", with([](Settings& s) { s.rawMouseMotion = Settings::RawMotion::off; })},
+        {"raw_mouse_motion = yes", with([](Settings& s) { s.rawMouseMotion = Settings::RawMotion::on; })},
+        {"raw_mouse_motion = automatic", Settings{}},
+        {"gamepad_look_speed = 4", with([](Settings& s) { s.gamepadLookSpeed = 4.0f; })},
         {"invert_mouse = yes ; inline comment", with([](Settings& s) { s.invertMouse = true; })},
         {"ambience_volume = 0", with([](Settings& s) { s.ambienceVolume = 0.0f; })},
         {"effects_volume = 0.25", with([](Settings& s) { s.effectsVolume = 0.25f; })},
@@ -118,6 +121,11 @@ TEST(SettingsFile, BadValueGivesOneLineAndTheDefault) {
         {"frame_cap = 1001",
          "mireholt: settings.ini:1: frame_cap: '1001': not from 0 to 1000; using the default 0\n"},
         {"frame_cap = 2.5", "mireholt: settings.ini:1: frame_cap: '2.5': not a whole number; using the default 0\n"},
+        {"raw_mouse_motion = sometimes",
+         "mireholt: settings.ini:1: raw_mouse_motion: 'sometimes': not automatic, true or false; using the default "
+         "automatic\n"},
+        {"gamepad_look_speed = 0",
+         "mireholt: settings.ini:1: gamepad_look_speed: '0': not above 0 and at most 20; using the default 2.5\n"},
         {"render_scale = half",
          "mireholt: settings.ini:1: render_scale: 'half': not automatic or full; using the default automatic\n"},
         {"\n\nwidth = 800x",

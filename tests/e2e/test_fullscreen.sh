@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# F11 fills the screen while playing and frames keep coming; F11 again gives
+# the window back its size and place; Alt+Enter is the same switch; the next
+# start remembers full screen, and an explicit third argument wins over that.
+source "$(dirname "$0")/lib.sh"
+
+state="$XDG_STATE_HOME/mireholt/state.ini"
+KEEP_STATE=1
+screen=$(xdpyinfo | awk '/dimensions:/ { sub("x", " ", $2); print $2 }')
+
+# place: "X Y WIDTH HEIGHT" of the game's window.
+place() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$WID")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# expect_size SIZE WHAT: the window reaches SIZE within a few seconds.
+expect_size() {
+    local deadline=$((SECONDS + 10))
+    until [ "$(window_size)" = "$1" ]; do
+        ((SECONDS <= deadline)) || fail "$2: window $(window_size), expected $1"
+        sleep 0.2
+    done
+}
+
+rm -f "$state"
+start_playing 640 400 0
+xdotool windowmove "$WID" 120 90
+sleep 0.5
+before=$(place)
+switch_with F11 "[full screen activated]"
+expect_size "$screen" "after F11"
+wait_frames 5 60
+switch_with F11 "[full screen deactivated]"
+expect_size "640 400" "after F11 again"
+[ "$(place)" = "$before" ] || fail "F11 twice: the window is at $(place), was at $before"
+send_key alt+Return
+wait_for_line "$GAME_OUT" "[full screen activated]" 30 || fail "Alt+Enter not taken"
+[ "$(count_lines "$GAME_OUT" "[full screen activated]")" = 2 ] || fail "Alt+Enter did not switch"
+expect_size "$screen" "after Alt+Enter"
+wait_frames 5 60
+quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE"
+grep -qx "fullscreen = true" "$state" || fail "the state file does not keep full screen: $(cat "$state")"
+assert_no_mesa_errors
+
+# Remembered: the next start fills the screen; F11 gives the settings' size.
+start_playing
+expect_size "$screen" "the next start"
+switch_with F11 "[full screen deactivated]"
+expect_size "1280 720" "leaving a full-screen start"
+quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE"
+
+# The state now says windowed; a third argument of 1 still asks for full screen.
+start_playing 800 600 1
+expect_size "$screen" "the third argument"
+quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE"
+assert_no_mesa_errors
+log "ok: $before -> $screen -> back"
