@@ -87,10 +87,11 @@ public:
     // Takes the frame's window reading and latched clicks: quits on Escape
     // or a close request, turns the cursor's motion into a turn.
     PlayerControls takeControls(const CameraInput& input);
-    // The first gamepad's sticks and buttons added to the player's controls
-    // (nothing while the world holds still), with a message when a pad comes
-    // or goes.
-    void readGamepad(PlayerControls& player);
+    // Reads the first gamepad and answers its Start, A and B, with a message
+    // when a pad comes or goes; addGamepad then adds its sticks and throw to
+    // the player's controls.
+    void readGamepad();
+    void addGamepad(PlayerControls& player);
     void watchGamepad();
     void followPadChoices();
     // The world's events turned into what the player hears and sees.

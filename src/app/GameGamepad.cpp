@@ -18,7 +18,7 @@ void Game::watchGamepad() {
     pad.forget();
 }
 
-void Game::readGamepad(PlayerControls& player) {
+void Game::readGamepad() {
     watchGamepad();
     GLFWgamepadstate state;
     if (gamepad < 0 || !glfwGetGamepadState(gamepad, &state)) {
@@ -27,7 +27,9 @@ void Game::readGamepad(PlayerControls& player) {
     }
     padReading = pad.read(state, deltaTime);
     followPadChoices();
-    if (pace.paused) return;
+}
+
+void Game::addGamepad(PlayerControls& player) {
     player.forward = player.forward || padReading.forward;
     player.back = player.back || padReading.back;
     player.left = player.left || padReading.left;

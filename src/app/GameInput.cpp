@@ -131,16 +131,17 @@ PlayerControls Game::takeControls(const CameraInput& input) {
     // The look follows the cursor even while the world holds still, so the
     // motion of a pause is not all turned at once when it ends.
     const MouseLook::Turn turn = look.turn(input.cursorX, input.cursorY);
-    PlayerControls player;
     // The pad is read while the world holds still too: its Start ends a pause.
-    readGamepad(player);
-    if (pace.paused) return {};
-    player.forward = player.forward || input.forward;
-    player.back = player.back || input.back;
-    player.right = player.right || input.right;
-    player.left = player.left || input.left;
-    player.turnYaw += turn.yaw;
-    player.turnPitch += turn.pitch;
+    readGamepad();
+    PlayerControls player;
+    if (pace.paused) return player;
+    player.forward = input.forward;
+    player.back = input.back;
+    player.right = input.right;
+    player.left = input.left;
+    player.turnYaw = turn.yaw;
+    player.turnPitch = turn.pitch;
+    addGamepad(player);
     // An accepted click launches at the next frame whether or not the button
     // is still down; holding it launches nothing more until the next arming.
     player.throwSpear = std::exchange(controls.throwArmed, false);
