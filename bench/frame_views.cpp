@@ -3,7 +3,7 @@
 // pictures. Run from the game folder (bench/frames does it).
 //
 //   frame_views [--frames N] [--shots DIR] [--compare DIR [--tolerance MEAN]
-//               [--changed SHARE]] [--scale S] [--only VIEW]
+//               [--changed SHARE]] [--scale S] [--detail D] [--only VIEW]
 //
 // --frames N   measure each view over N frames (default 200; 0 measures nothing),
 //              at a fixed render scale and again with the automatic one
@@ -12,6 +12,7 @@
 //              a view differs by more than the tolerance (see pictureDifference)
 // --changed SHARE  the share of strongly changed pixels a view may have
 // --scale S    the fixed render scale of the pictures and the first table (default 1)
+// --detail D   the fixed detail step of the pictures and the first table (default 0, full)
 // --only VIEW  measure only this view (for a profiler attached meanwhile)
 #include "app/Game.h"
 
@@ -182,7 +183,7 @@ struct Options {
     std::string onlyView;
     double tolerance = 2.0;
     double changedShareTolerance = 0.005;
-    float scale = 1.0f;
+    FrameQuality quality;
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -195,7 +196,10 @@ Options parseOptions(int argc, char** argv) {
         else if (name == "--tolerance") options.tolerance = std::atof(argv[i + 1]);
         else if (name == "--only") options.onlyView = argv[i + 1];
         else if (name == "--changed") options.changedShareTolerance = std::atof(argv[i + 1]);
-        else if (name == "--scale") options.scale = static_cast<float>(std::atof(argv[i + 1]));
+        else if (name == "--scale") options.quality.scale = static_cast<float>(std::atof(argv[i + 1]));
+        else if (name == "--detail")
+            options.quality.detailStep = std::clamp(std::atoi(argv[i + 1]), FrameQuality::fullDetail,
+                                                    FrameQuality::mostReducedDetail);
         else {
             std::fprintf(stderr, "unknown option %s\n", argv[i]);
             std::exit(2);
@@ -257,24 +261,24 @@ struct ViewFigures {
     // frame rate.
     double processorMilliseconds = 0.0;
     std::array<std::vector<double>, stepNames.size()> stepMilliseconds;
-    // The render scale at the end, and how often it changed while measured.
-    double scale = 1.0;
-    int scaleChanges = 0;
+    // The quality at the end, and how often it changed while measured.
+    FrameQuality quality;
+    int qualityChanges = 0;
 };
 
 // With the automatic scale every frame's wall-clock length goes to the
 // controller, as in the game's own loop.
-struct ScaleMode {
+struct QualityMode {
     bool automatic;
-    float fixedScale;
+    FrameQuality fixed;
 };
 
 // Frames of a view until the automatic scale has held still for a while.
 constexpr double settleSeconds = 3.0;
 constexpr double longestSettleSeconds = 20.0;
 
-void settleScale(Game& game) {
-    game.renderScale = RenderScale();
+void settleQuality(Game& game) {
+    game.qualityLadder = QualityLadder();
     Clock::time_point last = Clock::now();
     const Clock::time_point start = last;
     Clock::time_point lastChange = last;
@@ -282,10 +286,10 @@ void settleScale(Game& game) {
            millisecondsSince(start) < longestSettleSeconds * 1000.0) {
         drawFrame(game);
         present(game);
-        const double previous = game.sceneScale;
-        game.adaptRenderScale(millisecondsSince(last) / 1000.0);
+        const FrameQuality previous = game.quality;
+        game.adaptQuality(millisecondsSince(last) / 1000.0);
         last = Clock::now();
-        if (game.sceneScale != previous) lastChange = last;
+        if (game.quality != previous) lastChange = last;
     }
 }
 
@@ -294,15 +298,15 @@ void settleScale(Game& game) {
 // pipeline drained after every step give each step's share; draining stops
 // the renderer from overlapping the steps, so these add up to more than a
 // frame of the first kind.
-ViewFigures measureView(Game& game, const View& view, int frames, ScaleMode mode) {
+ViewFigures measureView(Game& game, const View& view, int frames, QualityMode mode) {
     ViewFigures figures;
     placeCamera(game, view);
-    game.sceneScale = mode.fixedScale;
+    game.quality = mode.fixed;
     for (int frame = 0; frame < framesBeforeShot; ++frame) {
         drawFrame(game);
         present(game);
     }
-    if (mode.automatic) settleScale(game);
+    if (mode.automatic) settleQuality(game);
     glFinish();
     Clock::time_point last = Clock::now();
     const double processorStart = processorSeconds();
@@ -312,11 +316,11 @@ ViewFigures measureView(Game& game, const View& view, int frames, ScaleMode mode
         const double milliseconds = millisecondsSince(last);
         figures.framesPerSecond.push_back(1000.0 / milliseconds);
         last = Clock::now();
-        const double previous = game.sceneScale;
-        if (mode.automatic) game.adaptRenderScale(milliseconds / 1000.0);
-        if (game.sceneScale != previous) ++figures.scaleChanges;
+        const FrameQuality previous = game.quality;
+        if (mode.automatic) game.adaptQuality(milliseconds / 1000.0);
+        if (game.quality != previous) ++figures.qualityChanges;
     }
-    figures.scale = game.sceneScale;
+    figures.quality = game.quality;
     figures.processorMilliseconds = 1000.0 * (processorSeconds() - processorStart) / std::max(1, frames);
     game.afterStep = [&](FrameStep step) {
         glFinish();
@@ -353,19 +357,19 @@ std::vector<double> bareWindowFrameRates(Game& game, double seconds) {
 }
 
 void printFigures(const View& view, const ViewFigures& figures) {
-    std::printf("%-9s %7.1f %7.1f %7.1f %5.2f %3d", view.name, percentile(figures.framesPerSecond, 0.5),
-                percentile(figures.framesPerSecond, 0.05), figures.processorMilliseconds, figures.scale,
-                figures.scaleChanges);
+    std::printf("%-9s %7.1f %7.1f %7.1f %5.2f %6d %3d", view.name, percentile(figures.framesPerSecond, 0.5),
+                percentile(figures.framesPerSecond, 0.05), figures.processorMilliseconds, figures.quality.scale,
+                figures.quality.detailStep, figures.qualityChanges);
     for (const auto& milliseconds : figures.stepMilliseconds)
         std::printf(" %7.2f", percentile(milliseconds, 0.5));
     std::printf("\n");
 }
 
 void printHeader() {
-    std::printf("%-9s %7s %7s %7s %5s %3s", "view", "median", "5th pct", "cpu ms", "scale", "chg");
+    std::printf("%-9s %7s %7s %7s %5s %6s %3s", "view", "median", "5th pct", "cpu ms", "scale", "detail", "chg");
     for (const char* name : stepNames) std::printf(" %7s", name);
-    std::printf("\n%-9s %7s %7s %7s %5s %3s   (median milliseconds of each step, pipeline drained after each)\n",
-                "", "fps", "fps", "/frame", "", "");
+    std::printf("\n%-9s %7s %7s %7s %5s %6s %3s   (median milliseconds of each step, pipeline drained after each)\n",
+                "", "fps", "fps", "/frame", "", "step", "");
 }
 
 }  // namespace
@@ -378,7 +382,7 @@ int main(int argc, char** argv) {
     game.height = windowHeight;
     game.controls.godMode = true;  // the camera stays where a view puts it, and nobody dies
     game.initWindow();
-    game.sceneScale = options.scale;
+    game.quality = options.quality;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     placeCamera(game, views[0]);
     drawFrame(game);
@@ -394,12 +398,14 @@ int main(int argc, char** argv) {
     if (options.frames > 0) {
         std::printf("%dx%d, the world's clock stepped %.4f s a frame; %d frames a view, %d with steps timed\n",
                     windowWidth, windowHeight, frameStep, options.frames, std::max(1, options.frames / 4));
-        const ScaleMode modes[] = {{false, options.scale}, {true, 1.0f}};
-        for (const ScaleMode& mode : modes) {
+        const QualityMode modes[] = {{false, options.quality}, {true, FrameQuality()}};
+        for (const QualityMode& mode : modes) {
             if (mode.automatic)
-                std::printf("\nautomatic render scale, settled (scale: at the end; chg: changes while measured)\n");
+                std::printf("\nautomatic render scale and detail, settled (scale, detail step: at the end; "
+                            "chg: changes while measured)\n");
             else
-                std::printf("\nrender scale %.2f\n", mode.fixedScale);
+                std::printf("\nrender scale %.2f, detail step %d (%s)\n", mode.fixed.scale, mode.fixed.detailStep,
+                            FrameQuality::detailNames[static_cast<std::size_t>(mode.fixed.detailStep)]);
             printHeader();
             for (const View& view : views)
                 if (options.onlyView.empty() || options.onlyView == view.name)

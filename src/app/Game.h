@@ -9,7 +9,7 @@
 #include "app/RawMotionWatch.h"
 #include "app/ScreenshotWriter.h"
 #include "app/Settings.h"
-#include "render/RenderScale.h"
+#include "render/QualityLadder.h"
 #include "render/TerminalKeyMode.h"
 #include "renderer/Renderer.h"
 #include "rules/Camera.h"
@@ -110,8 +110,8 @@ public:
     void followRound();
 
     // Counts a frame's wall-clock length (not the first's) and sets this
-    // frame's sceneScale; full resolution when the automatic scale is off.
-    void adaptRenderScale(double frameSeconds);
+    // frame's quality; the whole picture when the automatic scale is off.
+    void adaptQuality(double frameSeconds);
     // The fire's particle count and the player's place and gaze, one line on
     // the error stream, for bench/soak and the tests that steer the player.
     void reportPose();
@@ -190,9 +190,9 @@ public:
     FrameRest::Window windowState;
     FrameRest::Pace pace;
     bool reportParticles = false;
-    // The share of the window's width and height the 3D passes draw at.
-    RenderScale renderScale;
-    float sceneScale = 1.0f;
+    // How much of the frame the passes draw: the render scale and the detail.
+    QualityLadder qualityLadder;
+    FrameQuality quality;
     // The next frame's length says nothing of the load: the first spans the
     // start-up, one after a rest spans the rest.
     bool uncountedFrame = true;

@@ -28,7 +28,7 @@ void Game::mainLoop() {
         }
         deltaTime = static_cast<float>(now - controls.frameTime);
         controls.frameTime = now;
-        adaptRenderScale(deltaTime);
+        adaptQuality(deltaTime);
         // A frame that rests to a slow pace says nothing of the load.
         uncountedFrame = pace.shortestFrame >= 1.0 / FrameRest::restingRate;
         const CameraInput input = pollCameraInput();
@@ -50,14 +50,14 @@ void Game::reportPose() {
     const Player& player = world.player;
     std::ostringstream line;
     line << "particles: " << renderer->scene.fire.count() << " at " << player.position.x << ' ' << player.position.z
-         << ' ' << player.horizontalAngle << ' ' << player.verticalAngle << ' ' << sceneScale << '\n';
+         << ' ' << player.horizontalAngle << ' ' << player.verticalAngle << ' ' << quality.scale << '\n';
     std::cerr << line.str();
 }
 
-void Game::adaptRenderScale(double frameSeconds) {
+void Game::adaptQuality(double frameSeconds) {
     const bool counted = !std::exchange(uncountedFrame, false);
-    if (controls.automaticScale && counted) renderScale.addFrame(frameSeconds);
-    sceneScale = controls.automaticScale ? static_cast<float>(renderScale.scale()) : 1.0f;
+    if (controls.automaticScale && counted) qualityLadder.addFrame(frameSeconds);
+    quality = controls.automaticScale ? qualityLadder.quality() : FrameQuality();
 }
 
 void Game::renderFrame(const CameraInput& input) {
@@ -81,7 +81,7 @@ void Game::renderFrame(const CameraInput& input) {
     stepDone(FrameStep::rules);
 
     if (!pace.paused) renderer->advance(deltaTime);
-    renderer->drawFrame(world, camera, switches, sceneScale, controls.frameTime, stepDone);
+    renderer->drawFrame(world, camera, switches, quality, controls.frameTime, stepDone);
 }
 
 void Game::react(const WorldEvents& events) {

@@ -7,6 +7,7 @@
 #include "render/FatalError.h"
 #include "app/SoftwareFallback.h"
 
+#include <algorithm>
 #include <iostream>
 
 
@@ -16,6 +17,14 @@ namespace {
 // glfwCreateWindow, before it could report anything.
 bool windowSizeCanBeMade(int width, int height) {
     return width > 0 && height > 0 && width <= Settings::largestWindowSide && height <= Settings::largestWindowSide;
+}
+
+// A frame the display's refresh or the frame cap holds back is not a slow one.
+double shortestFrame(const Settings& settings) {
+    double shortest = settings.frameCap > 0 ? 1.0 / settings.frameCap : 0.0;
+    const GLFWvidmode* mode = settings.vsync ? glfwGetVideoMode(glfwGetPrimaryMonitor()) : nullptr;
+    if (mode != nullptr && mode->refreshRate > 0) shortest = std::max(shortest, 1.0 / mode->refreshRate);
+    return shortest;
 }
 
 }  // namespace
@@ -82,6 +91,7 @@ void Game::initWindow() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glViewport(0, 0, width, height);
     glfwSwapInterval(settings.vsync ? 1 : 0);
+    qualityLadder = QualityLadder(QualityLadder::budgetFor(shortestFrame(settings)));
     glEnable(GL_DEPTH_TEST);
     // Captured: the look turns by the cursor's motion, which GLFW reports
     // without bounds while the cursor is disabled.

@@ -137,6 +137,7 @@ void ParticleSystem::findUniforms() {
     at.quad1 = render.uniformLocation("vQuad1");
     at.quad2 = render.uniformLocation("vQuad2");
     at.sampler = render.uniformLocation("gSampler");
+    at.emberStride = render.uniformLocation("emberStride");
 }
 
 // Full capacity up front, with only the generator record written: the
@@ -264,13 +265,14 @@ int ParticleSystem::count() {
     return numParticles;
 }
 
-void ParticleSystem::renderParticles(const glm::mat4& narrowing) {
+void ParticleSystem::renderParticles(const glm::mat4& narrowing, int emberStride) {
     if (!initialized) return;
     setUniform(at.projection, projectionMatrix);
     setUniform(at.view, viewMatrix);
     setUniform(at.quad1, quad1);
     setUniform(at.quad2, quad2);
     setUniform(at.sampler, 0);
+    setUniform(at.emberStride, emberStride);
 
     if (!reachKnown || Frustum(narrowing * projectionMatrix * viewMatrix).mayShow(reachMin, reachMax)) {
         glBindVertexArray(vertexArrays[currentReadBuffer]);

@@ -70,15 +70,16 @@ void Renderer::beginFrame(const RenderSwitches& switches) {
 }
 
 void Renderer::drawFrame(const World& world, const Camera& camera, const RenderSwitches& switches,
-                         float sceneScale, double now, const std::function<void(FrameStep)>& stepDone) {
-    scene.beginFrame(world, now);
-    water.beginFrame(camera, world.noise(), sceneScale, !switches.wireframe);
-    drawWaterImages(world, camera, switches, stepDone);
+                         const FrameQuality& quality, double now, const std::function<void(FrameStep)>& stepDone) {
+    ++frameNumber;
+    scene.beginFrame(world, now, quality);
+    water.beginFrame(camera, world.noise(), quality, !switches.wireframe);
+    drawWaterImages(world, camera, switches, quality.waterImagesInTurn(), stepDone);
 
     bindTarget(0, {width, height});
     renderShadowMap(world, camera, switches);
     stepDone(FrameStep::shadow);
-    fitSceneTarget(scaledSize(width, height, sceneScale));
+    fitSceneTarget(scaledSize(width, height, quality.scale));
     bindTarget(sceneTarget->framebuffer, sceneTargetSize);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     scene.render(world, camera, keepEverythingPlane, glm::mat4(1.0f), switches, shadow);
@@ -90,16 +91,19 @@ void Renderer::drawFrame(const World& world, const Camera& camera, const RenderS
 }
 
 // The images are drawn before this frame's shadow map: they see the last one.
+// In turn, odd frames draw the reflection and even ones the refraction; the
+// water reads the other image as its last frame left it.
 void Renderer::drawWaterImages(const World& world, const Camera& camera, const RenderSwitches& switches,
-                               const std::function<void(FrameStep)>& stepDone) {
+                               bool inTurn, const std::function<void(FrameStep)>& stepDone) {
     const WaterPass::SceneDrawing drawScene = [&](const Camera& view, const glm::vec4& clipPlane,
                                                   const glm::mat4& drawnPart) {
         scene.render(world, view, clipPlane, drawnPart, switches, shadow);
     };
+    const bool oddFrame = frameNumber % 2 == 1;
     glEnable(GL_CLIP_DISTANCE0);
-    water.renderReflection(camera, drawScene);
+    if (!inTurn || oddFrame) water.renderReflection(camera, drawScene);
     stepDone(FrameStep::reflection);
-    water.renderRefraction(camera, drawScene);
+    if (!inTurn || !oddFrame) water.renderRefraction(camera, drawScene);
     glDisable(GL_CLIP_DISTANCE0);
     stepDone(FrameStep::refraction);
 }

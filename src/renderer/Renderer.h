@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/FrameQuality.h"
 #include "renderer/RenderSwitches.h"
 #include "renderer/ScenePass.h"
 #include "renderer/ShadowPass.h"
@@ -38,11 +39,11 @@ public:
     void advance(float seconds);
     // Sets the state every pass shares from the switches.
     void beginFrame(const RenderSwitches& switches);
-    // The frame's 3D passes at `sceneScale` of the window, then the overlays,
-    // into framebuffer 0. `stepDone` hears the end of each step.
-    // `now` is the frame's time on the game's clock, for what fades.
-    void drawFrame(const World& world, const Camera& camera, const RenderSwitches& switches, float sceneScale,
-                   double now, const std::function<void(FrameStep)>& stepDone);
+    // The frame's 3D passes at the quality's scale of the window and with its
+    // detail, then the overlays, into framebuffer 0. `stepDone` hears the end
+    // of each step. `now` is the frame's time on the game's clock, for what fades.
+    void drawFrame(const World& world, const Camera& camera, const RenderSwitches& switches,
+                   const FrameQuality& quality, double now, const std::function<void(FrameStep)>& stepDone);
     // The animal `index` was hit at `now`: it flashes briefly.
     void flashAnimal(int index, double now);
     // Makes the targets anew when the window's size has changed.
@@ -76,7 +77,10 @@ public:
 
 private:
     void drawWaterImages(const World& world, const Camera& camera, const RenderSwitches& switches,
-                         const std::function<void(FrameStep)>& stepDone);
+                         bool inTurn, const std::function<void(FrameStep)>& stepDone);
     void fitSceneTarget(glm::ivec2 size);
     void drawOverlays(const World& world, double now);
+
+    // Counts the frames, for the water images drawn in turn.
+    unsigned frameNumber = 0;
 };

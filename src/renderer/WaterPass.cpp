@@ -120,21 +120,23 @@ void WaterPass::createTargets(int width, int height) {
 }
 
 // With no water in view nothing reads the images this frame.
-void WaterPass::beginFrame(const Camera& camera, const NoiseGenerator& noise, float sceneScale,
+void WaterPass::beginFrame(const Camera& camera, const NoiseGenerator& noise, const FrameQuality& quality,
                            bool solidGround) {
-    reflectionRegion = scaledSize(reflectionWidth, reflectionHeight, sceneScale);
-    refractionRegion = scaledSize(refractionWidth, refractionHeight, sceneScale);
+    nextReflectionRegion = scaledSize(reflectionWidth, reflectionHeight, quality.scale);
+    const float refractionScale = quality.halfRefraction() ? 0.5f * quality.scale : quality.scale;
+    nextRefractionRegion = scaledSize(refractionWidth, refractionHeight, refractionScale);
     const glm::vec3 eye = camera.eye;
     const glm::mat4 viewProjection = camera.projection * camera.view;
     const ScreenArea whole{false, glm::vec2(0.0f), glm::vec2(1.0f)};
     lakeMapHolds = solidGround && lakes->holdsFrom(eye, noise.groundHeight(eye.x, eye.z, 0.0));
     waterArea = lakeMapHolds ? lakes->screenArea(viewProjection) : whole;
-    mirrorArea = lakeMapHolds ? lakes->mirrorArea(viewProjection, eye.y, lookupReach(reflectionRegion)) : whole;
+    mirrorArea = lakeMapHolds ? lakes->mirrorArea(viewProjection, eye.y, lookupReach(nextReflectionRegion)) : whole;
 }
 
 // The same gaze from a point raised by twice the eye's height over the lowest
 // eye, clipped to what lies above the water.
 void WaterPass::renderReflection(const Camera& camera, const SceneDrawing& drawScene) {
+    reflectionRegion = nextReflectionRegion;
     bindTarget(reflectionTarget->framebuffer, reflectionRegion);
     if (waterArea.empty || mirrorArea.empty) return;
     const glm::ivec4 read = pixelRect(mirrorArea.min, mirrorArea.max, reflectionRegion);
@@ -151,6 +153,7 @@ void WaterPass::renderReflection(const Camera& camera, const SceneDrawing& drawS
 // Only where the water can read it: inside the lakes' screen area and the
 // ripples' reach around it, and there only in the cells near a lake.
 void WaterPass::renderRefraction(const Camera& camera, const SceneDrawing& drawScene) {
+    refractionRegion = nextRefractionRegion;
     bindTarget(refractionTarget->framebuffer, refractionRegion);
     if (waterArea.empty) return;
     const glm::ivec2 size = refractionRegion;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "render/FrameQuality.h"
 #include "render/UsualWindow.h"
 #include "rules/Camera.h"
 #include "rules/NoiseGenerator.h"
@@ -41,11 +42,13 @@ public:
     // Makes the images for a window of this size; the reflection is a quarter
     // of it each way: the ripples blur it anyway.
     void createTargets(int width, int height);
-    // The frame's drawn part of each image at `sceneScale`, the part of the
+    // The frame's drawn part of each image at the quality's scale (the
+    // refraction's halved each way when the quality says so), the part of the
     // screen the water may cover from this camera and the part of the
     // reflection it may read. Ground drawn as lines (not `solidGround`) hides
     // no water.
-    void beginFrame(const Camera& camera, const NoiseGenerator& noise, float sceneScale, bool solidGround);
+    void beginFrame(const Camera& camera, const NoiseGenerator& noise, const FrameQuality& quality,
+                    bool solidGround);
     void renderReflection(const Camera& camera, const SceneDrawing& drawScene);
     void renderRefraction(const Camera& camera, const SceneDrawing& drawScene);
     // The surface, into whatever target is bound; where the lake map holds,
@@ -74,9 +77,12 @@ public:
     int refractionHeight = UsualWindow::height;
     std::unique_ptr<ColorTarget> reflectionTarget;
     std::unique_ptr<ColorTarget> refractionTarget;
-    // The pixels of each image this frame draws into and the water reads.
+    // The pixels of each image as last drawn, which the water reads, and
+    // those this frame draws into when it draws that image.
     glm::ivec2 reflectionRegion{320, 180};
     glm::ivec2 refractionRegion{UsualWindow::width, UsualWindow::height};
+    glm::ivec2 nextReflectionRegion = reflectionRegion;
+    glm::ivec2 nextRefractionRegion = refractionRegion;
     // Until a frame has looked, the water may be anywhere.
     ScreenArea waterArea{false, glm::vec2(0.0f), glm::vec2(1.0f)};
     // The part of the reflection image the water may read this frame.

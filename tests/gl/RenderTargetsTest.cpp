@@ -141,7 +141,7 @@ TEST_F(RenderTargetsTest, SceneTargetIsTheSceneAtTheRenderScale) {
     const auto noStep = [](FrameStep) {};
     for (const float scale : {1.0f, 0.5f, 0.73f, 1.0f}) {
         SCOPED_TRACE(scale);
-        game->renderer->drawFrame(game->world, game->camera, RenderSwitches{}, scale, 0.0, noStep);
+        game->renderer->drawFrame(game->world, game->camera, RenderSwitches{}, FrameQuality{scale}, 0.0, noStep);
         const ColorTarget& target = *game->renderer->sceneTarget;
         const glm::ivec2 expected = scaledSize(800, 600, scale);
         const Size size = levelSize(target.texture);
