@@ -1,12 +1,22 @@
 #version 430 core
-// Works out how brightly each particle glows from the life it has left; the
-// geometry stage builds the camera-facing quad around it.
+// Each living particle is one point sprite facing the camera, as wide on the
+// screen as a square of its size at its distance; the generator record and the
+// embers left out under load are sent outside the view. Points cost a
+// software rasteriser far less than a geometry stage building quads.
 #include "particles_record.glsl"
 
-out vec3 vWorldPosition;
-out float vHalfSize;
+struct Matrices {
+    mat4 mProj;
+    mat4 mView;
+};
+uniform Matrices matrices;
+// The height in pixels of the target drawn into.
+uniform float viewportHeight;
+// Under load every emberStride-th ember alone is drawn, each adding as much
+// light as the ones left out would have.
+uniform int emberStride = 1;
+
 out vec4 vGlow;
-flat out int vType;
 
 // Life below which an ember has cooled to its darkest red.
 const float coolingLife = 0.9;
@@ -20,10 +30,17 @@ const float glowStrength = 0.55;
 
 void main() {
     Particle particle = recordParticle();
+    if (particle.type == particleGenerator || gl_VertexID % emberStride != 0) {
+        gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+        gl_PointSize = 1.0;
+        vGlow = vec4(0.0);
+        return;
+    }
     float heat = smoothstep(0.0, coolingLife, particle.lifeTime);
     vec3 shade = mix(emberShade, flameShade, heat);
-    vGlow = vec4(particle.color * shade, glowStrength * smoothstep(0.0, fadingLife, particle.lifeTime));
-    vWorldPosition = particle.position;
-    vHalfSize = particle.size;
-    vType = particle.type;
+    float alpha = glowStrength * smoothstep(0.0, fadingLife, particle.lifeTime) * float(emberStride);
+    vGlow = vec4(particle.color * shade, alpha);
+    gl_Position = matrices.mProj * matrices.mView * vec4(particle.position, 1.0);
+    // A square of twice the half size, upright to the view axis at this depth.
+    gl_PointSize = 2.0 * particle.size * matrices.mProj[1][1] * 0.5 * viewportHeight / gl_Position.w;
 }

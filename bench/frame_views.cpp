@@ -8,6 +8,7 @@
 // --frames N   measure each view over N frames (default 200; 0 measures nothing),
 //              at a fixed render scale and again with the automatic one
 // --shots DIR  save each view's picture as DIR/<view>.png
+// --small-shots  save them instead as DIR/<view>.jpg at half the size, for the docs
 // --compare DIR  compare each view's picture with DIR/<view>.png and fail when
 //              a view differs by more than the tolerance (see pictureDifference)
 // --changed SHARE  the share of strongly changed pixels a view may have
@@ -126,12 +127,19 @@ Picture readPicture() {
     return picture;
 }
 
-bool savePicture(const Picture& picture, const std::string& path) {
+bool savePicture(const Picture& picture, const std::string& path, bool small) {
     FIBITMAP* bitmap = FreeImage_Allocate(windowWidth, windowHeight, 24);
     for (int row = 0; row < windowHeight; ++row)
         std::memcpy(FreeImage_GetScanLine(bitmap, row), &picture.bgr[static_cast<std::size_t>(row) * windowWidth * 3],
                     static_cast<std::size_t>(windowWidth) * 3);
-    const bool saved = FreeImage_Save(FIF_PNG, bitmap, path.c_str(), 0) != 0;
+    bool saved = false;
+    if (small) {
+        FIBITMAP* half = FreeImage_Rescale(bitmap, windowWidth / 2, windowHeight / 2, FILTER_BILINEAR);
+        saved = half != nullptr && FreeImage_Save(FIF_JPEG, half, path.c_str(), JPEG_QUALITYGOOD) != 0;
+        if (half != nullptr) FreeImage_Unload(half);
+    } else {
+        saved = FreeImage_Save(FIF_PNG, bitmap, path.c_str(), 0) != 0;
+    }
     FreeImage_Unload(bitmap);
     return saved;
 }
@@ -179,6 +187,7 @@ Difference pictureDifference(const Picture& a, const Picture& b) {
 struct Options {
     int frames = 200;
     std::string shotDirectory;
+    bool smallShots = false;
     std::string compareDirectory;
     std::string onlyView;
     double tolerance = 2.0;
@@ -188,20 +197,25 @@ struct Options {
 
 Options parseOptions(int argc, char** argv) {
     Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
-        if (name == "--frames") options.frames = std::atoi(argv[i + 1]);
-        else if (name == "--shots") options.shotDirectory = argv[i + 1];
-        else if (name == "--compare") options.compareDirectory = argv[i + 1];
-        else if (name == "--tolerance") options.tolerance = std::atof(argv[i + 1]);
-        else if (name == "--only") options.onlyView = argv[i + 1];
-        else if (name == "--changed") options.changedShareTolerance = std::atof(argv[i + 1]);
-        else if (name == "--scale") options.quality.scale = static_cast<float>(std::atof(argv[i + 1]));
+        if (name == "--small-shots") {
+            options.smallShots = true;
+            continue;
+        }
+        const char* value = i + 1 < argc ? argv[++i] : "";
+        if (name == "--frames") options.frames = std::atoi(value);
+        else if (name == "--shots") options.shotDirectory = value;
+        else if (name == "--compare") options.compareDirectory = value;
+        else if (name == "--tolerance") options.tolerance = std::atof(value);
+        else if (name == "--only") options.onlyView = value;
+        else if (name == "--changed") options.changedShareTolerance = std::atof(value);
+        else if (name == "--scale") options.quality.scale = static_cast<float>(std::atof(value));
         else if (name == "--detail")
-            options.quality.detailStep = std::clamp(std::atoi(argv[i + 1]), FrameQuality::fullDetail,
-                                                    FrameQuality::mostReducedDetail);
+            options.quality.detailStep =
+                std::clamp(std::atoi(value), FrameQuality::fullDetail, FrameQuality::mostReducedDetail);
         else {
-            std::fprintf(stderr, "unknown option %s\n", argv[i]);
+            std::fprintf(stderr, "unknown option %s\n", name.c_str());
             std::exit(2);
         }
     }
@@ -218,9 +232,9 @@ bool shootViews(Game& game, const Options& options) {
             drawFrame(game);
             if (frame + 1 == framesBeforeShot) {
                 const Picture picture = readPicture();
-                if (!options.shotDirectory.empty() &&
-                    !savePicture(picture, options.shotDirectory + "/" + view.name + ".png")) {
-                    std::fprintf(stderr, "cannot save %s/%s.png\n", options.shotDirectory.c_str(), view.name);
+                const std::string shot = options.shotDirectory + "/" + view.name + (options.smallShots ? ".jpg" : ".png");
+                if (!options.shotDirectory.empty() && !savePicture(picture, shot, options.smallShots)) {
+                    std::fprintf(stderr, "cannot save %s\n", shot.c_str());
                     allAlike = false;
                 }
                 if (!options.compareDirectory.empty()) {

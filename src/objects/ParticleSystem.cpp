@@ -5,7 +5,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 #include <iostream>
@@ -55,12 +54,6 @@ std::unique_ptr<ShaderProgram> buildFireProgram(const std::string& vertex, const
     return program;
 }
 
-// Divides by a square root taken in double precision, as the camera does.
-glm::vec3 normalizedInDouble(glm::vec3 v) {
-    const float length = static_cast<float>(std::sqrt(static_cast<double>(glm::dot(v, v))));
-    return v / length;
-}
-
 void setUniform(GLint location, glm::vec3 value) { glUniform3fv(location, 1, &value[0]); }
 
 void setUniform(GLint location, float value) { glUniform1f(location, value); }
@@ -84,8 +77,7 @@ ParticleSystem::~ParticleSystem() {
 bool ParticleSystem::init() {
     if (initialized) return false;
     updateProgram = buildFireProgram("particles_update.vert", "particles_update.geom", "", feedbackVaryings);
-    renderProgram = buildFireProgram("particles_render.vert", "particles_render.geom",
-                                     "particles_render.frag", {});
+    renderProgram = buildFireProgram("particles_render.vert", "", "particles_render.frag", {});
     if (!updateProgram->built || !renderProgram->built) {
         leaveFireOut();
         return false;
@@ -134,8 +126,7 @@ void ParticleSystem::findUniforms() {
     const ShaderProgram& render = *renderProgram;
     at.projection = render.uniformLocation("matrices.mProj");
     at.view = render.uniformLocation("matrices.mView");
-    at.quad1 = render.uniformLocation("vQuad1");
-    at.quad2 = render.uniformLocation("vQuad2");
+    at.viewportHeight = render.uniformLocation("viewportHeight");
     at.sampler = render.uniformLocation("gSampler");
     at.emberStride = render.uniformLocation("emberStride");
 }
@@ -187,9 +178,6 @@ void ParticleSystem::setMatrices(const glm::mat4* projection, glm::vec3 eye, glm
                                  glm::vec3 up) {
     projectionMatrix = *projection;
     viewMatrix = glm::lookAt(eye, centre, up);
-    const glm::vec3 forward = normalizedInDouble(centre - eye);
-    quad1 = normalizedInDouble(glm::cross(forward, up));
-    quad2 = normalizedInDouble(glm::cross(forward, quad1));
 }
 
 float ParticleSystem::randomSeedComponent() {
@@ -269,15 +257,18 @@ void ParticleSystem::renderParticles(const glm::mat4& narrowing, int emberStride
     if (!initialized) return;
     setUniform(at.projection, projectionMatrix);
     setUniform(at.view, viewMatrix);
-    setUniform(at.quad1, quad1);
-    setUniform(at.quad2, quad2);
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    setUniform(at.viewportHeight, static_cast<float>(viewport[3]));
     setUniform(at.sampler, 0);
     setUniform(at.emberStride, emberStride);
 
     if (!reachKnown || Frustum(narrowing * projectionMatrix * viewMatrix).mayShow(reachMin, reachMax)) {
         glBindVertexArray(vertexArrays[currentReadBuffer]);
         glDisableVertexAttribArray(velocityLocation);
+        glEnable(GL_PROGRAM_POINT_SIZE);
         drawCurrentRecords();
+        glDisable(GL_PROGRAM_POINT_SIZE);
     }
 
     glDepthMask(GL_TRUE);

@@ -81,8 +81,6 @@ public:
     bool countPending = false;
     glm::mat4 projectionMatrix{1.0f};
     glm::mat4 viewMatrix{1.0f};
-    glm::vec3 quad1{0.0f};
-    glm::vec3 quad2{0.0f};
     StepClock stepClock{1.0 / stepSeconds, mostStepsPerCall};
     glm::vec3 genPosition{0.0f};
     glm::vec3 genVelocityMin{0.0f};
@@ -105,7 +103,7 @@ public:
         GLint genColor = -1, genGravityVector = -1, genLifeMin = -1, genLifeRange = -1;
         GLint genSize = -1, numToGenerate = -1, randomSeed = -1;
         // The render program's.
-        GLint projection = -1, view = -1, quad1 = -1, quad2 = -1, sampler = -1, emberStride = -1;
+        GLint projection = -1, view = -1, viewportHeight = -1, sampler = -1, emberStride = -1;
     };
     Locations at;
 

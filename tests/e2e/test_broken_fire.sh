@@ -22,8 +22,7 @@ run_without_fire() {
     cp "$MIREHOLT_GAME_DIR"/Shader/particles_* "$copy/Shader/"
 }
 
-for file in particles_update.vert particles_update.geom particles_render.vert \
-    particles_render.geom particles_render.frag; do
+for file in particles_update.vert particles_update.geom particles_render.vert particles_render.frag; do
     rm "$copy/Shader/$file"
     run_without_fire "$file missing"
 done

@@ -76,8 +76,7 @@ TEST_P(FireLeftOut, WithAStageMissingNothingIsBuiltOrDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(ParticleShaders, FireLeftOut,
                          ::testing::Values("particles_update.vert", "particles_update.geom",
-                                           "particles_render.vert", "particles_render.geom",
-                                           "particles_render.frag"));
+                                           "particles_render.vert", "particles_render.frag"));
 
 TEST_F(FireLeftOut, AnIncludeCycleLeavesItOutToo) {
     // The record includes the common declarations; now they include the record.
@@ -106,8 +105,7 @@ TEST_F(FireLeftOut, ABrokenStageNamesItsFileAndGivesTheWholeLog) {
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(fire.init());
     const std::string errors = ::testing::internal::GetCapturedStderr();
-    const ShaderProgram same(shaders + "particles_render.vert", shaders + "particles_render.geom",
-                             shaders + "particles_render.frag");
+    const ShaderProgram same(shaders + "particles_render.vert", "", shaders + "particles_render.frag");
     GlContext::reportCompileFailures(true);
 
     ASSERT_GT(same.failure.size(), 1536u);

@@ -98,14 +98,14 @@ TEST_F(ParticleSystemTest, InitBuildsBothProgramsAndStartsFromTheGenerator) {
     EXPECT_EQ(programParameter(fire.updateProgram->program, GL_TRANSFORM_FEEDBACK_VARYINGS), 6);
     EXPECT_EQ(programParameter(fire.updateProgram->program, GL_TRANSFORM_FEEDBACK_BUFFER_MODE),
               GL_INTERLEAVED_ATTRIBS);
-    EXPECT_EQ(programParameter(fire.renderProgram->program, GL_ATTACHED_SHADERS), 3);
+    EXPECT_EQ(programParameter(fire.renderProgram->program, GL_ATTACHED_SHADERS), 2);
     // Every uniform the steps set is found, once, by the name the shaders use.
     for (const GLint location :
          {fire.at.timePassed, fire.at.genPosition, fire.at.genVelocityMin,
           fire.at.genVelocityRange, fire.at.genColor, fire.at.genGravityVector,
           fire.at.genLifeMin, fire.at.genLifeRange, fire.at.genSize,
           fire.at.numToGenerate, fire.at.randomSeed, fire.at.projection,
-          fire.at.view, fire.at.quad1, fire.at.quad2, fire.at.sampler})
+          fire.at.view, fire.at.viewportHeight, fire.at.emberStride, fire.at.sampler})
         EXPECT_GE(location, 0);
     EXPECT_EQ(fire.count(), 1);
     EXPECT_EQ(fire.currentReadBuffer, 0);

@@ -23,29 +23,6 @@ TEST(ParticleSystemSetup, GeneratorPropertiesStoreRangesAndTheEmission) {
     EXPECT_EQ(fire.numToGenerate, 10);
 }
 
-// The billboard must face the camera whatever way the game's up vector points.
-TEST(ParticleSystemSetup, QuadAxesAreUnitAndSquareToTheView) {
-    const glm::mat4 projection = glm::perspective(30.0f, 16.0f / 9.0f, 0.01f, 100.0f);
-    const glm::vec3 eye(8.74f, 0.28f, 11.47f);
-    const glm::vec3 targets[] = {{8.74f, 0.28f, 12.47f}, {7.62f, 0.19f, 15.75f}, {9.0f, -3.0f, 10.0f}};
-    const glm::vec3 ups[] = {{0.0f, -1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}};
-    for (const glm::vec3& target : targets) {
-        for (const glm::vec3& up : ups) {
-            ParticleSystem fire;
-            fire.setMatrices(&projection, eye, target, up);
-            const glm::vec3 forward = glm::normalize(target - eye);
-            EXPECT_EQ(fire.projectionMatrix, projection);
-            EXPECT_EQ(fire.viewMatrix, glm::lookAt(eye, target, up));
-            EXPECT_NEAR(glm::length(fire.quad1), 1.0f, 1e-6f);
-            EXPECT_NEAR(glm::length(fire.quad2), 1.0f, 1e-6f);
-            EXPECT_NEAR(glm::dot(fire.quad1, forward), 0.0f, 1e-6f);
-            EXPECT_NEAR(glm::dot(fire.quad2, forward), 0.0f, 1e-6f);
-            EXPECT_NEAR(glm::dot(fire.quad1, fire.quad2), 0.0f, 1e-6f);
-            EXPECT_NEAR(glm::dot(fire.quad1, up), 0.0f, 1e-6f) << "the first axis is horizontal";
-        }
-    }
-}
-
 TEST(ParticleSystemSetup, RandomSeedComponentsCoverMinusTenToTen) {
     std::srand(12345);
     float lowest = 10.0f;
