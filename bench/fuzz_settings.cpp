@@ -5,9 +5,9 @@
 // Each input is written as a file and loaded by both readers, then handed
 // to them as text once more; whatever they make of it must lie in range.
 #include "FuzzFile.h"
-#include "app/IniReader.h"
-#include "app/SettingsFile.h"
-#include "app/StateFile.h"
+#include "files/IniReader.h"
+#include "files/SettingsFile.h"
+#include "files/StateFile.h"
 
 #include <cmath>
 #include <cstddef>

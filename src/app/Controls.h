@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/RememberedSwitches.h"
+#include "files/RememberedSwitches.h"
 #include "renderer/RenderSwitches.h"
 
 // The player's switches and what the input callbacks latch for the next

@@ -1,6 +1,6 @@
 #include "app/Game.h"
 
-#include "app/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 
 #include <GLFW/glfw3.h>
 

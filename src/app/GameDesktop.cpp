@@ -1,6 +1,6 @@
 #include "app/Game.h"
 
-#include "app/UserFiles.h"
+#include "files/UserFiles.h"
 
 #include <algorithm>
 #include <ctime>

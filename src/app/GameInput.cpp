@@ -1,7 +1,7 @@
 #include "app/Game.h"
 
-#include "app/DisplayWatch.h"
-#include "app/SoundPlayer.h"
+#include "platform/DisplayWatch.h"
+#include "sound/SoundPlayer.h"
 #include "app/ToggleKeys.h"
 
 #include "hud/ScreenFeedback.h"

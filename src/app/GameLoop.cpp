@@ -1,7 +1,7 @@
 #include "app/Game.h"
 
-#include "app/RecordsFile.h"
-#include "app/SoundPlayer.h"
+#include "files/RecordsFile.h"
+#include "sound/SoundPlayer.h"
 #include "hud/GameOverText.h"
 #include "hud/ScreenFeedback.h"
 

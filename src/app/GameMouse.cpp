@@ -1,6 +1,6 @@
 #include "app/Game.h"
 
-#include "app/WindowPointer.h"
+#include "input/WindowPointer.h"
 
 void Game::watchRawMotion(CameraInput& input) {
     if (!watchingRawMotion || !windowState.focused) return;

@@ -1,11 +1,11 @@
 #include "app/Game.h"
-#include "app/Settings.h"
+#include "files/Settings.h"
 
-#include "app/DisplayWatch.h"
-#include "app/GamepadMappings.h"
-#include "app/UserFiles.h"
-#include "render/FatalError.h"
-#include "app/SoftwareFallback.h"
+#include "platform/DisplayWatch.h"
+#include "input/GamepadMappings.h"
+#include "files/UserFiles.h"
+#include "console/FatalError.h"
+#include "platform/SoftwareFallback.h"
 
 #include <iostream>
 

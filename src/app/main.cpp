@@ -1,12 +1,12 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/GameFolder.h"
-#include "app/RecordsFile.h"
-#include "app/SettingsFile.h"
-#include "app/SoftwareFallback.h"
-#include "app/SoundPlayer.h"
-#include "app/StateFile.h"
-#include "app/UserFiles.h"
+#include "files/GameFolder.h"
+#include "files/RecordsFile.h"
+#include "files/SettingsFile.h"
+#include "platform/SoftwareFallback.h"
+#include "sound/SoundPlayer.h"
+#include "files/StateFile.h"
+#include "files/UserFiles.h"
 
 #include <iostream>
 #include <memory>

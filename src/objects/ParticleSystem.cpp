@@ -1,6 +1,6 @@
 #include "objects/ParticleSystem.h"
 
-#include "render/DataFolder.h"
+#include "files/DataFolder.h"
 #include "render/Frustum.h"
 
 #include <glm/gtc/matrix_transform.hpp>

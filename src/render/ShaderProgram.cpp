@@ -1,6 +1,6 @@
 #include "render/ShaderProgram.h"
 
-#include "render/DataFolder.h"
+#include "files/DataFolder.h"
 #include "render/ShaderPreprocessor.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "render/Texture.h"
 
-#include "render/DataFolder.h"
+#include "files/DataFolder.h"
 
 #include <FreeImage.h>
 

@@ -1,6 +1,6 @@
 #include "renderer/PassSteps.h"
 
-#include "render/FatalError.h"
+#include "console/FatalError.h"
 #include "render/ShaderProgram.h"
 
 #include <glm/gtc/type_ptr.hpp>

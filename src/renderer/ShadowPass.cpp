@@ -2,7 +2,7 @@
 
 #include "generated/ShadingConstants.h"
 #include "objects/Animal.h"
-#include "render/FatalError.h"
+#include "console/FatalError.h"
 #include "render/ShaderProgram.h"
 #include "render/ShadowCache.h"
 #include "render/ShadowTarget.h"

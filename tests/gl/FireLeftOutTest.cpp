@@ -1,6 +1,6 @@
 #include "GlContext.h"
 #include "objects/ParticleSystem.h"
-#include "render/DataFolder.h"
+#include "files/DataFolder.h"
 #include "render/ShaderProgram.h"
 
 #include <unistd.h>

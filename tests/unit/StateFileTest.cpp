@@ -1,4 +1,4 @@
-#include "app/StateFile.h"
+#include "files/StateFile.h"
 
 #include <gtest/gtest.h>
 

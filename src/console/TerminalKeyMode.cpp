@@ -1,4 +1,4 @@
-#include "render/TerminalKeyMode.h"
+#include "console/TerminalKeyMode.h"
 
 #include <unistd.h>
 

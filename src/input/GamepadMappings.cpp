@@ -1,6 +1,6 @@
-#include "app/GamepadMappings.h"
+#include "input/GamepadMappings.h"
 
-#include "app/IniReader.h"
+#include "files/IniReader.h"
 
 #include <GLFW/glfw3.h>
 

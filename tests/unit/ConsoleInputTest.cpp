@@ -1,4 +1,4 @@
-#include "render/ConsolePause.h"
+#include "console/ConsoleInput.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 namespace {
 
 // Puts a pipe in place of standard input for one test, and the real one back after.
-class ConsolePauseInput : public ::testing::Test {
+class ConsoleInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedStdin = dup(STDIN_FILENO);
@@ -33,7 +33,7 @@ protected:
     }
     std::string waitAndCaptureOutput() {
         testing::internal::CaptureStdout();
-        ConsolePause::waitForKey();
+        ConsoleInput::waitForKey();
         return testing::internal::GetCapturedStdout();
     }
 
@@ -41,7 +41,7 @@ protected:
     int ends[2] = {-1, -1};
 };
 
-TEST_F(ConsolePauseInput, PromptsAndTakesExactlyOneByte) {
+TEST_F(ConsoleInputTest, PromptsAndTakesExactlyOneByte) {
     write("xy");
     EXPECT_EQ(waitAndCaptureOutput(), "Press any key to continue . . .\n");
     char next = 0;
@@ -49,14 +49,25 @@ TEST_F(ConsolePauseInput, PromptsAndTakesExactlyOneByte) {
     EXPECT_EQ(next, 'y');
 }
 
-TEST_F(ConsolePauseInput, ReturnsAtOnceAtEndOfInput) {
+TEST_F(ConsoleInputTest, ReturnsAtOnceAtEndOfInput) {
     closeWriter();
     EXPECT_EQ(waitAndCaptureOutput(), "Press any key to continue . . .\n");
 }
 
-TEST_F(ConsolePauseInput, ReturnsAtOnceWithoutStandardInput) {
+TEST_F(ConsoleInputTest, ReturnsAtOnceWithoutStandardInput) {
     close(STDIN_FILENO);
     EXPECT_EQ(waitAndCaptureOutput(), "Press any key to continue . . .\n");
+}
+
+TEST_F(ConsoleInputTest, WatchTakesEachByteOnceAndStopsAtEndOfInput) {
+    ConsoleInput watch;
+    EXPECT_FALSE(watch.byteArrived());
+    write("a");
+    EXPECT_TRUE(watch.byteArrived());
+    EXPECT_FALSE(watch.byteArrived());
+    closeWriter();
+    EXPECT_FALSE(watch.byteArrived());
+    EXPECT_FALSE(watch.byteArrived());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/MouseLook.h"
+#include "input/MouseLook.h"
 
 MouseLook::Turn MouseLook::turn(double cursorX, double cursorY) {
     const std::optional<Position> previous = last;

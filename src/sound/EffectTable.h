@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/EffectCue.h"
-#include "app/RepeatGate.h"
+#include "sound/EffectCue.h"
+#include "sound/RepeatGate.h"
 #include "rules/WorldEvent.h"
 
 #include <glm/glm.hpp>

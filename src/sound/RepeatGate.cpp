@@ -1,4 +1,4 @@
-#include "app/RepeatGate.h"
+#include "sound/RepeatGate.h"
 
 RepeatGate::RepeatGate(double interval, double pause) : interval(interval), pause(pause) {}
 

@@ -1,4 +1,4 @@
-#include "render/DataFolder.h"
+#include "files/DataFolder.h"
 
 std::string& DataFolder::current() {
     static std::string prefix = std::string("../") + usualName + "/";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/EffectCue.h"
+#include "sound/EffectCue.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
-#include "app/RecordsFile.h"
+#include "files/RecordsFile.h"
 
-#include "app/AtomicFile.h"
-#include "app/IniReader.h"
+#include "files/AtomicFile.h"
+#include "files/IniReader.h"
 
 #include <cstdio>
 #include <ctime>

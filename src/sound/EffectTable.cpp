@@ -1,6 +1,6 @@
-#include "app/EffectTable.h"
+#include "sound/EffectTable.h"
 
-#include "app/SoundChannels.h"
+#include "sound/SoundChannels.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Settings.h"
+#include "files/Settings.h"
 
 #include <filesystem>
 #include <ostream>

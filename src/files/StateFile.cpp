@@ -1,7 +1,7 @@
-#include "app/StateFile.h"
+#include "files/StateFile.h"
 
-#include "app/AtomicFile.h"
-#include "app/IniReader.h"
+#include "files/AtomicFile.h"
+#include "files/IniReader.h"
 
 #include <optional>
 

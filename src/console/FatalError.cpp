@@ -1,12 +1,12 @@
-#include "render/FatalError.h"
+#include "console/FatalError.h"
 
-#include "render/ConsolePause.h"
+#include "console/ConsoleInput.h"
 
 #include <cstdlib>
 #include <iostream>
 
 void fatalError(const std::string& message) {
     std::cerr << message << std::endl;
-    ConsolePause::waitForKey();
+    ConsoleInput::waitForKey();
     std::exit(1);
 }

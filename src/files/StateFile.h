@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/RememberedSwitches.h"
+#include "files/RememberedSwitches.h"
 
 #include <filesystem>
 #include <ostream>

@@ -1,4 +1,4 @@
-#include "app/WindowPointer.h"
+#include "input/WindowPointer.h"
 
 #include <GLFW/glfw3.h>
 #define GLFW_EXPOSE_NATIVE_X11

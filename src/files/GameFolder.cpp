@@ -1,6 +1,6 @@
-#include "app/GameFolder.h"
+#include "files/GameFolder.h"
 
-#include "render/DataFolder.h"
+#include "files/DataFolder.h"
 
 #include <system_error>
 #include <vector>

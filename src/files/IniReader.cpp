@@ -1,4 +1,4 @@
-#include "app/IniReader.h"
+#include "files/IniReader.h"
 
 #include <ini.h>
 

@@ -1,8 +1,8 @@
-#include "app/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 
 #include "AssetManifest.h"
-#include "app/SoundChannels.h"
-#include "render/DataFolder.h"
+#include "sound/SoundChannels.h"
+#include "files/DataFolder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

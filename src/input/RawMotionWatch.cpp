@@ -1,4 +1,4 @@
-#include "app/RawMotionWatch.h"
+#include "input/RawMotionWatch.h"
 
 std::optional<RawMotionWatch::Travel> RawMotionWatch::read(const Reading& reading) {
     const std::optional<Reading> previous = last;

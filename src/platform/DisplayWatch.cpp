@@ -1,6 +1,6 @@
-#include "app/DisplayWatch.h"
+#include "platform/DisplayWatch.h"
 
-#include "render/FatalError.h"
+#include "console/FatalError.h"
 
 #include <GLFW/glfw3.h>
 #define GLFW_EXPOSE_NATIVE_X11
