@@ -104,7 +104,7 @@ void placeCamera(Game& game, const View& view) {
 void drawFrame(Game& game) {
     game.controls.frameTime += frameStep;
     game.deltaTime = frameStep;
-    game.renderFrame(CameraInput::still(windowWidth, windowHeight));
+    game.renderFrame(WindowReading::still(windowWidth, windowHeight));
 }
 
 void present(Game& game) {

@@ -8,8 +8,9 @@
 #include "input/MouseLook.h"
 #include "input/RawMotionWatch.h"
 #include "app/ScreenshotWriter.h"
+#include "app/WindowReading.h"
 #include "files/Settings.h"
-#include "render/RenderScale.h"
+#include "gl/RenderScale.h"
 #include "console/TerminalKeyMode.h"
 #include "renderer/Renderer.h"
 #include "rules/Camera.h"
@@ -25,34 +26,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-
-// What the camera reads from the window each frame; gathered at the GLFW edge
-// so the rules themselves are plain code. Escape and the throw click are not
-// in here: they arrive as events (Controls), so a tap shorter than a frame is
-// never missed.
-struct CameraInput {
-    // The cursor is where GLFW says it is: unbounded while it is disabled.
-    bool closeRequested = false;
-    bool forward = false;  // W
-    bool back = false;     // S
-    bool right = false;    // D
-    bool left = false;     // A
-    int windowWidth = 0;
-    int windowHeight = 0;
-    double cursorX = 0.0;
-    double cursorY = 0.0;
-
-    // Nothing pressed and the cursor at the centre of a window of this size:
-    // once the look has its first reading, the view holds still.
-    static CameraInput still(int width, int height) {
-        CameraInput input;
-        input.windowWidth = width;
-        input.windowHeight = height;
-        input.cursorX = width / 2;
-        input.cursorY = height / 2;
-        return input;
-    }
-};
 
 // The application: the window, the frame loop, the player's controls, and
 // what the world's events set off (messages, sound, the end of the game). It
@@ -76,17 +49,17 @@ public:
     void mainLoop();
     // One frame without the clock, the swap and the event poll: the rules,
     // then the passes and the overlays, into framebuffer 0.
-    void renderFrame(const CameraInput& input);
+    void renderFrame(const WindowReading& input);
 
-    CameraInput pollCameraInput();
+    WindowReading readWindow();
     // Automatic raw motion: leaves it for the cursor's motion once a move of
     // the pointer went by without any, and turns by that move too.
-    void watchRawMotion(CameraInput& input);
+    void watchRawMotion(WindowReading& input);
     // A line on the console and the same words on screen for two seconds.
     void say(const std::string& line);
     // Takes the frame's window reading and latched clicks: quits on Escape
     // or a close request, turns the cursor's motion into a turn.
-    PlayerControls takeControls(const CameraInput& input);
+    PlayerControls takeControls(const WindowReading& input);
     // Reads the first gamepad and answers its Start, A and B, with a message
     // when a pad comes or goes; addGamepad then adds its sticks and throw to
     // the player's controls.

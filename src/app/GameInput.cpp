@@ -105,9 +105,9 @@ void Game::applySampling(Game& game) {
     if (game.renderer) game.renderer->applyTextureFiltering(game.controls.nearestSampling);
 }
 
-CameraInput Game::pollCameraInput() {
+WindowReading Game::readWindow() {
     DisplayWatch::keepHandlers();
-    CameraInput input;
+    WindowReading input;
     input.forward = glfwGetKey(window, GLFW_KEY_W) == GLFW_PRESS;
     input.back = glfwGetKey(window, GLFW_KEY_S) == GLFW_PRESS;
     input.right = glfwGetKey(window, GLFW_KEY_D) == GLFW_PRESS;
@@ -123,7 +123,7 @@ CameraInput Game::pollCameraInput() {
     return input;
 }
 
-PlayerControls Game::takeControls(const CameraInput& input) {
+PlayerControls Game::takeControls(const WindowReading& input) {
     if (std::exchange(controls.escapePressed, false) || input.closeRequested) quit = 1;
     width = input.windowWidth;
     height = input.windowHeight;

@@ -31,7 +31,7 @@ void Game::mainLoop() {
         adaptRenderScale(deltaTime);
         // A frame that rests to a slow pace says nothing of the load.
         uncountedFrame = pace.shortestFrame >= 1.0 / FrameRest::restingRate;
-        const CameraInput input = pollCameraInput();
+        const WindowReading input = readWindow();
         // Closed, the window may be gone already (destroyed from outside):
         // nothing more is drawn to it.
         if (input.closeRequested) break;
@@ -60,7 +60,7 @@ void Game::adaptRenderScale(double frameSeconds) {
     sceneScale = controls.automaticScale ? static_cast<float>(renderScale.scale()) : 1.0f;
 }
 
-void Game::renderFrame(const CameraInput& input) {
+void Game::renderFrame(const WindowReading& input) {
     const auto stepDone = [this](FrameStep step) {
         if (afterStep) afterStep(step);
     };

@@ -1,7 +1,7 @@
 #include "renderer/PassSteps.h"
 
 #include "console/FatalError.h"
-#include "render/ShaderProgram.h"
+#include "gl/ShaderProgram.h"
 
 #include <glm/gtc/type_ptr.hpp>
 

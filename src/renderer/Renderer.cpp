@@ -2,10 +2,10 @@
 
 #include "generated/ShadingConstants.h"
 #include "hud/ScreenFeedback.h"
-#include "hud/StatusBar.h"
-#include "render/ColorTarget.h"
-#include "render/ShaderProgram.h"
-#include "render/Upscaler.h"
+#include "hud/HealthBar.h"
+#include "gl/ColorTarget.h"
+#include "gl/ShaderProgram.h"
+#include "gl/Upscaler.h"
 #include "renderer/PassSteps.h"
 
 namespace {
@@ -33,7 +33,7 @@ Renderer::Renderer(const World& world, int width, int height)
       upscaler(std::make_unique<Upscaler>(*upscaleProgram)) {
     statusBarProgram = requiredProgram(makeShaderPair("statusBar"));
     at.statusBarHealth = statusBarProgram->uniformLocation("health");
-    statusBar = std::make_unique<StatusBar>(statusBarProgram.get());
+    healthBar = std::make_unique<HealthBar>(statusBarProgram.get());
     feedback = std::make_unique<ScreenFeedback>();
 }
 
@@ -126,7 +126,7 @@ void Renderer::drawOverlays(const World& world, double now) {
     glDisable(GL_DEPTH_TEST);
     glUseProgram(statusBarProgram->program);
     glUniform1f(at.statusBarHealth, world.player.health);
-    statusBar->draw();
+    healthBar->draw();
     glEnable(GL_DEPTH_TEST);
     feedback->draw(now, {width, height});
 }

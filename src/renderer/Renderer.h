@@ -13,7 +13,7 @@
 class ColorTarget;
 class ScreenFeedback;
 class ShaderProgram;
-class StatusBar;
+class HealthBar;
 class Upscaler;
 
 // The steps of a frame in the order they run (the rules include the clear and
@@ -69,7 +69,7 @@ public:
         GLint statusBarHealth = -1;
     };
     Locations at;
-    std::unique_ptr<StatusBar> statusBar;
+    std::unique_ptr<HealthBar> healthBar;
     // The crosshair, messages, hit marks, the red of a hurt and the game-over
     // and pause screens, over everything.
     std::unique_ptr<ScreenFeedback> feedback;

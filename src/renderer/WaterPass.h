@@ -1,9 +1,9 @@
 #pragma once
 
-#include "render/UsualWindow.h"
+#include "gl/UsualWindow.h"
 #include "rules/Camera.h"
 #include "rules/NoiseGenerator.h"
-#include "world/LakeMap.h"
+#include "landscape/LakeMap.h"
 
 #include <GL/glew.h>
 #include <glm/glm.hpp>

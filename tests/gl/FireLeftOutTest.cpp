@@ -1,7 +1,7 @@
 #include "GlContext.h"
 #include "objects/ParticleSystem.h"
 #include "files/DataFolder.h"
-#include "render/ShaderProgram.h"
+#include "gl/ShaderProgram.h"
 
 #include <unistd.h>
 

@@ -1,10 +1,10 @@
 #include "GlContext.h"
 
 #include "app/Game.h"
-#include "render/ColorTarget.h"
-#include "render/ShaderProgram.h"
-#include "render/ShadowTarget.h"
-#include "render/Texture.h"
+#include "gl/ColorTarget.h"
+#include "gl/ShaderProgram.h"
+#include "gl/ShadowTarget.h"
+#include "gl/Texture.h"
 #include "renderer/PassSteps.h"
 
 #include <glm/gtc/type_ptr.hpp>

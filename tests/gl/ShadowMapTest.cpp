@@ -1,6 +1,6 @@
 #include "WholeGame.h"
 
-#include "render/ShadowCache.h"
+#include "gl/ShadowCache.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

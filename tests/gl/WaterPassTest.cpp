@@ -1,7 +1,7 @@
 #include "WholeGame.h"
 
-#include "render/ShaderProgram.h"
-#include "render/Texture.h"
+#include "gl/ShaderProgram.h"
+#include "gl/Texture.h"
 
 #include <vector>
 
@@ -89,7 +89,7 @@ TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
 // moved it on.
 TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
     game->controls.godMode = true;
-    const CameraInput still = CameraInput::still(game->width, game->height);
+    const WindowReading still = WindowReading::still(game->width, game->height);
     // One update in each scene; the embers of earlier frames are dropped (the
     // generator stays first), so none can burn out and each update adds ten.
     game->deltaTime = ParticleSystem::stepSeconds;
@@ -112,7 +112,7 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
 // finds no water in view and none is drawn.
 TEST_F(WaterPass, GroundAsLinesHidesNoWater) {
     game->controls.godMode = true;
-    const CameraInput still = CameraInput::still(game->width, game->height);
+    const WindowReading still = WindowReading::still(game->width, game->height);
     game->world.player.position = {8.0f, 2.0f, 8.0f};
     game->world.player.horizontalAngle = 0.0f;
     game->world.player.verticalAngle = 1.2f;

@@ -207,7 +207,7 @@ TEST_F(Steering, LeavingFlightDropsToTheGroundOnlyWithTheNextStep) {
 // from the callbacks.
 class TakingControls : public ::testing::Test {
 protected:
-    static CameraInput still(int width = 1280, int height = 720) { return CameraInput::still(width, height); }
+    static WindowReading still(int width = 1280, int height = 720) { return WindowReading::still(width, height); }
 
     Game game;
 };
@@ -217,7 +217,7 @@ TEST_F(TakingControls, AFreshGameIsRunning) { EXPECT_EQ(game.quit, 0); }
 // The first reading only says where the cursor is; from then on the view
 // turns by its motion, with the settings' sensitivity and sign.
 TEST_F(TakingControls, CursorMotionTurnsTheViewAndTheWindowSizeIsKept) {
-    CameraInput input = still(1280, 720);
+    WindowReading input = still(1280, 720);
     input.cursorX = 5000;  // wherever a disabled cursor happens to start
     input.cursorY = -300;
     const PlayerControls first = game.takeControls(input);
@@ -247,7 +247,7 @@ TEST_F(TakingControls, SensitivityAndInversionComeFromTheSettings) {
     settings.mouseSensitivity = 0.01f;
     settings.invertMouse = true;
     Game tuned(settings);
-    CameraInput input = still();
+    WindowReading input = still();
     tuned.takeControls(input);
     input.cursorX += 10;
     input.cursorY += 10;  // down
@@ -257,7 +257,7 @@ TEST_F(TakingControls, SensitivityAndInversionComeFromTheSettings) {
 }
 
 TEST_F(TakingControls, KeysAndGodModePassToThePlayer) {
-    CameraInput input = still();
+    WindowReading input = still();
     input.forward = true;
     input.left = true;
     game.controls.godMode = true;
@@ -283,7 +283,7 @@ TEST_F(TakingControls, AnEscapeTapBetweenTwoFramesOrACloseRequestQuitsAtTheNextF
     game.takeControls(still());
     EXPECT_EQ(game.quit, 0);
 
-    CameraInput input = still();
+    WindowReading input = still();
     input.closeRequested = true;
     game.takeControls(input);
     EXPECT_EQ(game.quit, 1);

@@ -1,4 +1,4 @@
-#include "render/RenderScale.h"
+#include "gl/RenderScale.h"
 
 #include <gtest/gtest.h>
 

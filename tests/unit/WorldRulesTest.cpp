@@ -456,7 +456,7 @@ protected:
     // No key held and the pointer at rest; the spear leaves along the view
     // the player last saw.
     WorldEvents frame(float seconds, double cursorX = 640.0) {
-        CameraInput input = CameraInput::still(1280, 720);
+        WindowReading input = WindowReading::still(1280, 720);
         input.cursorX = cursorX;
         return game.world.step(seconds, game.takeControls(input));
     }

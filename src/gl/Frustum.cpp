@@ -1,4 +1,4 @@
-#include "render/Frustum.h"
+#include "gl/Frustum.h"
 
 namespace {
 

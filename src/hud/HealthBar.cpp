@@ -1,4 +1,4 @@
-#include "hud/StatusBar.h"
+#include "hud/HealthBar.h"
 
 #include <vector>
 
@@ -17,13 +17,13 @@ const std::vector<GLuint> indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
 
 }  // namespace
 
-StatusBar::StatusBar(const ShaderProgram* program) {
+HealthBar::HealthBar(const ShaderProgram* program) {
     vertexBuffer = uploadBuffer(GL_ARRAY_BUFFER, positions);
     indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
     colorBuffer = uploadBuffer(GL_ARRAY_BUFFER, colors);
     buildVertexArray(program, {{"position", vertexBuffer, 3}, {"color", colorBuffer, 3}});
 }
 
-StatusBar::~StatusBar() { glDeleteBuffers(1, &colorBuffer); }
+HealthBar::~HealthBar() { glDeleteBuffers(1, &colorBuffer); }
 
-void StatusBar::draw() { drawIndexed(GL_TRIANGLES, static_cast<GLsizei>(indices.size())); }
+void HealthBar::draw() { drawIndexed(GL_TRIANGLES, static_cast<GLsizei>(indices.size())); }

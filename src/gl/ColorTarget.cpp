@@ -1,6 +1,6 @@
-#include "render/ColorTarget.h"
+#include "gl/ColorTarget.h"
 
-#include "render/SavedFramebuffer.h"
+#include "gl/SavedFramebuffer.h"
 
 ColorTarget::ColorTarget(int width, int height, GLenum internalFormat, GLenum pixelFormat) {
     const SavedFramebuffer caller;

@@ -4,9 +4,9 @@
 
 // The bird's mesh: a body with two wings whose tips move with the beat the
 // world keeps.
-class Animation : public SceneObject {
+class BirdMesh : public SceneObject {
 public:
-    explicit Animation(const ShaderProgram* program);
+    explicit BirdMesh(const ShaderProgram* program);
 
     void draw() override;
 

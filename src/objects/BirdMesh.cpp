@@ -1,4 +1,4 @@
-#include "objects/Animation.h"
+#include "objects/BirdMesh.h"
 
 #include "rules/BirdFlight.h"
 
@@ -14,7 +14,7 @@ const std::vector<glm::vec2> birdUvs = {
 const std::vector<GLuint> birdIndices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7, 8, 9, 10, 8, 10, 11};
 }  // namespace
 
-Animation::Animation(const ShaderProgram* program) {
+BirdMesh::BirdMesh(const ShaderProgram* program) {
     const BirdFlight still;
     shownTipHeight = still.tipHeight();
     const std::array<glm::vec3, 12> flat = BirdFlight::wingPositions(shownTipHeight);
@@ -24,7 +24,7 @@ Animation::Animation(const ShaderProgram* program) {
     buildVertexArray(program, {{"position", vertexBuffer, 3}, {"uv", uvBuffer, 2}});
 }
 
-void Animation::showWings(float tipHeight) {
+void BirdMesh::showWings(float tipHeight) {
     if (tipHeight == shownTipHeight) return;
     shownTipHeight = tipHeight;
     const std::array<glm::vec3, 12> positions = BirdFlight::wingPositions(tipHeight);
@@ -33,4 +33,4 @@ void Animation::showWings(float tipHeight) {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-void Animation::draw() { drawIndexed(GL_TRIANGLES, birdIndexCount); }
+void BirdMesh::draw() { drawIndexed(GL_TRIANGLES, birdIndexCount); }

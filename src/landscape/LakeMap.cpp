@@ -1,6 +1,6 @@
-#include "world/LakeMap.h"
+#include "landscape/LakeMap.h"
 
-#include "world/GridMesh.h"
+#include "landscape/GridMesh.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "render/SavedFramebuffer.h"
+#include "gl/SavedFramebuffer.h"
 
 SavedFramebuffer::SavedFramebuffer() {
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &draw);

@@ -1,4 +1,4 @@
-#include "world/Grass.h"
+#include "landscape/CrossedSprite.h"
 
 #include "objects/CrossedQuadMesh.h"
 
@@ -8,20 +8,20 @@ constexpr float diagonalHalf = 0.2f;
 constexpr GLsizei plantIndexCount = 24;
 }  // namespace
 
-Grass::Grass(const ShaderProgram* program) {
+CrossedSprite::CrossedSprite(const ShaderProgram* program) {
     uploadTexturedMesh(program, shape());
 }
 
-void Grass::draw() {
+void CrossedSprite::draw() {
     drawIndexed(GL_TRIANGLES, plantIndexCount);
 }
 
-void Grass::drawInstances(GLsizei instances) const {
+void CrossedSprite::drawInstances(GLsizei instances) const {
     glBindVertexArray(vao);
     glDrawElementsInstanced(GL_TRIANGLES, plantIndexCount, GL_UNSIGNED_INT, nullptr, instances);
     glBindVertexArray(0);
 }
 
-MeshData Grass::shape() {
+MeshData CrossedSprite::shape() {
     return CrossedQuadMesh::fourQuads(plantHalfSize, diagonalHalf);
 }

@@ -1,6 +1,6 @@
-#include "world/Water.h"
+#include "landscape/Water.h"
 
-#include "world/GridMesh.h"
+#include "landscape/GridMesh.h"
 
 Water::Water(const ShaderProgram* program, int columns, int rows, double level)
     : GridObject(program, buildMesh(columns, rows, level), columns, rows), level(level) {}

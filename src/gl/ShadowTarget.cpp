@@ -1,6 +1,6 @@
-#include "render/ShadowTarget.h"
+#include "gl/ShadowTarget.h"
 
-#include "render/SavedFramebuffer.h"
+#include "gl/SavedFramebuffer.h"
 
 ShadowTarget::ShadowTarget(int size) {
     glGenTextures(1, &depthTexture);

@@ -1,6 +1,6 @@
-#include "world/GridObject.h"
+#include "landscape/GridObject.h"
 
-#include "world/GridMesh.h"
+#include "landscape/GridMesh.h"
 
 GridObject::GridObject(const ShaderProgram* program, MeshData mesh, int columns, int rows)
     : vertices(std::move(mesh.positions)),

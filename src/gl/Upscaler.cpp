@@ -1,6 +1,6 @@
-#include "render/Upscaler.h"
+#include "gl/Upscaler.h"
 
-#include "render/ShaderProgram.h"
+#include "gl/ShaderProgram.h"
 
 Upscaler::Upscaler(const ShaderProgram& shader)
     : program(shader.program),

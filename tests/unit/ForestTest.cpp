@@ -1,5 +1,5 @@
-#include "world/PlantGenerator.h"
-#include "world/Terrain.h"
+#include "landscape/Forest.h"
+#include "landscape/Terrain.h"
 #include "rules/WorldLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -30,12 +30,12 @@ TEST(PlantGeneratorSlots, GameTerrainHas12682CandidatesAboveTheShore) {
         vertices.begin(), vertices.begin() + candidates, [](glm::vec3 v) { return v.y > -0.5f; }));
     EXPECT_EQ(above, 12682);
     // Threshold 0 plants on every candidate, so it counts them through the real rule.
-    EXPECT_EQ(countTrue(PlantGenerator::chooseSlots(vertices, candidates, 5, 0)), 12682);
+    EXPECT_EQ(countTrue(Forest::chooseSlots(vertices, candidates, 5, 0)), 12682);
 }
 
 TEST(PlantGeneratorSlots, GameForestWithSeed5AndThreshold9) {
     const std::vector<bool> planted =
-        PlantGenerator::chooseSlots(gameTerrainVertices(), candidates, 5, 9);
+        Forest::chooseSlots(gameTerrainVertices(), candidates, 5, 9);
     ASSERT_EQ(planted.size(), static_cast<size_t>(candidates));
     // glibc's rand(); another C library would plant a different forest.
     EXPECT_EQ(countTrue(planted), 1292);
@@ -47,7 +47,7 @@ TEST(PlantGeneratorSlots, GameForestWithSeed5AndThreshold9) {
 }
 
 TEST(PlantGeneratorSlots, ThresholdTenPlantsNothing) {
-    EXPECT_EQ(countTrue(PlantGenerator::chooseSlots(gameTerrainVertices(), candidates, 5, 10)), 0);
+    EXPECT_EQ(countTrue(Forest::chooseSlots(gameTerrainVertices(), candidates, 5, 10)), 0);
 }
 
 // Low vertices, including one exactly at -0.5, must neither get a tree nor
@@ -66,8 +66,8 @@ TEST(PlantGeneratorSlots, LowGroundDrawsNoRandomNumber) {
         if (k % 5 == 0) mixed.emplace_back(0.0f, -2.0f, 0.0f);
     }
     const int n = static_cast<int>(mixed.size());
-    const std::vector<bool> withLow = PlantGenerator::chooseSlots(mixed, n, 7, 9);
-    const std::vector<bool> withoutLow = PlantGenerator::chooseSlots(highOnly, 200, 7, 9);
+    const std::vector<bool> withLow = Forest::chooseSlots(mixed, n, 7, 9);
+    const std::vector<bool> withoutLow = Forest::chooseSlots(highOnly, 200, 7, 9);
 
     std::srand(7);
     for (size_t k = 0; k < highOnly.size(); ++k) {
@@ -77,17 +77,17 @@ TEST(PlantGeneratorSlots, LowGroundDrawsNoRandomNumber) {
     }
     EXPECT_EQ(countTrue(withLow), countTrue(withoutLow));
     EXPECT_GT(countTrue(withoutLow), 0);
-    const std::vector<bool> everyHigh = PlantGenerator::chooseSlots(mixed, n, 7, 0);
+    const std::vector<bool> everyHigh = Forest::chooseSlots(mixed, n, 7, 0);
     for (int i = 0; i < n; ++i)
         EXPECT_EQ(everyHigh[static_cast<size_t>(i)], mixed[static_cast<size_t>(i)].y > -0.5f)
             << "slot " << i;
 }
 
 TEST(PlantGeneratorSlots, SameSeedSameForest) {
-    EXPECT_EQ(PlantGenerator::chooseSlots(gameTerrainVertices(), candidates, 5, 9),
-              PlantGenerator::chooseSlots(gameTerrainVertices(), candidates, 5, 9));
-    EXPECT_NE(PlantGenerator::chooseSlots(gameTerrainVertices(), candidates, 5, 9),
-              PlantGenerator::chooseSlots(gameTerrainVertices(), candidates, 6, 9));
+    EXPECT_EQ(Forest::chooseSlots(gameTerrainVertices(), candidates, 5, 9),
+              Forest::chooseSlots(gameTerrainVertices(), candidates, 5, 9));
+    EXPECT_NE(Forest::chooseSlots(gameTerrainVertices(), candidates, 5, 9),
+              Forest::chooseSlots(gameTerrainVertices(), candidates, 6, 9));
 }
 
 void expectMatrixNear(const glm::mat4& actual, const glm::mat4& expected, const char* what) {
@@ -113,23 +113,23 @@ TEST(PlantGeneratorTreeModel, StandsOnItsVertexTurnedBySlot) {
     const glm::vec3 vertex(3.2f, 0.7f, 11.4f);
     for (int slot : {0, 1, 7, 19, 20, 21, 16383}) {
         const std::string what = "slot " + std::to_string(slot);
-        expectMatrixNear(PlantGenerator::treeModel(glm::mat4(1.0f), vertex, slot),
+        expectMatrixNear(Forest::treeModel(glm::mat4(1.0f), vertex, slot),
                          expectedTree(vertex, slot), what.c_str());
     }
-    expectMatrixNear(PlantGenerator::treeModel(glm::mat4(1.0f), vertex, 21),
-                     PlantGenerator::treeModel(glm::mat4(1.0f), vertex, 1), "20 turns cycle");
+    expectMatrixNear(Forest::treeModel(glm::mat4(1.0f), vertex, 21),
+                     Forest::treeModel(glm::mat4(1.0f), vertex, 1), "20 turns cycle");
 }
 
 TEST(PlantGeneratorTreeModel, TerrainModelPlacesTheVertex) {
     const glm::mat4 terrainModel = glm::translate(glm::mat4(1.0f), glm::vec3(1.0f, -2.0f, 3.0f));
     const glm::vec3 vertex(3.0f, 0.5f, 4.0f);
-    expectMatrixNear(PlantGenerator::treeModel(terrainModel, vertex, 5),
+    expectMatrixNear(Forest::treeModel(terrainModel, vertex, 5),
                      expectedTree(glm::vec3(4.0f, -1.5f, 7.0f), 5), "translated terrain");
 }
 
 // The frustum test is only exact if no vertex of a placed tree leaves its box.
 TEST(PlantGeneratorTreeModel, PlacedBoxHoldsEveryVertexOfTheTree) {
-    const std::vector<glm::vec3> mesh = Grass::shape().positions;
+    const std::vector<glm::vec3> mesh = CrossedSprite::shape().positions;
     glm::vec3 low = mesh.front(), high = mesh.front();
     for (const glm::vec3& p : mesh) {
         low = glm::min(low, p);
@@ -137,8 +137,8 @@ TEST(PlantGeneratorTreeModel, PlacedBoxHoldsEveryVertexOfTheTree) {
     }
     const glm::vec3 vertex(3.2f, 0.7f, 11.4f);
     for (int slot = 0; slot < 20; ++slot) {
-        const glm::mat4 model = PlantGenerator::treeModel(glm::mat4(1.0f), vertex, slot);
-        const TreeBounds box = PlantGenerator::placedBox(model, low, high);
+        const glm::mat4 model = Forest::treeModel(glm::mat4(1.0f), vertex, slot);
+        const TreeBounds box = Forest::placedBox(model, low, high);
         // Turned about y, the box's height is the mesh's, lifted onto the ground.
         EXPECT_FLOAT_EQ(box.low.y, low.y + vertex.y + 0.23f) << "slot " << slot;
         EXPECT_FLOAT_EQ(box.high.y, high.y + vertex.y + 0.23f) << "slot " << slot;
@@ -174,7 +174,7 @@ TEST(PlantGeneratorCulling, StrictSquareOfSide14OrAllWithoutACentre) {
     };
     for (const VisibilityCase& c : cases) {
         const glm::mat4 model = glm::translate(glm::mat4(1.0f), c.tree);
-        EXPECT_EQ(PlantGenerator::isVisible(model, c.camera), c.visible) << c.what;
+        EXPECT_EQ(Forest::isVisible(model, c.camera), c.visible) << c.what;
     }
 }
 

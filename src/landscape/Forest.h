@@ -1,6 +1,6 @@
 #pragma once
 
-#include "world/Grass.h"
+#include "landscape/CrossedSprite.h"
 
 #include <memory>
 #include <optional>
@@ -16,12 +16,12 @@ struct TreeBounds {
 
 // Plants the seeded forest on the terrain and draws it with distance and
 // frustum culling: one shared mesh, one instanced draw a pass.
-class PlantGenerator {
+class Forest {
 public:
-    PlantGenerator(const Terrain* terrain, const ShaderProgram* program, int seed, int threshold);
-    ~PlantGenerator();
-    PlantGenerator(const PlantGenerator&) = delete;
-    PlantGenerator& operator=(const PlantGenerator&) = delete;
+    Forest(const Terrain* terrain, const ShaderProgram* program, int seed, int threshold);
+    ~Forest();
+    Forest(const Forest&) = delete;
+    Forest& operator=(const Forest&) = delete;
 
     // The slots drawn for this view, ascending: the trees within the 14 by 14
     // square around `cullingCentre` (at any distance without one) that may
@@ -56,7 +56,7 @@ public:
     // One entry per planted slot, in the order of `slots`.
     std::vector<TreeBounds> bounds;
     // Every tree's mesh, with per-instance matrices at locations 2 to 5.
-    std::unique_ptr<Grass> mesh;
+    std::unique_ptr<CrossedSprite> mesh;
     GLuint instanceBuffer = 0;
 
 private:

@@ -3,9 +3,9 @@
 #include "objects/SceneObject.h"
 
 // Four crossed vertical quads: every tree and the flame sprite.
-class Grass : public SceneObject {
+class CrossedSprite : public SceneObject {
 public:
-    explicit Grass(const ShaderProgram* program);
+    explicit CrossedSprite(const ShaderProgram* program);
 
     void draw() override;
     // Draws the mesh `instances` times in one call, for per-instance inputs.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/ShadowTarget.h"
+#include "gl/ShadowTarget.h"
 
 #include <glm/glm.hpp>
 

@@ -1,7 +1,7 @@
-#include "world/PlantGenerator.h"
+#include "landscape/Forest.h"
 
-#include "render/Frustum.h"
-#include "world/Terrain.h"
+#include "gl/Frustum.h"
+#include "landscape/Terrain.h"
 #include "rules/WorldLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -28,7 +28,7 @@ constexpr GLuint instanceMatrixLocation = 2;
 
 // The box of the plant mesh in its own coordinates.
 std::pair<glm::vec3, glm::vec3> meshBox() {
-    const MeshData shape = Grass::shape();
+    const MeshData shape = CrossedSprite::shape();
     glm::vec3 low = shape.positions.front();
     glm::vec3 high = low;
     for (const glm::vec3& p : shape.positions) {
@@ -39,12 +39,12 @@ std::pair<glm::vec3, glm::vec3> meshBox() {
 }
 }  // namespace
 
-PlantGenerator::PlantGenerator(const Terrain* terrain, const ShaderProgram* program, int seed,
+Forest::Forest(const Terrain* terrain, const ShaderProgram* program, int seed,
                                int threshold)
     : count(candidateCount),
       terrainModel(terrain->model),
       plantModels(static_cast<size_t>(candidateCount), glm::mat4(1.0f)),
-      mesh(std::make_unique<Grass>(program)) {
+      mesh(std::make_unique<CrossedSprite>(program)) {
     const std::vector<bool> planted = chooseSlots(terrain->vertices, count, seed, threshold);
     const auto [low, high] = meshBox();
     for (int i = 0; i < count; ++i) {
@@ -56,9 +56,9 @@ PlantGenerator::PlantGenerator(const Terrain* terrain, const ShaderProgram* prog
     addInstanceAttributes();
 }
 
-PlantGenerator::~PlantGenerator() { glDeleteBuffers(1, &instanceBuffer); }
+Forest::~Forest() { glDeleteBuffers(1, &instanceBuffer); }
 
-void PlantGenerator::addInstanceAttributes() {
+void Forest::addInstanceAttributes() {
     glGenBuffers(1, &instanceBuffer);
     glBindVertexArray(mesh->vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
@@ -73,7 +73,7 @@ void PlantGenerator::addInstanceAttributes() {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-std::vector<bool> PlantGenerator::chooseSlots(const std::vector<glm::vec3>& vertices, int count,
+std::vector<bool> Forest::chooseSlots(const std::vector<glm::vec3>& vertices, int count,
                                               int seed, int threshold) {
     std::vector<bool> planted(static_cast<size_t>(count), false);
     std::srand(static_cast<unsigned>(seed));
@@ -86,7 +86,7 @@ std::vector<bool> PlantGenerator::chooseSlots(const std::vector<glm::vec3>& vert
     return planted;
 }
 
-glm::mat4 PlantGenerator::treeModel(const glm::mat4& terrainModel, glm::vec3 vertex, int slot) {
+glm::mat4 Forest::treeModel(const glm::mat4& terrainModel, glm::vec3 vertex, int slot) {
     const glm::vec4 ground = terrainModel * glm::vec4(vertex, 1.0f);
     glm::mat4 placed(1.0f);
     placed[3] = glm::vec4(glm::vec3(ground), 1.0f);
@@ -97,14 +97,14 @@ glm::mat4 PlantGenerator::treeModel(const glm::mat4& terrainModel, glm::vec3 ver
     return lift * placed * turn;
 }
 
-bool PlantGenerator::isVisible(const glm::mat4& plantModel, std::optional<glm::vec3> cullingCentre) {
+bool Forest::isVisible(const glm::mat4& plantModel, std::optional<glm::vec3> cullingCentre) {
     if (!cullingCentre) return true;
     const glm::vec3 offset = glm::vec3(plantModel[3]) - *cullingCentre;
     return -cullingHalfSide < offset.x && offset.x < cullingHalfSide &&
            -cullingHalfSide < offset.z && offset.z < cullingHalfSide;
 }
 
-TreeBounds PlantGenerator::placedBox(const glm::mat4& model, glm::vec3 low, glm::vec3 high) {
+TreeBounds Forest::placedBox(const glm::mat4& model, glm::vec3 low, glm::vec3 high) {
     constexpr float unbounded = std::numeric_limits<float>::max();
     TreeBounds box{glm::vec3(unbounded), glm::vec3(-unbounded)};
     for (int corner = 0; corner < 8; ++corner) {
@@ -117,7 +117,7 @@ TreeBounds PlantGenerator::placedBox(const glm::mat4& model, glm::vec3 low, glm:
     return box;
 }
 
-std::vector<int> PlantGenerator::drawnSlots(const glm::mat4& viewProjection,
+std::vector<int> Forest::drawnSlots(const glm::mat4& viewProjection,
                                             std::optional<glm::vec3> cullingCentre) const {
     const Frustum frustum(viewProjection);
     std::vector<int> drawn;
@@ -129,7 +129,7 @@ std::vector<int> PlantGenerator::drawnSlots(const glm::mat4& viewProjection,
     return drawn;
 }
 
-void PlantGenerator::sortNearestFirst(std::vector<int>& drawn, glm::vec3 eye) const {
+void Forest::sortNearestFirst(std::vector<int>& drawn, glm::vec3 eye) const {
     const auto distance = [&](int slot) {
         const glm::vec3 offset = glm::vec3(plantModels[static_cast<size_t>(slot)][3]) - eye;
         return glm::dot(offset, offset);
@@ -138,7 +138,7 @@ void PlantGenerator::sortNearestFirst(std::vector<int>& drawn, glm::vec3 eye) co
                      [&](int a, int b) { return distance(a) < distance(b); });
 }
 
-void PlantGenerator::draw(const glm::mat4& viewProjection, const std::vector<int>& drawn,
+void Forest::draw(const glm::mat4& viewProjection, const std::vector<int>& drawn,
                           GLint instancedLocation) {
     if (drawn.empty()) return;
     // Worked out here in float as one matrix per tree, so every vertex goes
@@ -158,7 +158,7 @@ void PlantGenerator::draw(const glm::mat4& viewProjection, const std::vector<int
     glUniform1i(instancedLocation, 0);
 }
 
-void PlantGenerator::draw(const glm::mat4& viewProjection, std::optional<glm::vec3> cullingCentre,
+void Forest::draw(const glm::mat4& viewProjection, std::optional<glm::vec3> cullingCentre,
                           GLint instancedLocation) {
     draw(viewProjection, drawnSlots(viewProjection, cullingCentre), instancedLocation);
 }

@@ -1,4 +1,4 @@
-#include "world/GridMesh.h"
+#include "landscape/GridMesh.h"
 
 std::vector<GLuint> GridMesh::indices(int columns, int rows) {
     std::vector<GLuint> result;

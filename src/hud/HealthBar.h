@@ -3,10 +3,10 @@
 #include "objects/SceneObject.h"
 
 // The health bar in the lower left corner, given in clip space.
-class StatusBar : public SceneObject {
+class HealthBar : public SceneObject {
 public:
-    explicit StatusBar(const ShaderProgram* program);
-    ~StatusBar() override;
+    explicit HealthBar(const ShaderProgram* program);
+    ~HealthBar() override;
 
     void draw() override;
 

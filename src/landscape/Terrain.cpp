@@ -1,7 +1,7 @@
-#include "world/Terrain.h"
+#include "landscape/Terrain.h"
 
-#include "render/Frustum.h"
-#include "world/GridMesh.h"
+#include "gl/Frustum.h"
+#include "landscape/GridMesh.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "render/ShaderProgram.h"
+#include "gl/ShaderProgram.h"
 
 #include "files/DataFolder.h"
-#include "render/ShaderPreprocessor.h"
+#include "gl/ShaderPreprocessor.h"
 
 #include <vector>
 

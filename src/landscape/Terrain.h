@@ -3,7 +3,7 @@
 #include "objects/IndexRanges.h"
 #include "objects/MeshData.h"
 #include "rules/NoiseGenerator.h"
-#include "world/GridObject.h"
+#include "landscape/GridObject.h"
 
 class Frustum;
 

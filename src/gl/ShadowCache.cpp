@@ -1,4 +1,4 @@
-#include "render/ShadowCache.h"
+#include "gl/ShadowCache.h"
 
 #include <limits>
 
