@@ -14,6 +14,7 @@
 // --scale S    the fixed render scale of the pictures and the first table (default 1)
 // --only VIEW  measure only this view (for a profiler attached meanwhile)
 #include "app/Game.h"
+#include "files/UsualWindow.h"
 
 #include <FreeImage.h>
 #include <sys/resource.h>
@@ -31,8 +32,8 @@
 
 namespace {
 
-constexpr int windowWidth = 1280;
-constexpr int windowHeight = 720;
+constexpr int windowWidth = UsualWindow::width;
+constexpr int windowHeight = UsualWindow::height;
 // The world's clock advances this much per frame, whatever the frame costs.
 constexpr float frameStep = 1.0f / 60.0f;
 // Frames of the start view before anything is shot: the fire has grown by then.

@@ -114,8 +114,8 @@ public:
     void reportScreenshots();
 
     GLFWwindow* window = nullptr;
-    int width = 1280;
-    int height = 720;
+    int width = UsualWindow::width;
+    int height = UsualWindow::height;
     // Where the window was before it filled the screen; none when it started so.
     struct WindowPlace {
         int x = 0;

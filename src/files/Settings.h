@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/UsualWindow.h"
+
 // What the player may set in the settings file, each member at the value the
 // game plays with when nothing is set.
 struct Settings {
@@ -26,8 +28,8 @@ struct Settings {
     bool pauseWhenUnfocused = true;
     // The render scale the game starts with: automatic (true) or full.
     bool automaticScale = true;
-    int width = 1280;
-    int height = 720;
+    int width = UsualWindow::width;
+    int height = UsualWindow::height;
     bool fullscreen = false;
 
     bool operator==(const Settings&) const = default;

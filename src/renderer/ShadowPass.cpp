@@ -7,7 +7,7 @@
 #include "gl/ShadowCache.h"
 #include "gl/ShadowTarget.h"
 #include "gl/Texture.h"
-#include "gl/UsualWindow.h"
+#include "files/UsualWindow.h"
 #include "renderer/PassSteps.h"
 #include "renderer/TextureUnit.h"
 #include "landscape/Forest.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gl/UsualWindow.h"
+#include "files/UsualWindow.h"
 #include "rules/Camera.h"
 #include "rules/NoiseGenerator.h"
 #include "landscape/LakeMap.h"

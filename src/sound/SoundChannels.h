@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/WorldLayout.h"
+
 // Which mixing channel plays what. Every channel is chosen by the game, none
 // by the mixer, so an effect never takes the ambience's channel or another
 // sound's; each animal has a voice and a body of its own, and a growl goes on
@@ -11,8 +13,8 @@ inline constexpr int spearThrow = 1;
 inline constexpr int player = 2;
 inline constexpr int gameOver = 3;
 inline constexpr int firstAnimal = 4;
-// Animals beyond these share their channels.
-inline constexpr int animalsWithOwnChannels = 4;
+// Every animal of the world has channels of its own.
+inline constexpr int animalsWithOwnChannels = scene::animalCount;
 inline constexpr int count = firstAnimal + 2 * animalsWithOwnChannels;
 
 constexpr int animalVoice(int animal)

@@ -160,7 +160,7 @@ void SoundPlayer::playLoop(const std::string& path) {
         return;
     }
     releaseLoop();
-    loopingChunk = loadWave(platformPath(path));
+    loopingChunk = loadWave(path);
     if (loopingChunk == nullptr) {
         return;
     }
@@ -233,10 +233,4 @@ void SoundPlayer::setVolumes(float ambience, float effects) {
     if (deviceState == DeviceState::Open) {
         applyVolumes();
     }
-}
-
-std::string SoundPlayer::platformPath(const std::string& path) {
-    std::string converted = path;
-    std::replace(converted.begin(), converted.end(), '\\', '/');
-    return converted;
 }

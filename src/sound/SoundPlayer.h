@@ -37,7 +37,4 @@ public:
     // Loudness of the ambience and of the effects, each 0 (silent) to 1 (as
     // made).
     static void setVolumes(float ambience, float effects);
-
-    // "Sounds\nature.wav" -> "Sounds/nature.wav".
-    static std::string platformPath(const std::string& path);
 };
