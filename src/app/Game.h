@@ -147,7 +147,7 @@ public:
     std::unique_ptr<Renderer> renderer;
 
     float deltaTime = 0.0f;
-    int quit = 0;
+    bool quit = false;
     // The game-over screen is up: the world holds still.
     bool roundOver = false;
     Records records;

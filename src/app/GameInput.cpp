@@ -79,7 +79,7 @@ bool Game::onRoundKey(int key) {
 
 void Game::say(const std::string& line) {
     std::cout << line << std::endl;
-    if (renderer) renderer->feedback->message(line, controls.frameTime);
+    if (renderer) renderer->showMessage(line, controls.frameTime);
 }
 
 // A click answers the screen in front of the spear first: it plays again, or
@@ -124,7 +124,7 @@ WindowReading Game::readWindow() {
 }
 
 PlayerControls Game::takeControls(const WindowReading& input) {
-    if (std::exchange(controls.escapePressed, false) || input.closeRequested) quit = 1;
+    if (std::exchange(controls.escapePressed, false) || input.closeRequested) quit = true;
     width = input.windowWidth;
     height = input.windowHeight;
 

@@ -8,6 +8,8 @@
 #include "gl/Upscaler.h"
 #include "renderer/PassSteps.h"
 
+#include <utility>
+
 namespace {
 
 // The shaders write gl_ClipDistance in every pass, and Mesa's llvmpipe goes
@@ -130,3 +132,15 @@ void Renderer::drawOverlays(const World& world, double now) {
     glEnable(GL_DEPTH_TEST);
     feedback->draw(now, {width, height});
 }
+
+void Renderer::showMessage(const std::string& line, double now) { feedback->message(line, now); }
+
+void Renderer::showPaused(bool shown) { feedback->showPaused(shown); }
+
+void Renderer::showHit(double now, bool kill) { feedback->hit(now, kill); }
+
+void Renderer::showHurt(double now, float health) { feedback->hurt(now, health); }
+
+void Renderer::showGameOver(std::vector<std::string> lines) { feedback->showGameOver(std::move(lines)); }
+
+int Renderer::fireParticleCount() { return scene.fire.count(); }

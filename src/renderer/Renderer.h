@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class ColorTarget;
 class ScreenFeedback;
@@ -51,6 +53,32 @@ public:
     // The light's depth of the scene's casters; the window is bound afterwards.
     void renderShadowMap(const World& world, const Camera& camera, const RenderSwitches& switches);
 
+    // What the overlays show until told otherwise: a line of the message
+    // log, the pause label, a hit mark (a kill's is larger), the red of a
+    // hurt at this health, the game-over panel (no lines: none).
+    void showMessage(const std::string& line, double now);
+    void showPaused(bool shown);
+    void showHit(double now, bool kill);
+    void showHurt(double now, float health);
+    void showGameOver(std::vector<std::string> lines);
+    // The fire's live particles (asks the GPU when the count is stale).
+    int fireParticleCount();
+
+    // The GL tests' one way in: the passes and the renderer's own targets
+    // and programs, to check what they built and bound.
+    struct InsidesForTests {
+        ScenePass& scene;
+        WaterPass& water;
+        ShadowPass& shadow;
+        std::unique_ptr<ColorTarget>& sceneTarget;
+        std::unique_ptr<ShaderProgram>& upscaleProgram;
+        std::unique_ptr<ShaderProgram>& statusBarProgram;
+    };
+    InsidesForTests insidesForTests() {
+        return {scene, water, shadow, sceneTarget, upscaleProgram, statusBarProgram};
+    }
+
+private:
     int width;
     int height;
     ScenePass scene;
@@ -74,7 +102,6 @@ public:
     // and pause screens, over everything.
     std::unique_ptr<ScreenFeedback> feedback;
 
-private:
     void drawWaterImages(const World& world, const Camera& camera, const RenderSwitches& switches,
                          const std::function<void(FrameStep)>& stepDone);
     void fitSceneTarget(glm::ivec2 size);

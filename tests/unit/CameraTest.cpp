@@ -212,7 +212,7 @@ protected:
     Game game;
 };
 
-TEST_F(TakingControls, AFreshGameIsRunning) { EXPECT_EQ(game.quit, 0); }
+TEST_F(TakingControls, AFreshGameIsRunning) { EXPECT_FALSE(game.quit); }
 
 // The first reading only says where the cursor is; from then on the view
 // turns by its motion, with the settings' sensitivity and sign.
@@ -274,19 +274,19 @@ TEST_F(TakingControls, AnEscapeTapBetweenTwoFramesOrACloseRequestQuitsAtTheNextF
     game.onKey(GLFW_KEY_ESCAPE, GLFW_PRESS);
     game.onKey(GLFW_KEY_ESCAPE, GLFW_RELEASE);
     game.takeControls(still());
-    EXPECT_EQ(game.quit, 1);
+    EXPECT_TRUE(game.quit);
 
     // The press was taken by that frame; a lone release or repeat is no press.
-    game.quit = 0;
+    game.quit = false;
     game.onKey(GLFW_KEY_ESCAPE, GLFW_RELEASE);
     game.onKey(GLFW_KEY_ESCAPE, GLFW_REPEAT);
     game.takeControls(still());
-    EXPECT_EQ(game.quit, 0);
+    EXPECT_FALSE(game.quit);
 
     WindowReading input = still();
     input.closeRequested = true;
     game.takeControls(input);
-    EXPECT_EQ(game.quit, 1);
+    EXPECT_TRUE(game.quit);
 }
 
 TEST_F(TakingControls, AClickReleasedBeforeTheNextFrameThrowsThereOnce) {

@@ -165,7 +165,7 @@ TEST(Input, PauseAndPlayAgainAnswerOnlyWhereTheyMeanSomething) {
         EXPECT_EQ(game.controls.paused, c.paused);
         EXPECT_EQ(game.controls.newRoundAsked, c.newRoundAsked);
         EXPECT_EQ(game.controls.throwArmed, c.throwArmed);
-        EXPECT_EQ(game.quit, 0);
+        EXPECT_FALSE(game.quit);
     }
 }
 
@@ -186,7 +186,7 @@ TEST(Input, PlayAgainStartsAFreshRoundAndKeepsTheSwitches) {
     EXPECT_EQ(game.world.time, 0.0);
     EXPECT_TRUE(game.controls.wireframe);
     EXPECT_FALSE(game.controls.newRoundAsked);
-    EXPECT_EQ(game.quit, 0);
+    EXPECT_FALSE(game.quit);
 }
 
 }  // namespace
