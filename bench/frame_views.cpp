@@ -99,7 +99,7 @@ void placeCamera(Game& game, const View& view) {
                               static_cast<float>(view.z));
     game.world.player.horizontalAngle = view.yaw;
     game.world.player.verticalAngle = view.pitch;
-    game.controls.cullingEnabled = view.culling;
+    game.controls.switches.culling = view.culling;
 }
 
 void drawFrame(Game& game) {
@@ -377,7 +377,7 @@ int main(int argc, char** argv) {
     Game& game = *new Game();
     game.width = windowWidth;
     game.height = windowHeight;
-    game.controls.godMode = true;  // the camera stays where a view puts it, and nobody dies
+    game.controls.switches.godMode = true;  // the camera stays where a view puts it, and nobody dies
     game.initWindow();
     game.sceneScale = options.scale;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -49,7 +49,7 @@ void Game::onKey(int key, int action) {
         return;
     }
     std::ostringstream message;
-    const Toggle* toggle = ToggleKeys::toggle(key, action, controls, message);
+    const Toggle* toggle = ToggleKeys::toggle(key, action, controls.switches, message);
     if (toggle == nullptr) return;
     std::string line = message.str();
     if (!line.empty() && line.back() == '\n') line.pop_back();
@@ -96,13 +96,13 @@ void Game::onMouseButton(int button, int action) {
 }
 
 void Game::applySound(Game& game) {
-    SoundPlayer::setEnabled(game.controls.soundEnabled);
+    SoundPlayer::setEnabled(game.controls.switches.sound);
 }
 
 // The flag starts clear as the scene textures start smooth, so it always says
 // which filtering they show.
 void Game::applySampling(Game& game) {
-    if (game.renderer) game.renderer->applyTextureFiltering(game.controls.nearestSampling);
+    if (game.renderer) game.renderer->applyTextureFiltering(game.controls.switches.nearestSampling);
 }
 
 WindowReading Game::readWindow() {
@@ -145,6 +145,6 @@ PlayerControls Game::takeControls(const WindowReading& input) {
     // An accepted click launches at the next frame whether or not the button
     // is still down; holding it launches nothing more until the next arming.
     player.throwSpear = std::exchange(controls.throwArmed, false);
-    player.godMode = controls.godMode;
+    player.godMode = controls.switches.godMode;
     return player;
 }

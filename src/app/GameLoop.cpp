@@ -56,8 +56,8 @@ void Game::reportPose() {
 
 void Game::adaptRenderScale(double frameSeconds) {
     const bool counted = !std::exchange(uncountedFrame, false);
-    if (controls.automaticScale && counted) renderScale.addFrame(frameSeconds);
-    sceneScale = controls.automaticScale ? static_cast<float>(renderScale.scale()) : 1.0f;
+    if (controls.switches.automaticScale && counted) renderScale.addFrame(frameSeconds);
+    sceneScale = controls.switches.automaticScale ? static_cast<float>(renderScale.scale()) : 1.0f;
 }
 
 void Game::renderFrame(const WindowReading& input) {
@@ -73,7 +73,7 @@ void Game::renderFrame(const WindowReading& input) {
     renderer->showPaused(pace.showPausedLabel);
     camera = Camera::of(world.player, width, height, camera);
     renderer->followWindowSize(width, height);
-    if (controls.showFps) {
+    if (controls.switches.showFps) {
         std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
         if (reportParticles) reportPose();
     }
@@ -143,5 +143,5 @@ void Game::startNewRound() {
     controls.throwArmed = false;
     controls.lastThrowTime = controls.frameTime;
     if (renderer) renderer->showGameOver({});
-    SoundPlayer::setEnabled(controls.soundEnabled);
+    SoundPlayer::setEnabled(controls.switches.sound);
 }

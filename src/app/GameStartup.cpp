@@ -22,7 +22,7 @@ bool windowSizeCanBeMade(int width, int height) {
 
 // Full screen takes the monitor's own mode, as F11 does: no mode change.
 GLFWwindow* Game::createWindow() {
-    GLFWmonitor* monitor = controls.fullscreen ? glfwGetPrimaryMonitor() : nullptr;
+    GLFWmonitor* monitor = controls.switches.fullscreen ? glfwGetPrimaryMonitor() : nullptr;
     const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
     if (mode == nullptr) return glfwCreateWindow(width, height, "mireholt", monitor, nullptr);
     // Leaving full screen gives the size asked for, at the monitor's corner.

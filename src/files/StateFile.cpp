@@ -7,38 +7,22 @@
 
 namespace {
 
-struct Key {
-    const char* name;
-    bool RememberedSwitches::*member;
-};
-
-const Key keys[] = {
-    {"sound", &RememberedSwitches::sound},
-    {"wireframe", &RememberedSwitches::wireframe},
-    {"nearest_sampling", &RememberedSwitches::nearestSampling},
-    {"automatic_render_scale", &RememberedSwitches::automaticScale},
-    {"shadows", &RememberedSwitches::shadows},
-    {"culling", &RememberedSwitches::culling},
-    {"transparency", &RememberedSwitches::transparency},
-    {"fullscreen", &RememberedSwitches::fullscreen},
-};
-
-const Key* findKey(std::string_view name) {
-    for (const Key& key : keys) {
-        if (name == key.name) return &key;
+const KeptSwitch* findKey(std::span<const KeptSwitch> kept, std::string_view name) {
+    for (const KeptSwitch& key : kept) {
+        if (name == key.key) return &key;
     }
     return nullptr;
 }
 
-RememberedSwitches startOver(const RememberedSwitches& start, const std::string& why, std::ostream& notes) {
+Switches startOver(const Switches& start, const std::string& why, std::ostream& notes) {
     notes << "mireholt: " << why << "; the switches start as usual" << std::endl;
     return start;
 }
 
 }  // namespace
 
-RememberedSwitches StateFile::load(const std::filesystem::path& path, const RememberedSwitches& start,
-                                   std::ostream& notes) {
+Switches StateFile::load(const std::filesystem::path& path, std::span<const KeptSwitch> kept,
+                         const Switches& start, std::ostream& notes) {
     // No folder to keep it in: --help says so.
     if (path.empty()) {
         return start;
@@ -53,17 +37,17 @@ RememberedSwitches StateFile::load(const std::filesystem::path& path, const Reme
     case IniReader::Load::read:
         break;
     }
-    return parse(text, path.string(), start, notes);
+    return parse(text, path.string(), kept, start, notes);
 }
 
-RememberedSwitches StateFile::parse(std::string_view text, const std::string& fileName,
-                                    const RememberedSwitches& start, std::ostream& notes) {
-    RememberedSwitches switches = start;
+Switches StateFile::parse(std::string_view text, const std::string& fileName, std::span<const KeptSwitch> kept,
+                          const Switches& start, std::ostream& notes) {
+    Switches switches = start;
     bool anyKey = false;
     // The first fault only: one is enough to distrust the whole file.
     std::optional<std::string> fault;
     const auto entry = [&](std::string_view section, std::string_view name, std::string_view value, int line) {
-        const Key* key = section.empty() ? findKey(name) : nullptr;
+        const KeptSwitch* key = section.empty() ? findKey(kept, name) : nullptr;
         const std::optional<bool> parsed = IniReader::toBool(value);
         if (fault) return;
         if (key == nullptr || !parsed) {
@@ -71,7 +55,7 @@ RememberedSwitches StateFile::parse(std::string_view text, const std::string& fi
                     (key == nullptr ? "unknown key)" : "not true or false)");
             return;
         }
-        switches.*key->member = *parsed;
+        switches.*key->flag = *parsed;
         anyKey = true;
     };
     const int badLine = IniReader::parse(text, entry);
@@ -87,14 +71,15 @@ RememberedSwitches StateFile::parse(std::string_view text, const std::string& fi
     return switches;
 }
 
-bool StateFile::save(const std::filesystem::path& path, const RememberedSwitches& switches, std::ostream& errors) {
-    return !path.empty() && AtomicFile::write(path, text(switches), errors);
+bool StateFile::save(const std::filesystem::path& path, std::span<const KeptSwitch> kept, const Switches& switches,
+                     std::ostream& errors) {
+    return !path.empty() && AtomicFile::write(path, text(kept, switches), errors);
 }
 
-std::string StateFile::text(const RememberedSwitches& switches) {
+std::string StateFile::text(std::span<const KeptSwitch> kept, const Switches& switches) {
     std::string text = "# The function keys' switches as the last game left them; rewritten at every exit.\n";
-    for (const Key& key : keys) {
-        text += std::string(key.name) + " = " + (switches.*key.member ? "true" : "false") + "\n";
+    for (const KeptSwitch& key : kept) {
+        text += std::string(key.key) + " = " + (switches.*key.flag ? "true" : "false") + "\n";
     }
     return text;
 }

@@ -46,9 +46,9 @@ protected:
 };
 
 TEST_F(ShadowPass, WithShadowsOffTheMapIsOnlyCleared) {
-    game->controls.cullingEnabled = false;
+    game->controls.switches.culling = false;
     ASSERT_GT(castTexels(renderMap()), 0) << "the forest should cast shadows first";
-    game->controls.shadowsEnabled = false;
+    game->controls.switches.shadows = false;
     const std::vector<float> depths = renderMap();
     EXPECT_EQ(castTexels(depths), 0);
     EXPECT_EQ(*std::min_element(depths.begin(), depths.end()), 1.0f);
@@ -91,9 +91,9 @@ TEST_F(ShadowPass, TheAnimalCastsTheSameShadowWhenTheTreesAreKept) {
 }
 
 TEST_F(ShadowPass, CullingKeepsOnlyTheTreesAroundThePlayer) {
-    game->controls.cullingEnabled = false;
+    game->controls.switches.culling = false;
     const int wholeForest = castTexels(renderMap());
-    game->controls.cullingEnabled = true;
+    game->controls.switches.culling = true;
     const int nearStart = castTexels(renderMap());
     game->camera.eye = farAway;
     const int farFromAll = castTexels(renderMap());
@@ -101,7 +101,7 @@ TEST_F(ShadowPass, CullingKeepsOnlyTheTreesAroundThePlayer) {
     EXPECT_LT(nearStart, wholeForest);
     EXPECT_EQ(farFromAll, 0);
     // Culling off draws every tree, wherever the player is.
-    game->controls.cullingEnabled = false;
+    game->controls.switches.culling = false;
     EXPECT_EQ(castTexels(renderMap()), wholeForest);
 }
 
@@ -118,8 +118,8 @@ TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
         std::function<void()> apply;
     };
     const Change changes[] = {
-        {"culling off", [&] { game->controls.cullingEnabled = false; }},
-        {"culling on", [&] { game->controls.cullingEnabled = true; }},
+        {"culling off", [&] { game->controls.switches.culling = false; }},
+        {"culling on", [&] { game->controls.switches.culling = true; }},
         {"player far from every tree", [&] { game->camera.eye = farAway; }},
         {"player back at the start", [&] { game->camera.eye = start; }},
     };
@@ -163,9 +163,9 @@ TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
     std::vector<float> before = fresh();
     for (const Step& step : steps) {
         if (!step.shadowsBetween) {
-            game->controls.shadowsEnabled = false;
+            game->controls.switches.shadows = false;
             renderMap();
-            game->controls.shadowsEnabled = true;
+            game->controls.switches.shadows = true;
         }
         game->world.animals[0].place = step.animal;
         const std::vector<float> kept = renderMap();

@@ -88,7 +88,7 @@ TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
 // drawn; the fire still advances as if each of the frame's three scenes had
 // moved it on.
 TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
-    game->controls.godMode = true;
+    game->controls.switches.godMode = true;
     const WindowReading still = WindowReading::still(game->width, game->height);
     // One update in each scene; the embers of earlier frames are dropped (the
     // generator stays first), so none can burn out and each update adds ten.
@@ -111,14 +111,14 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
 // both images are drawn whole too, where with the ground filled the lake map
 // finds no water in view and none is drawn.
 TEST_F(WaterPass, GroundAsLinesHidesNoWater) {
-    game->controls.godMode = true;
+    game->controls.switches.godMode = true;
     const WindowReading still = WindowReading::still(game->width, game->height);
     game->world.player.position = {8.0f, 2.0f, 8.0f};
     game->world.player.horizontalAngle = 0.0f;
     game->world.player.verticalAngle = 1.2f;
     for (const bool lines : {false, true}) {
         SCOPED_TRACE(lines ? "lines" : "filled");
-        game->controls.wireframe = lines;
+        game->controls.switches.wireframe = lines;
         game->renderFrame(still);
         const ::WaterPass& water = game->renderer->insidesForTests().water;
         EXPECT_EQ(water.lakeMapHolds, !lines);
@@ -130,7 +130,7 @@ TEST_F(WaterPass, GroundAsLinesHidesNoWater) {
             EXPECT_EQ(water.mirrorArea.max, glm::vec2(1.0f));
         }
     }
-    game->controls.wireframe = false;
+    game->controls.switches.wireframe = false;
 }
 
 }  // namespace

@@ -260,7 +260,7 @@ TEST_F(TakingControls, KeysAndGodModePassToThePlayer) {
     WindowReading input = still();
     input.forward = true;
     input.left = true;
-    game.controls.godMode = true;
+    game.controls.switches.godMode = true;
     const PlayerControls controls = game.takeControls(input);
     EXPECT_TRUE(controls.forward);
     EXPECT_FALSE(controls.back);

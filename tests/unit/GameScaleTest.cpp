@@ -22,13 +22,13 @@ TEST(GameScale, TheFirstFrameIsNotCounted) {
 
 TEST(GameScale, FullResolutionHoldsWhateverTheFramesTake) {
     Game game;
-    game.controls.automaticScale = false;
+    game.controls.switches.automaticScale = false;
     runFrames(game, 0.05, 3.0);
     EXPECT_EQ(game.sceneScale, 1.0f);
-    game.controls.automaticScale = true;
+    game.controls.switches.automaticScale = true;
     runFrames(game, 0.05, 3.0);
     EXPECT_LT(game.sceneScale, 1.0f);
-    game.controls.automaticScale = false;
+    game.controls.switches.automaticScale = false;
     game.adaptRenderScale(0.05);
     EXPECT_EQ(game.sceneScale, 1.0f) << "F5 back to full: the very next frame";
 }
