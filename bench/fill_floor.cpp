@@ -7,9 +7,10 @@
 // Each case is drawn N times into a 1280x720 window (with a depth buffer
 // unless --no-depth), the pipeline drained before and after, a swap between
 // repetitions; prints the median milliseconds of each case.
-#include "render/ColorTarget.h"
-#include "render/ShaderProgram.h"
-#include "render/Upscaler.h"
+#include "gl/ColorTarget.h"
+#include "gl/ShaderProgram.h"
+#include "gl/Upscaler.h"
+#include "files/UsualWindow.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
@@ -25,8 +26,8 @@
 
 namespace {
 
-constexpr int windowWidth = 1280;
-constexpr int windowHeight = 720;
+constexpr int windowWidth = UsualWindow::width;
+constexpr int windowHeight = UsualWindow::height;
 
 GLFWwindow* openWindow(bool depth) {
     if (!glfwInit()) std::exit(1);
@@ -117,7 +118,8 @@ int main(int argc, char** argv) {
          [&] { upscaler.draw(halfBgra.texture); }},
         {"copy a window-size BGRA image (full scale)", nothing, [&] { upscaler.draw(windowBgra.texture); }},
     };
-    std::printf("1280x720 window %s a depth buffer; median of %d passes\n", depth ? "with" : "without", repeats);
+    std::printf("%dx%d window %s a depth buffer; median of %d passes\n", windowWidth, windowHeight,
+                depth ? "with" : "without", repeats);
     // The cases take turns, so a change in the machine's load reaches them all alike.
     std::vector<std::vector<double>> times(std::size(cases));
     for (int k = 0; k < repeats; ++k)

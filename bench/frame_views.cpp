@@ -16,6 +16,7 @@
 // --detail D   the fixed detail step of the pictures and the first table (default 0, full)
 // --only VIEW  measure only this view (for a profiler attached meanwhile)
 #include "app/Game.h"
+#include "files/UsualWindow.h"
 
 #include <FreeImage.h>
 #include <sys/resource.h>
@@ -33,8 +34,8 @@
 
 namespace {
 
-constexpr int windowWidth = 1280;
-constexpr int windowHeight = 720;
+constexpr int windowWidth = UsualWindow::width;
+constexpr int windowHeight = UsualWindow::height;
 // The world's clock advances this much per frame, whatever the frame costs.
 constexpr float frameStep = 1.0f / 60.0f;
 // Frames of the start view before anything is shot: the fire has grown by then.
@@ -100,13 +101,13 @@ void placeCamera(Game& game, const View& view) {
                               static_cast<float>(view.z));
     game.world.player.horizontalAngle = view.yaw;
     game.world.player.verticalAngle = view.pitch;
-    game.controls.cullingEnabled = view.culling;
+    game.controls.switches.culling = view.culling;
 }
 
 void drawFrame(Game& game) {
     game.controls.frameTime += frameStep;
     game.deltaTime = frameStep;
-    game.renderFrame(CameraInput::still(windowWidth, windowHeight));
+    game.renderFrame(WindowReading::still(windowWidth, windowHeight));
 }
 
 void present(Game& game) {
@@ -394,7 +395,7 @@ int main(int argc, char** argv) {
     Game& game = *new Game();
     game.width = windowWidth;
     game.height = windowHeight;
-    game.controls.godMode = true;  // the camera stays where a view puts it, and nobody dies
+    game.controls.switches.godMode = true;  // the camera stays where a view puts it, and nobody dies
     game.initWindow();
     game.quality = options.quality;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

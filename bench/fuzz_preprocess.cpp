@@ -5,7 +5,7 @@
 // a.glsl and b.glsl into a folder of their own, so includes between them (and
 // cycles, and includes of files that are not there) are all reachable. The
 // first byte chooses whether main.glsl is read whole or by its parts only.
-#include "render/ShaderPreprocessor.h"
+#include "gl/ShaderPreprocessor.h"
 
 #include <unistd.h>
 

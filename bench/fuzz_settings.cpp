@@ -5,9 +5,9 @@
 // Each input is written as a file and loaded by both readers, then handed
 // to them as text once more; whatever they make of it must lie in range.
 #include "FuzzFile.h"
-#include "app/IniReader.h"
-#include "app/SettingsFile.h"
-#include "app/StateFile.h"
+#include "files/IniReader.h"
+#include "files/SettingsFile.h"
+#include "files/StateFile.h"
 
 #include <cmath>
 #include <cstddef>
@@ -26,6 +26,14 @@ void checkRanges(const Settings& settings) {
         if (side < 1 || side > Settings::largestWindowSide) __builtin_trap();
 }
 
+// Some of the game's kept switches: the parser treats every key alike, and
+// the game's own list lives with the function keys, above what this links.
+const KeptSwitch kept[] = {
+    {"sound", &Switches::sound},
+    {"wireframe", &Switches::wireframe},
+    {"fullscreen", &Switches::fullscreen},
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -36,14 +44,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     checkRanges(SettingsFile::parse(text, "settings.ini", messages));
 
-    const RememberedSwitches start;
-    const RememberedSwitches fromFile = StateFile::load(path, start, messages);
+    const Switches start;
+    const Switches fromFile = StateFile::load(path, kept, start, messages);
     // Damaged text gives the start values whole, good text reads back as written.
     std::ostringstream notes;
-    const RememberedSwitches fromText = StateFile::parse(text, "state.ini", start, notes);
+    const Switches fromText = StateFile::parse(text, "state.ini", kept, start, notes);
     if (size <= IniReader::largestFile && !(fromFile == fromText)) __builtin_trap();
     if (!notes.str().empty() && !(fromText == start)) __builtin_trap();
     std::ostringstream again;
-    if (!(StateFile::parse(StateFile::text(fromText), "state.ini", start, again) == fromText)) __builtin_trap();
+    if (!(StateFile::parse(StateFile::text(kept, fromText), "state.ini", kept, start, again) == fromText)) __builtin_trap();
     return 0;
 }

@@ -3,7 +3,7 @@
 // loop is started on SDL's dummy audio device and stopped again. Built and run
 // by bench/fuzz, not by the default build.
 #include "FuzzFile.h"
-#include "app/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // it, on whatever bytes lie under an image's name in Textures/. Built and run
 // by bench/fuzz, not by the default build.
 #include "FuzzFile.h"
-#include "render/Texture.h"
+#include "gl/Texture.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/ToggleKeys.h"
+
 #include <cstring>
 #include <optional>
 #include <sstream>
@@ -62,18 +64,9 @@ void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& sett
            "Keys:\n"
            "  mouse         look around\n"
            "  left button   throw the spear\n"
-           "  W A S D       walk forward, back, left, right\n"
-           "  F1            sound on or off\n"
-           "  F2            print the frame rate\n"
-           "  F3            wireframe\n"
-           "  F4            nearest or bilinear texture sampling\n"
-           "  F5            automatic or full render scale\n"
-           "  F6            god mode: fly, and the animals do no harm\n"
-           "  F7            shadows\n"
-           "  F8            culling\n"
-           "  F9            transparency\n"
-           "  F11, Alt+Enter  full screen or a window\n"
-           "  F12           save a screenshot in the pictures folder's mireholt folder\n"
+           "  W A S D       walk forward, back, left, right\n";
+    ToggleKeys::printHelp(out);
+    out << "  F12           save a screenshot in the pictures folder's mireholt folder\n"
            "  P, Pause      pause; P or a click goes on\n"
            "  Enter, Space  play again, after the game is over (or a click)\n"
            "  gamepad       left stick walks, right stick looks, A or right trigger throws,\n"

@@ -1,24 +1,12 @@
 #pragma once
 
-#include "app/RememberedSwitches.h"
+#include "files/Switches.h"
 #include "renderer/RenderSwitches.h"
 
 // The player's switches and what the input callbacks latch for the next
 // frame, owned by the game; the callbacks reach it through the window.
 struct Controls {
-    bool soundEnabled = true;
-    bool showFps = false;
-    bool wireframe = false;
-    bool nearestSampling = false;
-    bool godMode = false;
-    bool shadowsEnabled = true;
-    bool cullingEnabled = true;
-    bool transparencyEnabled = false;
-    // Set: the 3D passes draw at the scale that keeps frames within budget;
-    // clear: always at the window's full resolution.
-    bool automaticScale = true;
-    // The window fills its monitor.
-    bool fullscreen = false;
+    Switches switches;
 
     // An accepted throw click not yet taken by a frame, and an Escape press
     // likewise: a tap that begins and ends between two frames still counts.
@@ -39,12 +27,8 @@ struct Controls {
     // the last accepted one, measured from the start of this frame.
     void clickThrow();
 
-    // The switches a game keeps for the next one, and taking them back.
-    RememberedSwitches remembered() const;
-    void restore(const RememberedSwitches& switches);
-
     RenderSwitches renderSwitches() const {
-        return {wireframe, shadowsEnabled, cullingEnabled, transparencyEnabled};
+        return {switches.wireframe, switches.shadows, switches.culling, switches.transparency};
     }
 
     static constexpr double throwCooldownSeconds = 1.0;

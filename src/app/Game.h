@@ -1,16 +1,17 @@
 #pragma once
 
-#include "app/ConsoleInput.h"
+#include "console/ConsoleInput.h"
 #include "app/Controls.h"
-#include "app/EffectTable.h"
+#include "sound/EffectTable.h"
 #include "app/FrameRest.h"
-#include "app/GamepadMapping.h"
-#include "app/MouseLook.h"
-#include "app/RawMotionWatch.h"
+#include "input/GamepadMapping.h"
+#include "input/MouseLook.h"
+#include "input/RawMotionWatch.h"
 #include "app/ScreenshotWriter.h"
-#include "app/Settings.h"
-#include "render/QualityLadder.h"
-#include "render/TerminalKeyMode.h"
+#include "app/WindowReading.h"
+#include "files/Settings.h"
+#include "gl/QualityLadder.h"
+#include "console/TerminalKeyMode.h"
 #include "renderer/Renderer.h"
 #include "rules/Camera.h"
 #include "rules/Records.h"
@@ -25,34 +26,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-
-// What the camera reads from the window each frame; gathered at the GLFW edge
-// so the rules themselves are plain code. Escape and the throw click are not
-// in here: they arrive as events (Controls), so a tap shorter than a frame is
-// never missed.
-struct CameraInput {
-    // The cursor is where GLFW says it is: unbounded while it is disabled.
-    bool closeRequested = false;
-    bool forward = false;  // W
-    bool back = false;     // S
-    bool right = false;    // D
-    bool left = false;     // A
-    int windowWidth = 0;
-    int windowHeight = 0;
-    double cursorX = 0.0;
-    double cursorY = 0.0;
-
-    // Nothing pressed and the cursor at the centre of a window of this size:
-    // once the look has its first reading, the view holds still.
-    static CameraInput still(int width, int height) {
-        CameraInput input;
-        input.windowWidth = width;
-        input.windowHeight = height;
-        input.cursorX = width / 2;
-        input.cursorY = height / 2;
-        return input;
-    }
-};
 
 // The application: the window, the frame loop, the player's controls, and
 // what the world's events set off (messages, sound, the end of the game). It
@@ -76,17 +49,17 @@ public:
     void mainLoop();
     // One frame without the clock, the swap and the event poll: the rules,
     // then the passes and the overlays, into framebuffer 0.
-    void renderFrame(const CameraInput& input);
+    void renderFrame(const WindowReading& input);
 
-    CameraInput pollCameraInput();
+    WindowReading readWindow();
     // Automatic raw motion: leaves it for the cursor's motion once a move of
     // the pointer went by without any, and turns by that move too.
-    void watchRawMotion(CameraInput& input);
+    void watchRawMotion(WindowReading& input);
     // A line on the console and the same words on screen for two seconds.
     void say(const std::string& line);
     // Takes the frame's window reading and latched clicks: quits on Escape
     // or a close request, turns the cursor's motion into a turn.
-    PlayerControls takeControls(const CameraInput& input);
+    PlayerControls takeControls(const WindowReading& input);
     // Reads the first gamepad and answers its Start, A and B, with a message
     // when a pad comes or goes; addGamepad then adds its sticks and throw to
     // the player's controls.
@@ -141,8 +114,8 @@ public:
     void reportScreenshots();
 
     GLFWwindow* window = nullptr;
-    int width = 1280;
-    int height = 720;
+    int width = UsualWindow::width;
+    int height = UsualWindow::height;
     // Where the window was before it filled the screen; none when it started so.
     struct WindowPlace {
         int x = 0;
@@ -174,7 +147,7 @@ public:
     std::unique_ptr<Renderer> renderer;
 
     float deltaTime = 0.0f;
-    int quit = 0;
+    bool quit = false;
     // The game-over screen is up: the world holds still.
     bool roundOver = false;
     Records records;

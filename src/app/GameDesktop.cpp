@@ -1,6 +1,6 @@
 #include "app/Game.h"
 
-#include "app/UserFiles.h"
+#include "files/UserFiles.h"
 
 #include <algorithm>
 #include <ctime>
@@ -37,7 +37,7 @@ GLFWmonitor* monitorOf(GLFWwindow* window) {
 
 }  // namespace
 
-void Game::applyFullscreen(Game& game) { game.showFullscreen(game.controls.fullscreen); }
+void Game::applyFullscreen(Game& game) { game.showFullscreen(game.controls.switches.fullscreen); }
 
 void Game::showFullscreen(bool full) {
     if (window == nullptr || full == (glfwGetWindowMonitor(window) != nullptr)) return;

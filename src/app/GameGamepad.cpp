@@ -45,5 +45,5 @@ void Game::followPadChoices() {
     if (padReading.pausePressed && !roundOver) controls.paused = !controls.paused;
     if (!roundOver) return;
     if (padReading.playAgainPressed) controls.newRoundAsked = true;
-    if (padReading.quitPressed) quit = 1;
+    if (padReading.quitPressed) quit = true;
 }

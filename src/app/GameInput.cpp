@@ -1,7 +1,7 @@
 #include "app/Game.h"
 
-#include "app/DisplayWatch.h"
-#include "app/SoundPlayer.h"
+#include "platform/DisplayWatch.h"
+#include "sound/SoundPlayer.h"
 #include "app/ToggleKeys.h"
 
 #include "hud/ScreenFeedback.h"
@@ -49,7 +49,7 @@ void Game::onKey(int key, int action) {
         return;
     }
     std::ostringstream message;
-    const Toggle* toggle = ToggleKeys::toggle(key, action, controls, message);
+    const Toggle* toggle = ToggleKeys::toggle(key, action, controls.switches, message);
     if (toggle == nullptr) return;
     std::string line = message.str();
     if (!line.empty() && line.back() == '\n') line.pop_back();
@@ -79,7 +79,7 @@ bool Game::onRoundKey(int key) {
 
 void Game::say(const std::string& line) {
     std::cout << line << std::endl;
-    if (renderer) renderer->feedback->message(line, controls.frameTime);
+    if (renderer) renderer->showMessage(line, controls.frameTime);
 }
 
 // A click answers the screen in front of the spear first: it plays again, or
@@ -96,18 +96,18 @@ void Game::onMouseButton(int button, int action) {
 }
 
 void Game::applySound(Game& game) {
-    SoundPlayer::setEnabled(game.controls.soundEnabled);
+    SoundPlayer::setEnabled(game.controls.switches.sound);
 }
 
 // The flag starts clear as the scene textures start smooth, so it always says
 // which filtering they show.
 void Game::applySampling(Game& game) {
-    if (game.renderer) game.renderer->applyTextureFiltering(game.controls.nearestSampling);
+    if (game.renderer) game.renderer->applyTextureFiltering(game.controls.switches.nearestSampling);
 }
 
-CameraInput Game::pollCameraInput() {
+WindowReading Game::readWindow() {
     DisplayWatch::keepHandlers();
-    CameraInput input;
+    WindowReading input;
     input.forward = glfwGetKey(window, GLFW_KEY_W) == GLFW_PRESS;
     input.back = glfwGetKey(window, GLFW_KEY_S) == GLFW_PRESS;
     input.right = glfwGetKey(window, GLFW_KEY_D) == GLFW_PRESS;
@@ -123,8 +123,8 @@ CameraInput Game::pollCameraInput() {
     return input;
 }
 
-PlayerControls Game::takeControls(const CameraInput& input) {
-    if (std::exchange(controls.escapePressed, false) || input.closeRequested) quit = 1;
+PlayerControls Game::takeControls(const WindowReading& input) {
+    if (std::exchange(controls.escapePressed, false) || input.closeRequested) quit = true;
     width = input.windowWidth;
     height = input.windowHeight;
 
@@ -145,6 +145,6 @@ PlayerControls Game::takeControls(const CameraInput& input) {
     // An accepted click launches at the next frame whether or not the button
     // is still down; holding it launches nothing more until the next arming.
     player.throwSpear = std::exchange(controls.throwArmed, false);
-    player.godMode = controls.godMode;
+    player.godMode = controls.switches.godMode;
     return player;
 }

@@ -1,7 +1,7 @@
 #include "app/Game.h"
 
-#include "app/RecordsFile.h"
-#include "app/SoundPlayer.h"
+#include "files/RecordsFile.h"
+#include "sound/SoundPlayer.h"
 #include "hud/GameOverText.h"
 #include "hud/ScreenFeedback.h"
 
@@ -16,7 +16,7 @@
 void Game::mainLoop() {
     // The pose line goes beside each frame-rate line.
     reportParticles = std::getenv("MIREHOLT_REPORT_PARTICLES") != nullptr;
-    while (quit != 1) {
+    while (!quit) {
         const double now = glfwGetTime();
         windowState.iconified = glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE;
         followRound();
@@ -31,7 +31,7 @@ void Game::mainLoop() {
         adaptQuality(deltaTime);
         // A frame that rests to a slow pace says nothing of the load.
         uncountedFrame = pace.shortestFrame >= 1.0 / FrameRest::restingRate;
-        const CameraInput input = pollCameraInput();
+        const WindowReading input = readWindow();
         // Closed, the window may be gone already (destroyed from outside):
         // nothing more is drawn to it.
         if (input.closeRequested) break;
@@ -49,18 +49,18 @@ void Game::mainLoop() {
 void Game::reportPose() {
     const Player& player = world.player;
     std::ostringstream line;
-    line << "particles: " << renderer->scene.fire.count() << " at " << player.position.x << ' ' << player.position.z
+    line << "particles: " << renderer->fireParticleCount() << " at " << player.position.x << ' ' << player.position.z
          << ' ' << player.horizontalAngle << ' ' << player.verticalAngle << ' ' << quality.scale << '\n';
     std::cerr << line.str();
 }
 
 void Game::adaptQuality(double frameSeconds) {
     const bool counted = !std::exchange(uncountedFrame, false);
-    if (controls.automaticScale && counted) qualityLadder.addFrame(frameSeconds);
-    quality = controls.automaticScale ? qualityLadder.quality() : FrameQuality();
+    if (controls.switches.automaticScale && counted) qualityLadder.addFrame(frameSeconds);
+    quality = controls.switches.automaticScale ? qualityLadder.quality() : FrameQuality();
 }
 
-void Game::renderFrame(const CameraInput& input) {
+void Game::renderFrame(const WindowReading& input) {
     const auto stepDone = [this](FrameStep step) {
         if (afterStep) afterStep(step);
     };
@@ -70,10 +70,10 @@ void Game::renderFrame(const CameraInput& input) {
     const PlayerControls playerControls = takeControls(input);
     // Paused, the world holds still: no animal, spear, bird or fire moves.
     const WorldEvents events = pace.paused ? WorldEvents() : world.step(deltaTime, playerControls);
-    renderer->feedback->showPaused(pace.showPausedLabel);
+    renderer->showPaused(pace.showPausedLabel);
     camera = Camera::of(world.player, width, height, camera);
     renderer->followWindowSize(width, height);
-    if (controls.showFps) {
+    if (controls.switches.showFps) {
         std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
         if (reportParticles) reportPose();
     }
@@ -102,12 +102,12 @@ void Game::showEvents(const WorldEvents& events, double now) {
     if (!renderer) return;
     for (const WorldEvent& event : events) {
         if (event.kind == WorldEventKind::animalHit) {
-            renderer->feedback->hit(now, false);
+            renderer->showHit(now, false);
             renderer->flashAnimal(event.animal, now);
         } else if (event.kind == WorldEventKind::animalKilled) {
-            renderer->feedback->hit(now, true);
+            renderer->showHit(now, true);
         } else if (event.kind == WorldEventKind::playerHurt) {
-            renderer->feedback->hurt(now, world.player.health);
+            renderer->showHurt(now, world.player.health);
         }
     }
 }
@@ -122,7 +122,7 @@ void Game::gameOver(const std::vector<EffectCue>& cues) {
     summary.records = records;
     // Kept now, not at exit: a crash on the game-over screen loses nothing.
     RecordsFile::save(recordsPath, records, std::cerr);
-    if (renderer) renderer->feedback->showGameOver(GameOverText::screenLines(summary));
+    if (renderer) renderer->showGameOver(GameOverText::screenLines(summary));
     roundOver = true;
     if (isatty(STDIN_FILENO)) {
         consoleKeys.emplace();
@@ -132,8 +132,8 @@ void Game::gameOver(const std::vector<EffectCue>& cues) {
 
 void Game::followRound() {
     if (!roundOver) return;
-    if (console.byteArrived()) quit = 1;
-    if (std::exchange(controls.newRoundAsked, false) && quit != 1) startNewRound();
+    if (console.byteArrived()) quit = true;
+    if (std::exchange(controls.newRoundAsked, false) && !quit) startNewRound();
 }
 
 void Game::startNewRound() {
@@ -142,6 +142,6 @@ void Game::startNewRound() {
     consoleKeys.reset();
     controls.throwArmed = false;
     controls.lastThrowTime = controls.frameTime;
-    if (renderer) renderer->feedback->showGameOver({});
-    SoundPlayer::setEnabled(controls.soundEnabled);
+    if (renderer) renderer->showGameOver({});
+    SoundPlayer::setEnabled(controls.switches.sound);
 }

@@ -1,8 +1,8 @@
 #include "app/Game.h"
 
-#include "app/WindowPointer.h"
+#include "input/WindowPointer.h"
 
-void Game::watchRawMotion(CameraInput& input) {
+void Game::watchRawMotion(WindowReading& input) {
     if (!watchingRawMotion || !windowState.focused) return;
     const std::optional<WindowPointer::Position> pointer = WindowPointer::position(window);
     if (!pointer) return;

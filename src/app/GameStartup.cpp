@@ -1,11 +1,11 @@
 #include "app/Game.h"
-#include "app/Settings.h"
+#include "files/Settings.h"
 
-#include "app/DisplayWatch.h"
-#include "app/GamepadMappings.h"
-#include "app/UserFiles.h"
-#include "render/FatalError.h"
-#include "app/SoftwareFallback.h"
+#include "platform/DisplayWatch.h"
+#include "input/GamepadMappings.h"
+#include "files/UserFiles.h"
+#include "console/FatalError.h"
+#include "platform/SoftwareFallback.h"
 
 #include <algorithm>
 #include <iostream>
@@ -31,7 +31,7 @@ double shortestFrame(const Settings& settings) {
 
 // Full screen takes the monitor's own mode, as F11 does: no mode change.
 GLFWwindow* Game::createWindow() {
-    GLFWmonitor* monitor = controls.fullscreen ? glfwGetPrimaryMonitor() : nullptr;
+    GLFWmonitor* monitor = controls.switches.fullscreen ? glfwGetPrimaryMonitor() : nullptr;
     const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
     if (mode == nullptr) return glfwCreateWindow(width, height, "mireholt", monitor, nullptr);
     // Leaving full screen gives the size asked for, at the monitor's corner.

@@ -4,38 +4,72 @@
 
 #include <GLFW/glfw3.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 const Toggle toggles[] = {
-    {GLFW_KEY_F1, &Controls::soundEnabled, "[sound activated]", "[sound deactivated]", &Game::applySound},
-    {GLFW_KEY_F2, &Controls::showFps, "[fps count activated]", "[fps count deactivated]", nullptr},
-    {GLFW_KEY_F3, &Controls::wireframe, "[wireframe mode activated]", "[wireframe mode deactivated]", nullptr},
-    {GLFW_KEY_F4, &Controls::nearestSampling, "[sampling quality set to nearest neighbour]",
-     "[sampling quality set to bilinear]", &Game::applySampling},
-    {GLFW_KEY_F5, &Controls::automaticScale, "[render scale set to automatic]",
-     "[render scale set to full resolution]", nullptr},
-    {GLFW_KEY_F6, &Controls::godMode, "[god mode activated]", "[god mode deactivated]", nullptr},
-    {GLFW_KEY_F7, &Controls::shadowsEnabled, "[shadow mapping activated]", "[shadow mapping deactivated]",
+    {GLFW_KEY_F1, &Switches::sound, "sound", "[sound activated]", "[sound deactivated]", "F1", "sound on or off",
+     &Game::applySound},
+    {GLFW_KEY_F2, &Switches::showFps, nullptr, "[fps count activated]", "[fps count deactivated]", "F2",
+     "print the frame rate", nullptr},
+    {GLFW_KEY_F3, &Switches::wireframe, "wireframe", "[wireframe mode activated]", "[wireframe mode deactivated]",
+     "F3", "wireframe", nullptr},
+    {GLFW_KEY_F4, &Switches::nearestSampling, "nearest_sampling", "[sampling quality set to nearest neighbour]",
+     "[sampling quality set to bilinear]", "F4", "nearest or bilinear texture sampling", &Game::applySampling},
+    {GLFW_KEY_F5, &Switches::automaticScale, "automatic_render_scale", "[render scale set to automatic]",
+     "[render scale set to full resolution]", "F5", "automatic or full render scale", nullptr},
+    {GLFW_KEY_F6, &Switches::godMode, nullptr, "[god mode activated]", "[god mode deactivated]", "F6",
+     "god mode: fly, and the animals do no harm", nullptr},
+    {GLFW_KEY_F7, &Switches::shadows, "shadows", "[shadow mapping activated]", "[shadow mapping deactivated]", "F7",
+     "shadows", nullptr},
+    {GLFW_KEY_F8, &Switches::culling, "culling", "[Culling activated]", "[Culling deactivated]", "F8", "culling",
      nullptr},
-    {GLFW_KEY_F8, &Controls::cullingEnabled, "[Culling activated]", "[Culling deactivated]", nullptr},
-    {GLFW_KEY_F9, &Controls::transparencyEnabled, "[transparency activated]", "[transparency deactivated]",
-     nullptr},
-    {GLFW_KEY_F11, &Controls::fullscreen, "[full screen activated]", "[full screen deactivated]",
-     &Game::applyFullscreen},
+    {GLFW_KEY_F9, &Switches::transparency, "transparency", "[transparency activated]", "[transparency deactivated]",
+     "F9", "transparency", nullptr},
+    {GLFW_KEY_F11, &Switches::fullscreen, "fullscreen", "[full screen activated]", "[full screen deactivated]",
+     "F11, Alt+Enter", "full screen or a window", &Game::applyFullscreen},
 };
+
+// The rows the state file keeps, gathered once.
+std::vector<KeptSwitch> gatherKept() {
+    std::vector<KeptSwitch> kept;
+    for (const Toggle& toggle : toggles) {
+        if (toggle.stateKey != nullptr) kept.push_back({toggle.stateKey, toggle.flag});
+    }
+    return kept;
+}
+
+// The width of the key's column in --help; a longer name is followed by two spaces.
+constexpr std::size_t helpKeyColumn = 14;
 
 }  // namespace
 
 std::span<const Toggle> ToggleKeys::table() { return toggles; }
 
-const Toggle* ToggleKeys::toggle(int key, int action, Controls& controls, std::ostream& out) {
+const Toggle* ToggleKeys::toggle(int key, int action, Switches& switches, std::ostream& out) {
     if (action != GLFW_PRESS) return nullptr;
     for (const Toggle& toggle : table()) {
         if (toggle.key != key) continue;
-        bool& flag = controls.*toggle.flag;
+        bool& flag = switches.*toggle.flag;
         out << (flag ? toggle.messageWhenSet : toggle.messageWhenClear) << std::endl;
         flag = !flag;
         return &toggle;
     }
     return nullptr;
+}
+
+std::span<const KeptSwitch> ToggleKeys::kept() {
+    static const std::vector<KeptSwitch> rows = gatherKept();
+    return rows;
+}
+
+void ToggleKeys::printHelp(std::ostream& out) {
+    for (const Toggle& toggle : table()) {
+        std::string name = toggle.keyName;
+        name.resize(std::max(name.size() + 2, helpKeyColumn), ' ');
+        out << "  " << name << toggle.help << "\n";
+    }
 }

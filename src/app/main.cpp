@@ -1,12 +1,13 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
-#include "app/GameFolder.h"
-#include "app/RecordsFile.h"
-#include "app/SettingsFile.h"
-#include "app/SoftwareFallback.h"
-#include "app/SoundPlayer.h"
-#include "app/StateFile.h"
-#include "app/UserFiles.h"
+#include "app/ToggleKeys.h"
+#include "files/GameFolder.h"
+#include "files/RecordsFile.h"
+#include "files/SettingsFile.h"
+#include "platform/SoftwareFallback.h"
+#include "sound/SoundPlayer.h"
+#include "files/StateFile.h"
+#include "files/UserFiles.h"
 
 #include <iostream>
 #include <memory>
@@ -15,11 +16,11 @@ namespace {
 
 // The switches the last game left, over the player's chosen render scale and
 // full screen.
-RememberedSwitches rememberedSwitches(const Settings& settings) {
-    RememberedSwitches start;
+Switches rememberedSwitches(const Settings& settings) {
+    Switches start;
     start.automaticScale = settings.automaticScale;
     start.fullscreen = settings.fullscreen;
-    return StateFile::load(UserFiles::statePath(), start, std::cerr);
+    return StateFile::load(UserFiles::statePath(), ToggleKeys::kept(), start, std::cerr);
 }
 
 }  // namespace
@@ -41,17 +42,17 @@ int main(int argc, char** argv) {
     const Settings settings = SettingsFile::load(UserFiles::settingsPath(), std::cerr);
     // A failure during start-up ends the process inside run(), through fatalError.
     auto game = std::make_unique<Game>(settings);
-    game->controls.restore(rememberedSwitches(settings));
+    game->controls.switches = rememberedSwitches(settings);
     game->recordsPath = UserFiles::recordsPath();
     game->records = RecordsFile::load(game->recordsPath, std::cerr);
     // Full screen as the last game left it, unless the command line says.
     const WindowSettings window =
-        CommandLine::parse(argc, argv, {settings.width, settings.height, game->controls.fullscreen}, std::cerr);
+        CommandLine::parse(argc, argv, {settings.width, settings.height, game->controls.switches.fullscreen}, std::cerr);
     game->width = window.width;
     game->height = window.height;
-    game->controls.fullscreen = window.fullscreen;
+    game->controls.switches.fullscreen = window.fullscreen;
     game->run();
-    StateFile::save(UserFiles::statePath(), game->controls.remembered(), std::cerr);
+    StateFile::save(UserFiles::statePath(), ToggleKeys::kept(), game->controls.switches, std::cerr);
     SoundPlayer::stopAll();
     // Every GL object the game owns goes while its context still exists.
     game.reset();

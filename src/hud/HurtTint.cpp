@@ -1,7 +1,7 @@
 #include "hud/HurtTint.h"
 
 #include "hud/OverlayState.h"
-#include "render/ShaderProgram.h"
+#include "gl/ShaderProgram.h"
 
 HurtTint::HurtTint(const ShaderProgram& shader)
     : program(shader.program), strengthLocation(shader.uniformLocation("strength")) {

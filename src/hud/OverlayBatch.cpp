@@ -1,7 +1,7 @@
 #include "hud/OverlayBatch.h"
 
 #include "hud/OverlayState.h"
-#include "render/ShaderProgram.h"
+#include "gl/ShaderProgram.h"
 
 #include <cstddef>
 

@@ -4,8 +4,8 @@
 #include "hud/CentredPanel.h"
 #include "hud/GameOverText.h"
 #include "hud/TextLayout.h"
-#include "render/ShaderProgram.h"
-#include "render/Texture.h"
+#include "gl/ShaderProgram.h"
+#include "gl/Texture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "hud/TextRenderer.h"
 
-#include "render/Texture.h"
+#include "gl/Texture.h"
 
 TextRenderer::TextRenderer(const ShaderProgram& overlayProgram, const Texture& atlasTexture)
     : batch(overlayProgram), atlas(atlasTexture.id) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/StepClock.h"
-#include "render/ShaderProgram.h"
+#include "gl/ShaderProgram.h"
 
 #include <GL/glew.h>
 #include <glm/glm.hpp>

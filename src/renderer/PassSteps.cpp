@@ -1,7 +1,7 @@
 #include "renderer/PassSteps.h"
 
-#include "render/FatalError.h"
-#include "render/ShaderProgram.h"
+#include "console/FatalError.h"
+#include "gl/ShaderProgram.h"
 
 #include <glm/gtc/type_ptr.hpp>
 

@@ -2,11 +2,13 @@
 
 #include "generated/ShadingConstants.h"
 #include "hud/ScreenFeedback.h"
-#include "hud/StatusBar.h"
-#include "render/ColorTarget.h"
-#include "render/ShaderProgram.h"
-#include "render/Upscaler.h"
+#include "hud/HealthBar.h"
+#include "gl/ColorTarget.h"
+#include "gl/ShaderProgram.h"
+#include "gl/Upscaler.h"
 #include "renderer/PassSteps.h"
+
+#include <utility>
 
 namespace {
 
@@ -33,7 +35,7 @@ Renderer::Renderer(const World& world, int width, int height)
       upscaler(std::make_unique<Upscaler>(*upscaleProgram)) {
     statusBarProgram = requiredProgram(makeShaderPair("statusBar"));
     at.statusBarHealth = statusBarProgram->uniformLocation("health");
-    statusBar = std::make_unique<StatusBar>(statusBarProgram.get());
+    healthBar = std::make_unique<HealthBar>(statusBarProgram.get());
     feedback = std::make_unique<ScreenFeedback>();
 }
 
@@ -130,7 +132,19 @@ void Renderer::drawOverlays(const World& world, double now) {
     glDisable(GL_DEPTH_TEST);
     glUseProgram(statusBarProgram->program);
     glUniform1f(at.statusBarHealth, world.player.health);
-    statusBar->draw();
+    healthBar->draw();
     glEnable(GL_DEPTH_TEST);
     feedback->draw(now, {width, height});
 }
+
+void Renderer::showMessage(const std::string& line, double now) { feedback->message(line, now); }
+
+void Renderer::showPaused(bool shown) { feedback->showPaused(shown); }
+
+void Renderer::showHit(double now, bool kill) { feedback->hit(now, kill); }
+
+void Renderer::showHurt(double now, float health) { feedback->hurt(now, health); }
+
+void Renderer::showGameOver(std::vector<std::string> lines) { feedback->showGameOver(std::move(lines)); }
+
+int Renderer::fireParticleCount() { return scene.fire.count(); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "render/FrameQuality.h"
+#include "gl/FrameQuality.h"
 #include "renderer/RenderSwitches.h"
 #include "renderer/ScenePass.h"
 #include "renderer/ShadowPass.h"
@@ -10,11 +10,13 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class ColorTarget;
 class ScreenFeedback;
 class ShaderProgram;
-class StatusBar;
+class HealthBar;
 class Upscaler;
 
 // The steps of a frame in the order they run (the rules include the clear and
@@ -52,6 +54,32 @@ public:
     // The light's depth of the scene's casters; the window is bound afterwards.
     void renderShadowMap(const World& world, const Camera& camera, const RenderSwitches& switches);
 
+    // What the overlays show until told otherwise: a line of the message
+    // log, the pause label, a hit mark (a kill's is larger), the red of a
+    // hurt at this health, the game-over panel (no lines: none).
+    void showMessage(const std::string& line, double now);
+    void showPaused(bool shown);
+    void showHit(double now, bool kill);
+    void showHurt(double now, float health);
+    void showGameOver(std::vector<std::string> lines);
+    // The fire's live particles (asks the GPU when the count is stale).
+    int fireParticleCount();
+
+    // The GL tests' one way in: the passes and the renderer's own targets
+    // and programs, to check what they built and bound.
+    struct InsidesForTests {
+        ScenePass& scene;
+        WaterPass& water;
+        ShadowPass& shadow;
+        std::unique_ptr<ColorTarget>& sceneTarget;
+        std::unique_ptr<ShaderProgram>& upscaleProgram;
+        std::unique_ptr<ShaderProgram>& statusBarProgram;
+    };
+    InsidesForTests insidesForTests() {
+        return {scene, water, shadow, sceneTarget, upscaleProgram, statusBarProgram};
+    }
+
+private:
     int width;
     int height;
     ScenePass scene;
@@ -70,12 +98,11 @@ public:
         GLint statusBarHealth = -1;
     };
     Locations at;
-    std::unique_ptr<StatusBar> statusBar;
+    std::unique_ptr<HealthBar> healthBar;
     // The crosshair, messages, hit marks, the red of a hurt and the game-over
     // and pause screens, over everything.
     std::unique_ptr<ScreenFeedback> feedback;
 
-private:
     void drawWaterImages(const World& world, const Camera& camera, const RenderSwitches& switches,
                          bool inTurn, const std::function<void(FrameStep)>& stepDone);
     void fitSceneTarget(glm::ivec2 size);

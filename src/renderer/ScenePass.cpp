@@ -2,17 +2,17 @@
 
 #include "AssetManifest.h"
 #include "objects/Animal.h"
-#include "objects/Animation.h"
+#include "objects/BirdMesh.h"
 #include "objects/Spear.h"
-#include "render/Frustum.h"
-#include "render/ShaderProgram.h"
-#include "render/Texture.h"
+#include "gl/Frustum.h"
+#include "gl/ShaderProgram.h"
+#include "gl/Texture.h"
 #include "renderer/PassSteps.h"
 #include "renderer/TextureUnit.h"
 #include "rules/SceneLayout.h"
-#include "world/Grass.h"
-#include "world/PlantGenerator.h"
-#include "world/Terrain.h"
+#include "landscape/CrossedSprite.h"
+#include "landscape/Forest.h"
+#include "landscape/Terrain.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -77,12 +77,12 @@ void ScenePass::loadTextures() {
 
 void ScenePass::buildMeshes(const NoiseGenerator& noise) {
     terrain = std::make_unique<Terrain>(terrainProgram.get(), noise, scene::gridColumns, scene::gridRows);
-    trees = std::make_unique<PlantGenerator>(terrain.get(), basicProgram.get(), 5, 9);
-    flameSprite = std::make_unique<Grass>(basicProgram.get());
+    trees = std::make_unique<Forest>(terrain.get(), basicProgram.get(), 5, 9);
+    flameSprite = std::make_unique<CrossedSprite>(basicProgram.get());
     setTranslation(flameSprite->model, scene::fireX, noise.groundHeight(scene::fireX, scene::fireZ, 0.23),
                    scene::fireZ);
     spear = std::make_unique<Spear>(basicProgram.get());
-    bird = std::make_unique<Animation>(basicProgram.get());
+    bird = std::make_unique<BirdMesh>(basicProgram.get());
     animal = std::make_unique<Animal>(basicProgram.get());
 }
 

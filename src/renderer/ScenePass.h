@@ -1,7 +1,7 @@
 #pragma once
 
 #include "objects/ParticleSystem.h"
-#include "render/FrameQuality.h"
+#include "gl/FrameQuality.h"
 #include "renderer/RenderSwitches.h"
 #include "renderer/ShadowPass.h"
 #include "rules/Camera.h"
@@ -14,9 +14,9 @@
 #include <memory>
 
 class Animal;
-class Animation;
-class Grass;
-class PlantGenerator;
+class BirdMesh;
+class CrossedSprite;
+class Forest;
 class SceneObject;
 class ShaderProgram;
 class Spear;
@@ -74,11 +74,11 @@ public:
     std::unique_ptr<Texture> fireTexture;
 
     std::unique_ptr<Terrain> terrain;
-    std::unique_ptr<PlantGenerator> trees;
+    std::unique_ptr<Forest> trees;
     std::unique_ptr<Spear> spear;
     std::unique_ptr<Animal> animal;
-    std::unique_ptr<Animation> bird;
-    std::unique_ptr<Grass> flameSprite;
+    std::unique_ptr<BirdMesh> bird;
+    std::unique_ptr<CrossedSprite> flameSprite;
 
 private:
     void loadPrograms();

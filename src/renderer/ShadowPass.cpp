@@ -2,15 +2,15 @@
 
 #include "generated/ShadingConstants.h"
 #include "objects/Animal.h"
-#include "render/FatalError.h"
-#include "render/ShaderProgram.h"
-#include "render/ShadowCache.h"
-#include "render/ShadowTarget.h"
-#include "render/Texture.h"
-#include "render/UsualWindow.h"
+#include "console/FatalError.h"
+#include "gl/ShaderProgram.h"
+#include "gl/ShadowCache.h"
+#include "gl/ShadowTarget.h"
+#include "gl/Texture.h"
+#include "files/UsualWindow.h"
 #include "renderer/PassSteps.h"
 #include "renderer/TextureUnit.h"
-#include "world/PlantGenerator.h"
+#include "landscape/Forest.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -93,7 +93,7 @@ void ShadowPass::drawAnimalShadow(Animal& animal, const glm::mat4& depthMvp) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void ShadowPass::updateTreeShadow(glm::vec3 eye, const RenderSwitches& switches, PlantGenerator& trees) {
+void ShadowPass::updateTreeShadow(glm::vec3 eye, const RenderSwitches& switches, Forest& trees) {
     const glm::mat4 lightViewProjection = lightProjection * lightView;
     const std::vector<int> drawn = trees.drawnSlots(lightViewProjection, treeCullingCentre(eye, switches));
     if (!treeShadow->replace(drawn)) return;

@@ -9,7 +9,7 @@
 #include <memory>
 
 class Animal;
-class PlantGenerator;
+class Forest;
 class ShaderProgram;
 class ShadowCache;
 class ShadowTarget;
@@ -18,7 +18,7 @@ class Texture;
 // What casts a shadow: the scene's forest and animal mesh, and the tree image
 // that cuts them out.
 struct ShadowCasters {
-    PlantGenerator& trees;
+    Forest& trees;
     Animal& animal;
     const Texture& treeTexture;
 };
@@ -65,7 +65,7 @@ public:
 private:
     void drawCasters(const World& world, glm::vec3 eye, const RenderSwitches& switches,
                      const ShadowCasters& casters);
-    void updateTreeShadow(glm::vec3 eye, const RenderSwitches& switches, PlantGenerator& trees);
+    void updateTreeShadow(glm::vec3 eye, const RenderSwitches& switches, Forest& trees);
     void drawAnimalShadow(Animal& animal, const glm::mat4& depthMvp);
 
     Locations at;

@@ -2,14 +2,14 @@
 
 #include "AssetManifest.h"
 #include "generated/ShadingConstants.h"
-#include "render/ColorTarget.h"
-#include "render/ShaderProgram.h"
-#include "render/Texture.h"
+#include "gl/ColorTarget.h"
+#include "gl/ShaderProgram.h"
+#include "gl/Texture.h"
 #include "renderer/PassSteps.h"
 #include "renderer/TextureUnit.h"
 #include "rules/SceneLayout.h"
-#include "world/Terrain.h"
-#include "world/Water.h"
+#include "landscape/Terrain.h"
+#include "landscape/Water.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "render/FrameQuality.h"
-#include "render/UsualWindow.h"
+#include "files/UsualWindow.h"
+#include "gl/FrameQuality.h"
 #include "rules/Camera.h"
 #include "rules/NoiseGenerator.h"
-#include "world/LakeMap.h"
+#include "landscape/LakeMap.h"
 
 #include <GL/glew.h>
 #include <glm/glm.hpp>

@@ -1,5 +1,5 @@
 #include "GlContext.h"
-#include "app/DisplayWatch.h"
+#include "platform/DisplayWatch.h"
 
 #define GLFW_EXPOSE_NATIVE_X11
 #include <GLFW/glfw3native.h>

@@ -1,7 +1,7 @@
 #include "GlContext.h"
 #include "objects/ParticleSystem.h"
-#include "render/DataFolder.h"
-#include "render/ShaderProgram.h"
+#include "files/DataFolder.h"
+#include "gl/ShaderProgram.h"
 
 #include <unistd.h>
 

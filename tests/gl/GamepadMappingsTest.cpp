@@ -1,4 +1,4 @@
-#include "app/GamepadMappings.h"
+#include "input/GamepadMappings.h"
 
 #include "GlContext.h"
 

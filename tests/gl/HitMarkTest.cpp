@@ -21,7 +21,7 @@ protected:
         animal.place = {ahead.x, 0.0f, ahead.z};
         animal.speed = 0.0f;
         // One still step sets the animal on the ground; then the gaze meets it.
-        game->renderFrame(CameraInput::still(game->width, game->height));
+        game->renderFrame(WindowReading::still(game->width, game->height));
         const glm::vec3 toAnimal = glm::normalize(animal.place - (player.position - glm::vec3(0.0f, 0.05f, 0.0f)));
         player.horizontalAngle = std::atan2(toAnimal.x, toAnimal.z);
         player.verticalAngle = std::asin(toAnimal.y);
@@ -34,7 +34,7 @@ protected:
         const int killsBefore = game->world.kills;
         game->controls.throwArmed = throwing;
         for (int frame = 0; frame < 40; ++frame) {
-            game->renderFrame(CameraInput::still(game->width, game->height));
+            game->renderFrame(WindowReading::still(game->width, game->height));
             if (game->world.animals[0].health != healthBefore || game->world.kills != killsBefore) return;
         }
     }

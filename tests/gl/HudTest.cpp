@@ -1,8 +1,8 @@
 #include "GlContext.h"
 
 #include "hud/Crosshair.h"
-#include "hud/StatusBar.h"
-#include "render/ShaderProgram.h"
+#include "hud/HealthBar.h"
+#include "gl/ShaderProgram.h"
 
 #include <algorithm>
 #include <array>
@@ -58,12 +58,12 @@ protected:
     }
 };
 
-class HealthBar : public Hud {
+class HealthBarDrawing : public Hud {
 protected:
     void SetUp() override {
         Hud::SetUp();
         program = makeShaderPair("statusBar");
-        bar = std::make_unique<StatusBar>(program.get());
+        bar = std::make_unique<HealthBar>(program.get());
     }
 
     // Draws the bar over a grey scene and returns the screen.
@@ -86,10 +86,10 @@ protected:
     }
 
     std::unique_ptr<ShaderProgram> program;
-    std::unique_ptr<StatusBar> bar;
+    std::unique_ptr<HealthBar> bar;
 };
 
-TEST_F(HealthBar, FullBarIsGreenInsideItsBlackFrame) {
+TEST_F(HealthBarDrawing, FullBarIsGreenInsideItsBlackFrame) {
     const std::vector<Rgb> pixels = drawWithHealth(1.0f);
     // Green from clip x -0.985 to -0.705: pixels 10 to 188 at this width.
     EXPECT_NEAR(greenLength(pixels), 179, 2);
@@ -103,7 +103,7 @@ TEST_F(HealthBar, FullBarIsGreenInsideItsBlackFrame) {
     EXPECT_EQ(at(pixels, 200, barRow).brightness(), 128);
 }
 
-TEST_F(HealthBar, ShortensFromItsRightEndInProportionToHealth) {
+TEST_F(HealthBarDrawing, ShortensFromItsRightEndInProportionToHealth) {
     const int full = greenLength(drawWithHealth(1.0f));
     const std::vector<Rgb> half = drawWithHealth(0.5f);
     EXPECT_NEAR(greenLength(half), full / 2, 2);
@@ -113,14 +113,14 @@ TEST_F(HealthBar, ShortensFromItsRightEndInProportionToHealth) {
     EXPECT_NEAR(greenLength(drawWithHealth(0.25f)), full / 4, 2);
 }
 
-TEST_F(HealthBar, IsEmptyAtZeroHealthWithTheFrameStillShown) {
+TEST_F(HealthBarDrawing, IsEmptyAtZeroHealthWithTheFrameStillShown) {
     const std::vector<Rgb> pixels = drawWithHealth(0.0f);
     EXPECT_EQ(greenLength(pixels), 0);
     EXPECT_TRUE(isBlack(at(pixels, 100, barRow)));
 }
 
-TEST_F(HealthBar, DestructorReleasesEveryBuffer) {
-    auto doomed = std::make_unique<StatusBar>(program.get());
+TEST_F(HealthBarDrawing, DestructorReleasesEveryBuffer) {
+    auto doomed = std::make_unique<HealthBar>(program.get());
     const std::array<GLuint, 4> names = {doomed->vertexBuffer, doomed->indexBuffer,
                                          doomed->colorBuffer, doomed->vao};
     doomed.reset();

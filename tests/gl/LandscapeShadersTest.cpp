@@ -3,7 +3,7 @@
 #include "TestQuad.h"
 
 #include "generated/ShadingConstants.h"
-#include "render/ShaderProgram.h"
+#include "gl/ShaderProgram.h"
 
 #include <glm/gtc/type_ptr.hpp>
 

@@ -1,9 +1,9 @@
 #include "GlContext.h"
 
 #include "objects/ParticleSystem.h"
-#include "render/ColorTarget.h"
-#include "render/ShadowCache.h"
-#include "render/ShadowTarget.h"
+#include "gl/ColorTarget.h"
+#include "gl/ShadowCache.h"
+#include "gl/ShadowTarget.h"
 
 #include <functional>
 #include <memory>

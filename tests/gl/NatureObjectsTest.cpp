@@ -1,13 +1,13 @@
 #include "GlContext.h"
 
-#include "objects/Animation.h"
+#include "objects/BirdMesh.h"
 #include "rules/BirdFlight.h"
-#include "render/ColorTarget.h"
-#include "render/ShaderProgram.h"
-#include "world/Grass.h"
-#include "world/PlantGenerator.h"
-#include "world/Terrain.h"
-#include "world/Water.h"
+#include "gl/ColorTarget.h"
+#include "gl/ShaderProgram.h"
+#include "landscape/CrossedSprite.h"
+#include "landscape/Forest.h"
+#include "landscape/Terrain.h"
+#include "landscape/Water.h"
 #include "rules/WorldLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -83,9 +83,9 @@ TEST_F(NatureObjects, WaterUploadsItsGridAndDrawsHalfOfIt) {
     EXPECT_EQ(boundVao, 0);
 }
 
-TEST_F(NatureObjects, GrassIsFourQuads) {
+TEST_F(NatureObjects, CrossedSpriteIsFourQuads) {
     const auto program = makeBasicShader();
-    Grass plant(program.get());
+    CrossedSprite plant(program.get());
     EXPECT_EQ(bufferSize(plant.vertexBuffer), 192);
     EXPECT_EQ(bufferSize(plant.indexBuffer), 96);
     EXPECT_EQ(bufferSize(plant.uvBuffer), 128);
@@ -95,13 +95,13 @@ TEST_F(NatureObjects, GrassIsFourQuads) {
     EXPECT_EQ(trianglesDrawn([&] { plant.draw(); }), 8u);
 }
 
-class Forest : public NatureObjects {
+class PlantedForest : public NatureObjects {
 protected:
     static void SetUpTestSuite() {
         glfwMakeContextCurrent(GlContext::window());
         program = makeBasicShader().release();
         terrain = new Terrain(program, NoiseGenerator(), scene::gridColumns, scene::gridRows);
-        trees = new PlantGenerator(terrain, program, 5, 9);
+        trees = new Forest(terrain, program, 5, 9);
     }
     static void TearDownTestSuite() {
         delete trees;
@@ -112,7 +112,7 @@ protected:
     static std::vector<int> treesAround(glm::vec3 camera) {
         std::vector<int> around;
         for (int slot : trees->slots)
-            if (PlantGenerator::isVisible(trees->plantModels[static_cast<size_t>(slot)], camera))
+            if (Forest::isVisible(trees->plantModels[static_cast<size_t>(slot)], camera))
                 around.push_back(slot);
         return around;
     }
@@ -157,13 +157,13 @@ protected:
 
     static ShaderProgram* program;
     static Terrain* terrain;
-    static PlantGenerator* trees;
+    static Forest* trees;
 };
-ShaderProgram* Forest::program = nullptr;
-Terrain* Forest::terrain = nullptr;
-PlantGenerator* Forest::trees = nullptr;
+ShaderProgram* PlantedForest::program = nullptr;
+Terrain* PlantedForest::terrain = nullptr;
+Forest* PlantedForest::trees = nullptr;
 
-TEST_F(Forest, PlantsTheSeededTreesOnTheTerrain) {
+TEST_F(PlantedForest, PlantsTheSeededTreesOnTheTerrain) {
     ASSERT_EQ(trees->count, 16384);
     ASSERT_EQ(trees->plantModels.size(), 16384u);
     ASSERT_EQ(trees->slots.size(), 1292u);
@@ -176,11 +176,11 @@ TEST_F(Forest, PlantsTheSeededTreesOnTheTerrain) {
             continue;
         }
         ++next;
-        ASSERT_EQ(model, PlantGenerator::treeModel(identity, terrain->vertices[i], i)) << "slot " << i;
+        ASSERT_EQ(model, Forest::treeModel(identity, terrain->vertices[i], i)) << "slot " << i;
     }
 }
 
-TEST_F(Forest, SharesOneMeshFedOneMatrixPerInstance) {
+TEST_F(PlantedForest, SharesOneMeshFedOneMatrixPerInstance) {
     for (GLuint location = 2; location < 6; ++location) {
         GLint enabled = 0, divisor = 0;
         glGetVertexArrayIndexediv(trees->mesh->vao, location, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
@@ -198,7 +198,7 @@ TEST_F(Forest, SharesOneMeshFedOneMatrixPerInstance) {
 }
 
 // Trees outside the view are left out, and the picture does not change.
-TEST_F(Forest, FrustumCullingKeepsThePicture) {
+TEST_F(PlantedForest, FrustumCullingKeepsThePicture) {
     const glm::vec3 eye(8.74f, 0.3f, 11.47f);
     const glm::mat4 viewProjection =
         glm::perspective(glm::radians(45.0f), 1.0f, 0.01f, 10.0f) *
@@ -215,7 +215,7 @@ TEST_F(Forest, FrustumCullingKeepsThePicture) {
     EXPECT_EQ(culled, picture(viewProjection, around));
 }
 
-TEST_F(Forest, AFlashTurnsTheSpritesTowardsItsColourAndNoFlashLeavesThemAsTheyWere) {
+TEST_F(PlantedForest, AFlashTurnsTheSpritesTowardsItsColourAndNoFlashLeavesThemAsTheyWere) {
     const glm::vec3 eye(8.74f, 0.3f, 11.47f);
     const glm::mat4 viewProjection =
         glm::perspective(glm::radians(45.0f), 1.0f, 0.01f, 10.0f) *
@@ -239,7 +239,7 @@ TEST_F(Forest, AFlashTurnsTheSpritesTowardsItsColourAndNoFlashLeavesThemAsTheyWe
     EXPECT_EQ(otherwiseChanged, 0);
 }
 
-TEST_F(Forest, DrawsOnlyTheTreesInTheSquareAroundTheCamera) {
+TEST_F(PlantedForest, DrawsOnlyTheTreesInTheSquareAroundTheCamera) {
     for (glm::vec3 camera : {glm::vec3(8.74f, 0.3f, 11.47f), glm::vec3(0.0f, 5.0f, 0.0f),
                              glm::vec3(24.0f, 0.0f, 3.0f)}) {
         const GLuint visible = static_cast<GLuint>(treesAround(camera).size());
@@ -250,13 +250,13 @@ TEST_F(Forest, DrawsOnlyTheTreesInTheSquareAroundTheCamera) {
     EXPECT_EQ(trianglesAround(glm::vec3(100.0f, 0.0f, 100.0f)), 0u);
 }
 
-TEST_F(Forest, NoCullingCentreDrawsEveryTree) {
+TEST_F(PlantedForest, NoCullingCentreDrawsEveryTree) {
     EXPECT_EQ(trianglesAround(std::nullopt), 8u * 1292u);
 }
 
 TEST_F(NatureObjects, BirdRewritesOnlyItsWingTips) {
     const auto program = makeBasicShader();
-    Animation bird(program.get());
+    BirdMesh bird(program.get());
     BirdFlight flight;
     EXPECT_FLOAT_EQ(flight.pose[0][0], 0.1f);
     const auto flat = bufferContents<glm::vec3>(bird.vertexBuffer);

@@ -6,8 +6,8 @@
 #include "hud/HitMarker.h"
 #include "hud/HurtTint.h"
 #include "hud/TextRenderer.h"
-#include "render/ShaderProgram.h"
-#include "render/Texture.h"
+#include "gl/ShaderProgram.h"
+#include "gl/Texture.h"
 
 #include <FreeImage.h>
 #include <unistd.h>

@@ -1,10 +1,10 @@
 #include "GlContext.h"
 
 #include "app/Game.h"
-#include "render/ColorTarget.h"
-#include "render/ShaderProgram.h"
-#include "render/ShadowTarget.h"
-#include "render/Texture.h"
+#include "gl/ColorTarget.h"
+#include "gl/ShaderProgram.h"
+#include "gl/ShadowTarget.h"
+#include "gl/Texture.h"
 #include "renderer/PassSteps.h"
 
 #include <glm/gtc/type_ptr.hpp>
@@ -105,8 +105,8 @@ struct Target {
 // window's size.
 void expectTargetsOfWindow(const Game& game, int width, int height) {
     const Target targets[] = {
-        {"reflection", game.renderer->water.reflectionTarget.get(), GL_RGB, {width / 4, height / 4}},
-        {"refraction", game.renderer->water.refractionTarget.get(), GL_RGB, {width, height}},
+        {"reflection", game.renderer->insidesForTests().water.reflectionTarget.get(), GL_RGB, {width / 4, height / 4}},
+        {"refraction", game.renderer->insidesForTests().water.refractionTarget.get(), GL_RGB, {width, height}},
     };
     for (const Target& named : targets) {
         SCOPED_TRACE(named.name);
@@ -142,7 +142,7 @@ TEST_F(RenderTargetsTest, SceneTargetIsTheSceneAtTheRenderScale) {
     for (const float scale : {1.0f, 0.5f, 0.73f, 1.0f}) {
         SCOPED_TRACE(scale);
         game->renderer->drawFrame(game->world, game->camera, RenderSwitches{}, FrameQuality{scale}, 0.0, noStep);
-        const ColorTarget& target = *game->renderer->sceneTarget;
+        const ColorTarget& target = *game->renderer->insidesForTests().sceneTarget;
         const glm::ivec2 expected = scaledSize(800, 600, scale);
         const Size size = levelSize(target.texture);
         EXPECT_EQ(size.width, expected.x);
@@ -166,10 +166,10 @@ TEST_F(RenderTargetsTest, WaterTargetsHaveColourAndDepth) {
         GLuint depth;
     };
     const Target targets[] = {
-        {"reflection", game->renderer->water.reflectionTarget->framebuffer, game->renderer->water.reflectionTarget->texture,
-         game->renderer->water.reflectionTarget->depthBuffer},
-        {"refraction", game->renderer->water.refractionTarget->framebuffer, game->renderer->water.refractionTarget->texture,
-         game->renderer->water.refractionTarget->depthBuffer},
+        {"reflection", game->renderer->insidesForTests().water.reflectionTarget->framebuffer, game->renderer->insidesForTests().water.reflectionTarget->texture,
+         game->renderer->insidesForTests().water.reflectionTarget->depthBuffer},
+        {"refraction", game->renderer->insidesForTests().water.refractionTarget->framebuffer, game->renderer->insidesForTests().water.refractionTarget->texture,
+         game->renderer->insidesForTests().water.refractionTarget->depthBuffer},
     };
     for (const Target& target : targets) {
         SCOPED_TRACE(target.name);
@@ -189,17 +189,17 @@ TEST_F(RenderTargetsTest, WaterTargetsHaveColourAndDepth) {
 
 TEST_F(RenderTargetsTest, ShadowMapIsAClearedComparingDepthTexture) {
     EXPECT_EQ(boundAfterBuild, 0u) << "building the renderer left a target of its own bound";
-    EXPECT_TRUE(complete(game->renderer->shadow.shadowTarget->framebuffer));
-    EXPECT_EQ(static_cast<GLuint>(attachmentParameter(game->renderer->shadow.shadowTarget->framebuffer, GL_DEPTH_ATTACHMENT,
+    EXPECT_TRUE(complete(game->renderer->insidesForTests().shadow.shadowTarget->framebuffer));
+    EXPECT_EQ(static_cast<GLuint>(attachmentParameter(game->renderer->insidesForTests().shadow.shadowTarget->framebuffer, GL_DEPTH_ATTACHMENT,
                                                       GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
-              game->renderer->shadow.shadowTarget->depthTexture);
-    glBindFramebuffer(GL_FRAMEBUFFER, game->renderer->shadow.shadowTarget->framebuffer);
+              game->renderer->insidesForTests().shadow.shadowTarget->depthTexture);
+    glBindFramebuffer(GL_FRAMEBUFFER, game->renderer->insidesForTests().shadow.shadowTarget->framebuffer);
     GLint drawBuffer = -1;
     glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
     EXPECT_EQ(drawBuffer, GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    const GLuint map = game->renderer->shadow.shadowTarget->depthTexture;
+    const GLuint map = game->renderer->insidesForTests().shadow.shadowTarget->depthTexture;
     const Size size = levelSize(map);
     EXPECT_EQ(size.width, 1024);
     EXPECT_EQ(size.height, 1024);
@@ -214,30 +214,30 @@ TEST_F(RenderTargetsTest, ShadowMapIsAClearedComparingDepthTexture) {
 }
 
 TEST_F(RenderTargetsTest, BiasMatrixTakesTheOriginToTheMiddleOfTheShadowMap) {
-    const glm::vec4 origin = game->renderer->shadow.biasMatrix * game->renderer->shadow.lightProjection * game->renderer->shadow.lightView * glm::vec4(0, 0, 0, 1);
+    const glm::vec4 origin = game->renderer->insidesForTests().shadow.biasMatrix * game->renderer->insidesForTests().shadow.lightProjection * game->renderer->insidesForTests().shadow.lightView * glm::vec4(0, 0, 0, 1);
     EXPECT_NEAR(origin.x / origin.w, 0.5f, 1e-6f);
     EXPECT_NEAR(origin.y / origin.w, 0.5f, 1e-6f);
 }
 
 TEST_F(RenderTargetsTest, EveryLandscapeUniformIsFound) {
     const GLint locations[] = {
-        game->renderer->scene.uniformLocations().terrainCameraPosition, game->renderer->scene.uniformLocations().terrainMvp,
-        game->renderer->scene.uniformLocations().terrainDepthBiasMvp,   game->renderer->scene.uniformLocations().terrainShadowMap,
-        game->renderer->scene.uniformLocations().terrainPlane,          game->renderer->scene.uniformLocations().terrainTexHigh,
-        game->renderer->scene.uniformLocations().terrainTexLow,         game->renderer->scene.uniformLocations().basicMvp,
-        game->renderer->scene.uniformLocations().basicColorTexture,     game->renderer->shadow.uniformLocations().colorTexture,
-        game->renderer->scene.uniformLocations().basicPlane,            game->renderer->shadow.uniformLocations().depthMvp,
+        game->renderer->insidesForTests().scene.uniformLocations().terrainCameraPosition, game->renderer->insidesForTests().scene.uniformLocations().terrainMvp,
+        game->renderer->insidesForTests().scene.uniformLocations().terrainDepthBiasMvp,   game->renderer->insidesForTests().scene.uniformLocations().terrainShadowMap,
+        game->renderer->insidesForTests().scene.uniformLocations().terrainPlane,          game->renderer->insidesForTests().scene.uniformLocations().terrainTexHigh,
+        game->renderer->insidesForTests().scene.uniformLocations().terrainTexLow,         game->renderer->insidesForTests().scene.uniformLocations().basicMvp,
+        game->renderer->insidesForTests().scene.uniformLocations().basicColorTexture,     game->renderer->insidesForTests().shadow.uniformLocations().colorTexture,
+        game->renderer->insidesForTests().scene.uniformLocations().basicPlane,            game->renderer->insidesForTests().shadow.uniformLocations().depthMvp,
     };
     for (size_t i = 0; i < std::size(locations); ++i) EXPECT_GE(locations[i], 0) << "entry " << i;
 }
 
 TEST_F(RenderTargetsTest, NearestSamplingSwitchesTheSceneImagesOnly) {
-    const Texture* scene[] = {game->renderer->scene.treeTexture.get(),  game->renderer->scene.bearTexture.get(),
-                              game->renderer->scene.rockTexture.get(),  game->renderer->scene.grassGroundTexture.get(),
-                              game->renderer->scene.spearTexture.get(), game->renderer->scene.birdTexture.get(),
-                              game->renderer->scene.fireTexture.get()};
-    const Texture* untouched[] = {game->renderer->water.dudvTexture.get(), game->renderer->water.normalTexture.get(),
-                                  game->renderer->scene.particleTexture.get()};
+    const Texture* scene[] = {game->renderer->insidesForTests().scene.treeTexture.get(),  game->renderer->insidesForTests().scene.bearTexture.get(),
+                              game->renderer->insidesForTests().scene.rockTexture.get(),  game->renderer->insidesForTests().scene.grassGroundTexture.get(),
+                              game->renderer->insidesForTests().scene.spearTexture.get(), game->renderer->insidesForTests().scene.birdTexture.get(),
+                              game->renderer->insidesForTests().scene.fireTexture.get()};
+    const Texture* untouched[] = {game->renderer->insidesForTests().water.dudvTexture.get(), game->renderer->insidesForTests().water.normalTexture.get(),
+                                  game->renderer->insidesForTests().scene.particleTexture.get()};
     for (const bool nearest : {true, false}) {
         SCOPED_TRACE(nearest ? "nearest" : "smooth");
         game->renderer->applyTextureFiltering(nearest);
@@ -252,11 +252,11 @@ TEST_F(RenderTargetsTest, NearestSamplingSwitchesTheSceneImagesOnly) {
 }
 
 TEST_F(RenderTargetsTest, EveryImageOfTheGameFolderLoads) {
-    const Texture* textures[] = {game->renderer->scene.treeTexture.get(),        game->renderer->scene.bearTexture.get(),
-                                 game->renderer->scene.rockTexture.get(),        game->renderer->scene.grassGroundTexture.get(),
-                                 game->renderer->water.dudvTexture.get(),        game->renderer->water.normalTexture.get(),
-                                 game->renderer->scene.spearTexture.get(),       game->renderer->scene.birdTexture.get(),
-                                 game->renderer->scene.particleTexture.get(),    game->renderer->scene.fireTexture.get()};
+    const Texture* textures[] = {game->renderer->insidesForTests().scene.treeTexture.get(),        game->renderer->insidesForTests().scene.bearTexture.get(),
+                                 game->renderer->insidesForTests().scene.rockTexture.get(),        game->renderer->insidesForTests().scene.grassGroundTexture.get(),
+                                 game->renderer->insidesForTests().water.dudvTexture.get(),        game->renderer->insidesForTests().water.normalTexture.get(),
+                                 game->renderer->insidesForTests().scene.spearTexture.get(),       game->renderer->insidesForTests().scene.birdTexture.get(),
+                                 game->renderer->insidesForTests().scene.particleTexture.get(),    game->renderer->insidesForTests().scene.fireTexture.get()};
     for (size_t i = 0; i < std::size(textures); ++i) {
         const Size size = levelSize(textures[i]->id);
         EXPECT_GT(size.width, 0) << "texture " << i;
@@ -272,21 +272,21 @@ struct GameObjects {
 
     explicit GameObjects(const Game& game) {
         for (const ColorTarget* target :
-             {game.renderer->water.reflectionTarget.get(), game.renderer->water.refractionTarget.get(), game.renderer->sceneTarget.get()}) {
+             {game.renderer->insidesForTests().water.reflectionTarget.get(), game.renderer->insidesForTests().water.refractionTarget.get(), game.renderer->insidesForTests().sceneTarget.get()}) {
             framebuffers.push_back(target->framebuffer);
             renderbuffers.push_back(target->depthBuffer);
             textures.push_back(target->texture);
         }
-        framebuffers.push_back(game.renderer->shadow.shadowTarget->framebuffer);
-        textures.push_back(game.renderer->shadow.shadowTarget->depthTexture);
+        framebuffers.push_back(game.renderer->insidesForTests().shadow.shadowTarget->framebuffer);
+        textures.push_back(game.renderer->insidesForTests().shadow.shadowTarget->depthTexture);
         for (const auto* texture :
-             {&game.renderer->scene.treeTexture, &game.renderer->scene.bearTexture, &game.renderer->scene.rockTexture, &game.renderer->scene.grassGroundTexture,
-              &game.renderer->water.dudvTexture, &game.renderer->water.normalTexture, &game.renderer->scene.spearTexture, &game.renderer->scene.birdTexture,
-              &game.renderer->scene.particleTexture, &game.renderer->scene.fireTexture})
+             {&game.renderer->insidesForTests().scene.treeTexture, &game.renderer->insidesForTests().scene.bearTexture, &game.renderer->insidesForTests().scene.rockTexture, &game.renderer->insidesForTests().scene.grassGroundTexture,
+              &game.renderer->insidesForTests().water.dudvTexture, &game.renderer->insidesForTests().water.normalTexture, &game.renderer->insidesForTests().scene.spearTexture, &game.renderer->insidesForTests().scene.birdTexture,
+              &game.renderer->insidesForTests().scene.particleTexture, &game.renderer->insidesForTests().scene.fireTexture})
             textures.push_back((*texture)->id);
-        for (const auto* program : {&game.renderer->scene.basicProgram, &game.renderer->scene.terrainProgram, &game.renderer->water.program,
-                                    &game.renderer->shadow.program, &game.renderer->statusBarProgram,
-                                    &game.renderer->upscaleProgram, &game.renderer->scene.fire.updateProgram, &game.renderer->scene.fire.renderProgram})
+        for (const auto* program : {&game.renderer->insidesForTests().scene.basicProgram, &game.renderer->insidesForTests().scene.terrainProgram, &game.renderer->insidesForTests().water.program,
+                                    &game.renderer->insidesForTests().shadow.program, &game.renderer->insidesForTests().statusBarProgram,
+                                    &game.renderer->insidesForTests().upscaleProgram, &game.renderer->insidesForTests().scene.fire.updateProgram, &game.renderer->insidesForTests().scene.fire.renderProgram})
             programs.push_back((*program)->program);
     }
 

@@ -2,7 +2,7 @@
 #include "OffscreenTarget.h"
 #include "TestQuad.h"
 
-#include "render/ShaderProgram.h"
+#include "gl/ShaderProgram.h"
 
 #include <unistd.h>
 

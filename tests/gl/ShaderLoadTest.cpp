@@ -1,5 +1,5 @@
 #include "GlContext.h"
-#include "render/ShaderProgram.h"
+#include "gl/ShaderProgram.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "GlContext.h"
 
-#include "render/ShaderProgram.h"
+#include "gl/ShaderProgram.h"
 
 #include <functional>
 #include <map>

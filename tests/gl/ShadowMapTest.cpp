@@ -1,6 +1,6 @@
 #include "WholeGame.h"
 
-#include "render/ShadowCache.h"
+#include "gl/ShadowCache.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -26,7 +26,7 @@ protected:
     std::vector<float> renderMap() {
         game->renderer->renderShadowMap(game->world, game->camera, game->controls.renderSwitches());
         std::vector<float> depths(static_cast<size_t>(mapSize) * mapSize);
-        glGetTextureImage(game->renderer->shadow.shadowTarget->depthTexture, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+        glGetTextureImage(game->renderer->insidesForTests().shadow.shadowTarget->depthTexture, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
                           static_cast<GLsizei>(depths.size() * sizeof(float)), depths.data());
         return depths;
     }
@@ -46,16 +46,16 @@ protected:
 };
 
 TEST_F(ShadowPass, WithShadowsOffTheMapIsOnlyCleared) {
-    game->controls.cullingEnabled = false;
+    game->controls.switches.culling = false;
     ASSERT_GT(castTexels(renderMap()), 0) << "the forest should cast shadows first";
-    game->controls.shadowsEnabled = false;
+    game->controls.switches.shadows = false;
     const std::vector<float> depths = renderMap();
     EXPECT_EQ(castTexels(depths), 0);
     EXPECT_EQ(*std::min_element(depths.begin(), depths.end()), 1.0f);
 }
 
 TEST_F(ShadowPass, OriginProjectsToTheCentreOfTheMap) {
-    const glm::vec4 clip = game->renderer->shadow.biasMatrix * game->renderer->shadow.lightProjection * game->renderer->shadow.lightView *
+    const glm::vec4 clip = game->renderer->insidesForTests().shadow.biasMatrix * game->renderer->insidesForTests().shadow.lightProjection * game->renderer->insidesForTests().shadow.lightView *
                            glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
     EXPECT_NEAR(clip.x / clip.w, 0.5f, 1e-6f);
     EXPECT_NEAR(clip.y / clip.w, 0.5f, 1e-6f);
@@ -91,9 +91,9 @@ TEST_F(ShadowPass, TheAnimalCastsTheSameShadowWhenTheTreesAreKept) {
 }
 
 TEST_F(ShadowPass, CullingKeepsOnlyTheTreesAroundThePlayer) {
-    game->controls.cullingEnabled = false;
+    game->controls.switches.culling = false;
     const int wholeForest = castTexels(renderMap());
-    game->controls.cullingEnabled = true;
+    game->controls.switches.culling = true;
     const int nearStart = castTexels(renderMap());
     game->camera.eye = farAway;
     const int farFromAll = castTexels(renderMap());
@@ -101,7 +101,7 @@ TEST_F(ShadowPass, CullingKeepsOnlyTheTreesAroundThePlayer) {
     EXPECT_LT(nearStart, wholeForest);
     EXPECT_EQ(farFromAll, 0);
     // Culling off draws every tree, wherever the player is.
-    game->controls.cullingEnabled = false;
+    game->controls.switches.culling = false;
     EXPECT_EQ(castTexels(renderMap()), wholeForest);
 }
 
@@ -110,7 +110,7 @@ TEST_F(ShadowPass, CullingKeepsOnlyTheTreesAroundThePlayer) {
 TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
     const glm::vec3 start = game->camera.eye;
     const auto fresh = [&] {
-        game->renderer->shadow.treeShadow->invalidate();
+        game->renderer->insidesForTests().shadow.treeShadow->invalidate();
         return renderMap();
     };
     struct Change {
@@ -118,8 +118,8 @@ TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
         std::function<void()> apply;
     };
     const Change changes[] = {
-        {"culling off", [&] { game->controls.cullingEnabled = false; }},
-        {"culling on", [&] { game->controls.cullingEnabled = true; }},
+        {"culling off", [&] { game->controls.switches.culling = false; }},
+        {"culling on", [&] { game->controls.switches.culling = true; }},
         {"player far from every tree", [&] { game->camera.eye = farAway; }},
         {"player back at the start", [&] { game->camera.eye = start; }},
     };
@@ -144,7 +144,7 @@ TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
 // shadow of it may stay behind, wherever it goes and whatever came between.
 TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
     const auto fresh = [&] {
-        game->renderer->shadow.treeShadow->invalidate();
+        game->renderer->insidesForTests().shadow.treeShadow->invalidate();
         return renderMap();
     };
     const glm::vec3 start = game->camera.eye;
@@ -163,9 +163,9 @@ TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
     std::vector<float> before = fresh();
     for (const Step& step : steps) {
         if (!step.shadowsBetween) {
-            game->controls.shadowsEnabled = false;
+            game->controls.switches.shadows = false;
             renderMap();
-            game->controls.shadowsEnabled = true;
+            game->controls.switches.shadows = true;
         }
         game->world.animals[0].place = step.animal;
         const std::vector<float> kept = renderMap();
@@ -177,16 +177,16 @@ TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
 
 TEST_F(ShadowPass, UnchangedTreesAreNotDrawnAgain) {
     ASSERT_GT(castTexels(renderMap()), 0);
-    game->renderer->shadow.treeShadow->beginDrawing();  // empties the kept depth behind the cache's back
-    game->renderer->shadow.treeShadow->forgetCopy();    // and makes the next frame copy all of it
+    game->renderer->insidesForTests().shadow.treeShadow->beginDrawing();  // empties the kept depth behind the cache's back
+    game->renderer->insidesForTests().shadow.treeShadow->forgetCopy();    // and makes the next frame copy all of it
     EXPECT_EQ(castTexels(renderMap()), 0);
-    game->renderer->shadow.treeShadow->invalidate();
+    game->renderer->insidesForTests().shadow.treeShadow->invalidate();
     EXPECT_GT(castTexels(renderMap()), 0);
 }
 
 TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
     game->renderer->followWindowSize(800, 600);
-    glBindFramebuffer(GL_FRAMEBUFFER, game->renderer->water.reflectionTarget->framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, game->renderer->insidesForTests().water.reflectionTarget->framebuffer);
     glViewport(0, 0, 320, 180);
     game->renderer->renderShadowMap(game->world, game->camera, game->controls.renderSwitches());
     GLint drawFramebuffer = -1, readFramebuffer = -1, viewport[4] = {};
@@ -200,8 +200,8 @@ TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
     EXPECT_EQ(viewport[2], 800);
     EXPECT_EQ(viewport[3], 600);
     GLint mapWidth = 0, mapHeight = 0;
-    glGetTextureLevelParameteriv(game->renderer->shadow.shadowTarget->depthTexture, 0, GL_TEXTURE_WIDTH, &mapWidth);
-    glGetTextureLevelParameteriv(game->renderer->shadow.shadowTarget->depthTexture, 0, GL_TEXTURE_HEIGHT, &mapHeight);
+    glGetTextureLevelParameteriv(game->renderer->insidesForTests().shadow.shadowTarget->depthTexture, 0, GL_TEXTURE_WIDTH, &mapWidth);
+    glGetTextureLevelParameteriv(game->renderer->insidesForTests().shadow.shadowTarget->depthTexture, 0, GL_TEXTURE_HEIGHT, &mapHeight);
     EXPECT_EQ(mapWidth, mapSize);
     EXPECT_EQ(mapHeight, mapSize);
 }

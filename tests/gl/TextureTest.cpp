@@ -1,5 +1,5 @@
 #include "GlContext.h"
-#include "render/Texture.h"
+#include "gl/Texture.h"
 
 #include <FreeImage.h>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 #include "WholeGame.h"
 
-#include "render/ShaderProgram.h"
-#include "render/Texture.h"
+#include "gl/ShaderProgram.h"
+#include "gl/Texture.h"
 
 #include <vector>
 
@@ -16,7 +16,7 @@ protected:
 
     float uploadedMoveFactor() const {
         float value = -1.0f;
-        glGetUniformfv(game->renderer->water.program->program, game->renderer->water.uniformLocations().moveFactor, &value);
+        glGetUniformfv(game->renderer->insidesForTests().water.program->program, game->renderer->insidesForTests().water.uniformLocations().moveFactor, &value);
         return value;
     }
 
@@ -29,7 +29,7 @@ protected:
 
     GLint samplerUnit(GLint location) const {
         GLint unit = -1;
-        glGetUniformiv(game->renderer->water.program->program, location, &unit);
+        glGetUniformiv(game->renderer->insidesForTests().water.program->program, location, &unit);
         return unit;
     }
 };
@@ -43,24 +43,24 @@ TEST_F(WaterPass, AdvancesAndUploadsTheMoveFactor) {
         {0.6f, 0.0f, 0.6f},
     };
     for (const Step& step : steps) {
-        game->renderer->water.moveFactor = step.before;
+        game->renderer->insidesForTests().water.moveFactor = step.before;
         game->renderer->advance(step.seconds);
-        game->renderer->water.drawSurface(game->camera);
-        EXPECT_EQ(game->renderer->water.moveFactor, step.after) << "from " << step.before;
+        game->renderer->insidesForTests().water.drawSurface(game->camera);
+        EXPECT_EQ(game->renderer->insidesForTests().water.moveFactor, step.after) << "from " << step.before;
         EXPECT_EQ(uploadedMoveFactor(), step.after) << "from " << step.before;
     }
 }
 
 TEST_F(WaterPass, BindsTheTwoImagesAndTheTwoMaps) {
-    game->renderer->water.drawSurface(game->camera);
-    EXPECT_EQ(textureOnUnit(0), game->renderer->water.reflectionTarget->texture);
-    EXPECT_EQ(textureOnUnit(1), game->renderer->water.refractionTarget->texture);
-    EXPECT_EQ(textureOnUnit(2), game->renderer->water.dudvTexture->id);
-    EXPECT_EQ(textureOnUnit(3), game->renderer->water.normalTexture->id);
-    EXPECT_EQ(samplerUnit(game->renderer->water.uniformLocations().reflectionTexture), 0);
-    EXPECT_EQ(samplerUnit(game->renderer->water.uniformLocations().refractionTexture), 1);
-    EXPECT_EQ(samplerUnit(game->renderer->water.uniformLocations().dudvMap), 2);
-    EXPECT_EQ(samplerUnit(game->renderer->water.uniformLocations().normalMap), 3);
+    game->renderer->insidesForTests().water.drawSurface(game->camera);
+    EXPECT_EQ(textureOnUnit(0), game->renderer->insidesForTests().water.reflectionTarget->texture);
+    EXPECT_EQ(textureOnUnit(1), game->renderer->insidesForTests().water.refractionTarget->texture);
+    EXPECT_EQ(textureOnUnit(2), game->renderer->insidesForTests().water.dudvTexture->id);
+    EXPECT_EQ(textureOnUnit(3), game->renderer->insidesForTests().water.normalTexture->id);
+    EXPECT_EQ(samplerUnit(game->renderer->insidesForTests().water.uniformLocations().reflectionTexture), 0);
+    EXPECT_EQ(samplerUnit(game->renderer->insidesForTests().water.uniformLocations().refractionTexture), 1);
+    EXPECT_EQ(samplerUnit(game->renderer->insidesForTests().water.uniformLocations().dudvMap), 2);
+    EXPECT_EQ(samplerUnit(game->renderer->insidesForTests().water.uniformLocations().normalMap), 3);
 }
 
 // Looking down on the big lake, the surface covers much of the picture in
@@ -69,7 +69,7 @@ TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
     aimCamera(*game, glm::vec3(19.0f, 1.5f, 17.5f), 3.14f, -0.6f);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    game->renderer->water.drawSurface(game->camera);
+    game->renderer->insidesForTests().water.drawSurface(game->camera);
 
     std::vector<unsigned char> rgb(static_cast<size_t>(game->width) * game->height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -88,8 +88,8 @@ TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
 // drawn; the fire still advances as if each of the frame's three scenes had
 // moved it on.
 TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
-    game->controls.godMode = true;
-    const CameraInput still = CameraInput::still(game->width, game->height);
+    game->controls.switches.godMode = true;
+    const WindowReading still = WindowReading::still(game->width, game->height);
     // One update in each scene; the embers of earlier frames are dropped (the
     // generator stays first), so none can burn out and each update adds ten.
     game->deltaTime = ParticleSystem::stepSeconds;
@@ -99,11 +99,11 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
         game->world.player.position = look.eye;
         game->world.player.horizontalAngle = 0.0f;
         game->world.player.verticalAngle = look.pitch;
-        game->renderer->scene.fire.count();
-        game->renderer->scene.fire.numParticles = 1;
+        game->renderer->insidesForTests().scene.fire.count();
+        game->renderer->insidesForTests().scene.fire.numParticles = 1;
         game->renderFrame(still);
-        EXPECT_EQ(game->renderer->water.waterArea.empty, !look.waterInView);
-        EXPECT_EQ(game->renderer->scene.fire.count(), 1 + 30);
+        EXPECT_EQ(game->renderer->insidesForTests().water.waterArea.empty, !look.waterInView);
+        EXPECT_EQ(game->renderer->insidesForTests().scene.fire.count(), 1 + 30);
     }
 }
 
@@ -111,16 +111,16 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
 // both images are drawn whole too, where with the ground filled the lake map
 // finds no water in view and none is drawn.
 TEST_F(WaterPass, GroundAsLinesHidesNoWater) {
-    game->controls.godMode = true;
-    const CameraInput still = CameraInput::still(game->width, game->height);
+    game->controls.switches.godMode = true;
+    const WindowReading still = WindowReading::still(game->width, game->height);
     game->world.player.position = {8.0f, 2.0f, 8.0f};
     game->world.player.horizontalAngle = 0.0f;
     game->world.player.verticalAngle = 1.2f;
     for (const bool lines : {false, true}) {
         SCOPED_TRACE(lines ? "lines" : "filled");
-        game->controls.wireframe = lines;
+        game->controls.switches.wireframe = lines;
         game->renderFrame(still);
-        const ::WaterPass& water = game->renderer->water;
+        const ::WaterPass& water = game->renderer->insidesForTests().water;
         EXPECT_EQ(water.lakeMapHolds, !lines);
         EXPECT_EQ(water.waterArea.empty, !lines);
         if (lines) {
@@ -130,7 +130,7 @@ TEST_F(WaterPass, GroundAsLinesHidesNoWater) {
             EXPECT_EQ(water.mirrorArea.max, glm::vec2(1.0f));
         }
     }
-    game->controls.wireframe = false;
+    game->controls.switches.wireframe = false;
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "GlContext.h"
 
 #include "app/Game.h"
-#include "render/ColorTarget.h"
-#include "render/ShadowTarget.h"
+#include "gl/ColorTarget.h"
+#include "gl/ShadowTarget.h"
 
 #include <glm/glm.hpp>
 

@@ -207,17 +207,17 @@ TEST_F(Steering, LeavingFlightDropsToTheGroundOnlyWithTheNextStep) {
 // from the callbacks.
 class TakingControls : public ::testing::Test {
 protected:
-    static CameraInput still(int width = 1280, int height = 720) { return CameraInput::still(width, height); }
+    static WindowReading still(int width = 1280, int height = 720) { return WindowReading::still(width, height); }
 
     Game game;
 };
 
-TEST_F(TakingControls, AFreshGameIsRunning) { EXPECT_EQ(game.quit, 0); }
+TEST_F(TakingControls, AFreshGameIsRunning) { EXPECT_FALSE(game.quit); }
 
 // The first reading only says where the cursor is; from then on the view
 // turns by its motion, with the settings' sensitivity and sign.
 TEST_F(TakingControls, CursorMotionTurnsTheViewAndTheWindowSizeIsKept) {
-    CameraInput input = still(1280, 720);
+    WindowReading input = still(1280, 720);
     input.cursorX = 5000;  // wherever a disabled cursor happens to start
     input.cursorY = -300;
     const PlayerControls first = game.takeControls(input);
@@ -247,7 +247,7 @@ TEST_F(TakingControls, SensitivityAndInversionComeFromTheSettings) {
     settings.mouseSensitivity = 0.01f;
     settings.invertMouse = true;
     Game tuned(settings);
-    CameraInput input = still();
+    WindowReading input = still();
     tuned.takeControls(input);
     input.cursorX += 10;
     input.cursorY += 10;  // down
@@ -257,10 +257,10 @@ TEST_F(TakingControls, SensitivityAndInversionComeFromTheSettings) {
 }
 
 TEST_F(TakingControls, KeysAndGodModePassToThePlayer) {
-    CameraInput input = still();
+    WindowReading input = still();
     input.forward = true;
     input.left = true;
-    game.controls.godMode = true;
+    game.controls.switches.godMode = true;
     const PlayerControls controls = game.takeControls(input);
     EXPECT_TRUE(controls.forward);
     EXPECT_FALSE(controls.back);
@@ -274,19 +274,19 @@ TEST_F(TakingControls, AnEscapeTapBetweenTwoFramesOrACloseRequestQuitsAtTheNextF
     game.onKey(GLFW_KEY_ESCAPE, GLFW_PRESS);
     game.onKey(GLFW_KEY_ESCAPE, GLFW_RELEASE);
     game.takeControls(still());
-    EXPECT_EQ(game.quit, 1);
+    EXPECT_TRUE(game.quit);
 
     // The press was taken by that frame; a lone release or repeat is no press.
-    game.quit = 0;
+    game.quit = false;
     game.onKey(GLFW_KEY_ESCAPE, GLFW_RELEASE);
     game.onKey(GLFW_KEY_ESCAPE, GLFW_REPEAT);
     game.takeControls(still());
-    EXPECT_EQ(game.quit, 0);
+    EXPECT_FALSE(game.quit);
 
-    CameraInput input = still();
+    WindowReading input = still();
     input.closeRequested = true;
     game.takeControls(input);
-    EXPECT_EQ(game.quit, 1);
+    EXPECT_TRUE(game.quit);
 }
 
 TEST_F(TakingControls, AClickReleasedBeforeTheNextFrameThrowsThereOnce) {

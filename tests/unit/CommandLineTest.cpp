@@ -94,6 +94,17 @@ TEST(CommandLine, HelpNamesTheArgumentsTheFilesAndTheKeys) {
                              "Escape"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
+    // The function keys' lines, aligned in one column after the walking keys.
+    EXPECT_NE(help.find("  W A S D       walk forward, back, left, right\n"
+                        "  F1            sound on or off\n"
+                        "  F2            print the frame rate\n"),
+              std::string::npos)
+        << help;
+    EXPECT_NE(help.find("  F9            transparency\n"
+                        "  F11, Alt+Enter  full screen or a window\n"
+                        "  F12           save a screenshot"),
+              std::string::npos)
+        << help;
     std::ostringstream unknown;
     CommandLine::printHelp(unknown, "", "", "");
     EXPECT_NE(unknown.str().find("settings  (none"), std::string::npos) << unknown.str();

@@ -1,4 +1,4 @@
-#include "app/DisplayWatch.h"
+#include "platform/DisplayWatch.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "app/EffectTable.h"
-#include "app/SoundChannels.h"
+#include "sound/EffectTable.h"
+#include "sound/SoundChannels.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "render/Frustum.h"
+#include "gl/Frustum.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>

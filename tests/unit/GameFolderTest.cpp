@@ -1,4 +1,4 @@
-#include "app/GameFolder.h"
+#include "files/GameFolder.h"
 
 #include <gtest/gtest.h>
 

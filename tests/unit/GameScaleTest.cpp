@@ -22,14 +22,14 @@ TEST(GameScale, TheFirstFrameIsNotCounted) {
 
 TEST(GameScale, TheWholePictureHoldsWhateverTheFramesTake) {
     Game game;
-    game.controls.automaticScale = false;
+    game.controls.switches.automaticScale = false;
     runFrames(game, 0.05, 3.0);
     EXPECT_EQ(game.quality, FrameQuality());
-    game.controls.automaticScale = true;
+    game.controls.switches.automaticScale = true;
     runFrames(game, 0.05, 8.0);
     EXPECT_LT(game.quality.scale, 1.0f);
     EXPECT_GT(game.quality.detailStep, FrameQuality::fullDetail) << "detail goes once the scale is at its floor";
-    game.controls.automaticScale = false;
+    game.controls.switches.automaticScale = false;
     game.adaptQuality(0.05);
     EXPECT_EQ(game.quality, (FrameQuality{1.0f, FrameQuality::fullDetail})) << "F5 back to full: the very next frame";
 }

@@ -1,4 +1,4 @@
-#include "app/GamepadMapping.h"
+#include "input/GamepadMapping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "render/Texture.h"
+#include "gl/Texture.h"
 
 #include <FreeImage.h>
 #include <gtest/gtest.h>

@@ -13,21 +13,21 @@ namespace {
 
 std::vector<bool> switches(const Controls& controls) {
     std::vector<bool> values;
-    for (const Toggle& toggle : ToggleKeys::table()) values.push_back(controls.*toggle.flag);
+    for (const Toggle& toggle : ToggleKeys::table()) values.push_back(controls.switches.*toggle.flag);
     return values;
 }
 
 TEST(Input, FreshControlsHaveSoundShadowsCullingAndTheAutomaticScaleOnAndTheRestOff) {
     const Controls controls;
-    EXPECT_TRUE(controls.soundEnabled);
-    EXPECT_FALSE(controls.showFps);
-    EXPECT_FALSE(controls.wireframe);
-    EXPECT_FALSE(controls.nearestSampling);
-    EXPECT_TRUE(controls.automaticScale);
-    EXPECT_FALSE(controls.godMode);
-    EXPECT_TRUE(controls.shadowsEnabled);
-    EXPECT_TRUE(controls.cullingEnabled);
-    EXPECT_FALSE(controls.transparencyEnabled);
+    EXPECT_TRUE(controls.switches.sound);
+    EXPECT_FALSE(controls.switches.showFps);
+    EXPECT_FALSE(controls.switches.wireframe);
+    EXPECT_FALSE(controls.switches.nearestSampling);
+    EXPECT_TRUE(controls.switches.automaticScale);
+    EXPECT_FALSE(controls.switches.godMode);
+    EXPECT_TRUE(controls.switches.shadows);
+    EXPECT_TRUE(controls.switches.culling);
+    EXPECT_FALSE(controls.switches.transparency);
     EXPECT_FALSE(controls.throwArmed);
     EXPECT_FALSE(controls.escapePressed);
 }
@@ -38,12 +38,12 @@ TEST(Input, EachFunctionKeyReportsAndFlipsItsFlagBothWays) {
         SCOPED_TRACE(testing::Message() << "key " << toggle.key);
         Controls controls;
         const std::vector<bool> untouched = switches(controls);
-        const bool initial = controls.*toggle.flag;
+        const bool initial = controls.switches.*toggle.flag;
         std::ostringstream out;
-        EXPECT_EQ(ToggleKeys::toggle(toggle.key, GLFW_PRESS, controls, out), &toggle);
-        EXPECT_EQ(controls.*toggle.flag, !initial);
-        EXPECT_EQ(ToggleKeys::toggle(toggle.key, GLFW_PRESS, controls, out), &toggle);
-        EXPECT_EQ(controls.*toggle.flag, initial);
+        EXPECT_EQ(ToggleKeys::toggle(toggle.key, GLFW_PRESS, controls.switches, out), &toggle);
+        EXPECT_EQ(controls.switches.*toggle.flag, !initial);
+        EXPECT_EQ(ToggleKeys::toggle(toggle.key, GLFW_PRESS, controls.switches, out), &toggle);
+        EXPECT_EQ(controls.switches.*toggle.flag, initial);
         EXPECT_EQ(switches(controls), untouched);
         const std::string first = initial ? toggle.messageWhenSet : toggle.messageWhenClear;
         const std::string second = initial ? toggle.messageWhenClear : toggle.messageWhenSet;
@@ -72,7 +72,7 @@ TEST(Input, ReleasesRepeatsAndOtherKeysChangeNothing) {
     const std::vector<bool> before = switches(controls);
     for (const Ignored& event : ignored) {
         std::ostringstream out;
-        EXPECT_EQ(ToggleKeys::toggle(event.key, event.action, controls, out), nullptr) << event.key;
+        EXPECT_EQ(ToggleKeys::toggle(event.key, event.action, controls.switches, out), nullptr) << event.key;
         EXPECT_EQ(out.str(), "") << event.key;
     }
     EXPECT_EQ(switches(controls), before);
@@ -84,7 +84,7 @@ TEST(Input, FirstF4WithoutAWindowReportsNearestAndFlips) {
     testing::internal::CaptureStdout();
     game.onKey(GLFW_KEY_F4, GLFW_PRESS);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "[sampling quality set to nearest neighbour]\n");
-    EXPECT_TRUE(game.controls.nearestSampling);
+    EXPECT_TRUE(game.controls.switches.nearestSampling);
 }
 
 // A click arms a throw only more than a second after the last accepted one,
@@ -165,7 +165,7 @@ TEST(Input, PauseAndPlayAgainAnswerOnlyWhereTheyMeanSomething) {
         EXPECT_EQ(game.controls.paused, c.paused);
         EXPECT_EQ(game.controls.newRoundAsked, c.newRoundAsked);
         EXPECT_EQ(game.controls.throwArmed, c.throwArmed);
-        EXPECT_EQ(game.quit, 0);
+        EXPECT_FALSE(game.quit);
     }
 }
 
@@ -173,7 +173,7 @@ TEST(Input, PauseAndPlayAgainAnswerOnlyWhereTheyMeanSomething) {
 // choice, with the switches as they were; a byte on the console quits instead.
 TEST(Input, PlayAgainStartsAFreshRoundAndKeepsTheSwitches) {
     Game game;
-    game.controls.wireframe = true;
+    game.controls.switches.wireframe = true;
     game.world.player.health = 0.0f;
     game.world.kills = 4;
     game.world.time = 61.0;
@@ -184,9 +184,9 @@ TEST(Input, PlayAgainStartsAFreshRoundAndKeepsTheSwitches) {
     EXPECT_EQ(game.world.player.health, 1.0f);
     EXPECT_EQ(game.world.kills, 0);
     EXPECT_EQ(game.world.time, 0.0);
-    EXPECT_TRUE(game.controls.wireframe);
+    EXPECT_TRUE(game.controls.switches.wireframe);
     EXPECT_FALSE(game.controls.newRoundAsked);
-    EXPECT_EQ(game.quit, 0);
+    EXPECT_FALSE(game.quit);
 }
 
 }  // namespace

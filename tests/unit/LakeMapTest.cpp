@@ -1,8 +1,8 @@
 #include "AimCamera.h"
 
-#include "world/GridMesh.h"
-#include "world/LakeMap.h"
-#include "world/Terrain.h"
+#include "landscape/GridMesh.h"
+#include "landscape/LakeMap.h"
+#include "landscape/Terrain.h"
 #include "rules/WorldLayout.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "rules/Creature.h"
 #include "rules/Player.h"
 #include "rules/SpearFlight.h"
-#include "world/Water.h"
+#include "landscape/Water.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/MouseLook.h"
+#include "input/MouseLook.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "render/QualityLadder.h"
+#include "gl/QualityLadder.h"
 
 #include <gtest/gtest.h>
 

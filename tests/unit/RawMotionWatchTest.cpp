@@ -1,4 +1,4 @@
-#include "app/RawMotionWatch.h"
+#include "input/RawMotionWatch.h"
 
 #include <gtest/gtest.h>
 

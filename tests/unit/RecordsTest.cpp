@@ -1,4 +1,4 @@
-#include "app/RecordsFile.h"
+#include "files/RecordsFile.h"
 #include "rules/Records.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "render/ShaderPreprocessor.h"
+#include "gl/ShaderPreprocessor.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "app/SoftwareFallback.h"
+#include "platform/SoftwareFallback.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/SoundPlayer.h"
+#include "sound/SoundPlayer.h"
 
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>

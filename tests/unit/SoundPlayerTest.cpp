@@ -1,5 +1,5 @@
-#include "app/SoundPlayer.h"
-#include "render/DataFolder.h"
+#include "sound/SoundPlayer.h"
+#include "files/DataFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "render/Frustum.h"
-#include "world/GridMesh.h"
-#include "world/Terrain.h"
+#include "gl/Frustum.h"
+#include "landscape/GridMesh.h"
+#include "landscape/Terrain.h"
 #include "rules/WorldLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>

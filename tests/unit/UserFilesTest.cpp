@@ -1,4 +1,4 @@
-#include "app/UserFiles.h"
+#include "files/UserFiles.h"
 
 #include <gtest/gtest.h>
 

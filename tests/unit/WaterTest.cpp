@@ -1,5 +1,5 @@
-#include "world/GridMesh.h"
-#include "world/Water.h"
+#include "landscape/GridMesh.h"
+#include "landscape/Water.h"
 #include "rules/WorldLayout.h"
 
 #include <gtest/gtest.h>

@@ -181,7 +181,7 @@ TEST_F(WorldRules, LastDropClampsAtZeroAndEndsTheGameInThatFrame) {
     EXPECT_EQ(output.rfind("GAME OVER!\n", 0), 0u) << output;
     // The game-over screen waits for the player's choice; the round is counted.
     EXPECT_TRUE(game.roundOver);
-    EXPECT_EQ(game.quit, 0);
+    EXPECT_FALSE(game.quit);
     EXPECT_EQ(game.records.roundsPlayed, 1);
 }
 
@@ -198,7 +198,7 @@ TEST_F(WorldRules, HealthAboveZeroPlaysOn) {
     testing::internal::CaptureStdout();
     game.react(events);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_EQ(game.quit, 0);
+    EXPECT_FALSE(game.quit);
 }
 
 // Every part of a round's state: a played round changes each, and a new round
@@ -456,7 +456,7 @@ protected:
     // No key held and the pointer at rest; the spear leaves along the view
     // the player last saw.
     WorldEvents frame(float seconds, double cursorX = 640.0) {
-        CameraInput input = CameraInput::still(1280, 720);
+        WindowReading input = WindowReading::still(1280, 720);
         input.cursorX = cursorX;
         return game.world.step(seconds, game.takeControls(input));
     }

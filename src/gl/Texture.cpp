@@ -1,0 +1,111 @@
+#include "gl/Texture.h"
+
+#include "files/DataFolder.h"
+
+#include <FreeImage.h>
+
+#include <iostream>
+
+namespace {
+
+// A broken install should not be silent, but it must not stop the game either:
+// the texture stays empty and start-up goes on.
+DecodedImage unreadable(const std::string& path) {
+    std::cerr << "cannot read texture file " << path << '\n';
+    return {};
+}
+
+// FreeImage keeps blue, green, red, alpha per pixel; GL gets red, green, blue, alpha.
+DecodedImage swapToRgba(FIBITMAP* bitmap) {
+    DecodedImage image;
+    image.width = static_cast<int>(FreeImage_GetWidth(bitmap));
+    image.height = static_cast<int>(FreeImage_GetHeight(bitmap));
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height * 4);
+    const unsigned pitch = FreeImage_GetPitch(bitmap);
+    const BYTE* bits = FreeImage_GetBits(bitmap);
+    unsigned char* target = image.pixels.data();
+    for (int row = 0; row < image.height; ++row) {
+        const BYTE* source = bits + static_cast<size_t>(row) * pitch;
+        for (int column = 0; column < image.width; ++column, source += 4, target += 4) {
+            target[0] = source[FI_RGBA_RED];
+            target[1] = source[FI_RGBA_GREEN];
+            target[2] = source[FI_RGBA_BLUE];
+            target[3] = source[FI_RGBA_ALPHA];
+        }
+    }
+    return image;
+}
+
+// Eight times the side of the game's largest image. A few hundred bytes of
+// JPEG header can claim 16724 by 18756 pixels, which FreeImage would allocate
+// twice over (gigabytes) before finding the pixels missing.
+constexpr unsigned largestSide = 4096;
+
+// The game ships PNG and JPEG only; the other decoders FreeImage carries are
+// never handed a file from outside.
+bool isShippedType(FREE_IMAGE_FORMAT format) { return format == FIF_PNG || format == FIF_JPEG; }
+
+// Reads the header alone, so the size is known before any pixel is allocated.
+bool hasAcceptableSize(FREE_IMAGE_FORMAT format, const std::string& path) {
+    FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
+    if (!header) return false;
+    const bool acceptable =
+        FreeImage_GetWidth(header) <= largestSide && FreeImage_GetHeight(header) <= largestSide;
+    FreeImage_Unload(header);
+    return acceptable;
+}
+
+void setFilters(GLint minFilter, GLint magFilter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+}
+
+}  // namespace
+
+DecodedImage Texture::loadImage(const std::string& path) {
+    // The type comes from the contents, so a JPEG named .png still loads.
+    const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
+    if (!isShippedType(format) || !hasAcceptableSize(format, path)) return unreadable(path);
+    FIBITMAP* loaded = FreeImage_Load(format, path.c_str(), 0);
+    if (!loaded) return unreadable(path);
+    FIBITMAP* converted = FreeImage_ConvertTo32Bits(loaded);
+    FreeImage_Unload(loaded);
+    if (!converted) return unreadable(path);
+    DecodedImage image = swapToRgba(converted);
+    FreeImage_Unload(converted);
+    return image;
+}
+
+Texture::Texture(const std::string& path) {
+    glGenTextures(1, &id);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, id);
+    const DecodedImage image = loadImage(path);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.pixels.empty() ? nullptr : image.pixels.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    setFilters(smoothMinFilter, GL_LINEAR);
+}
+
+Texture::~Texture() { glDeleteTextures(1, &id); }
+
+void Texture::setNearestSampling(bool nearest) const {
+    // Leave the unit's binding as it was: the passes rely only on what they bind,
+    // but a toggle between frames should not disturb anything either.
+    GLint previous = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
+    glBindTexture(GL_TEXTURE_2D, id);
+    if (nearest)
+        setFilters(GL_NEAREST, GL_NEAREST);
+    else
+        setFilters(smoothMinFilter, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
+}
+
+std::unique_ptr<Texture> makeTexture(const std::string& path) {
+    return std::make_unique<Texture>(path);
+}
+
+std::unique_ptr<Texture> makeGameTexture(const std::string& fileName) {
+    return makeTexture(DataFolder::textures() + fileName);
+}
