@@ -1,10 +1,14 @@
 #include "app/Game.h"
 #include "app/Settings.h"
 
+#include "AssetManifest.h"
+
 #include "app/DisplayWatch.h"
 #include "app/GamepadMappings.h"
 #include "app/UserFiles.h"
+#include "render/DataFolder.h"
 #include "render/FatalError.h"
+#include "render/ImagePreload.h"
 #include "app/SoftwareFallback.h"
 
 #include <iostream>
@@ -16,6 +20,14 @@ namespace {
 // glfwCreateWindow, before it could report anything.
 bool windowSizeCanBeMade(int width, int height) {
     return width > 0 && height > 0 && width <= Settings::largestWindowSide && height <= Settings::largestWindowSide;
+}
+
+// Every image the renderer and the HUD load.
+std::vector<std::string> gameImagePaths() {
+    std::vector<std::string> paths;
+    for (const assets::File& file : assets::all)
+        if (file.kind != assets::Kind::Sound) paths.push_back(DataFolder::textures() + file.name);
+    return paths;
 }
 
 }  // namespace
@@ -36,6 +48,8 @@ void Game::run() {
 }
 
 void Game::initWindow() {
+    // Decoded meanwhile on another core: the window alone takes about as long.
+    ImagePreload::start(gameImagePaths());
     if (!glfwInit()) {
         fatalError("glfw init failed");
     }

@@ -1,6 +1,7 @@
 #include "render/Texture.h"
 
 #include "render/DataFolder.h"
+#include "render/ImagePreload.h"
 
 #include <FreeImage.h>
 
@@ -76,11 +77,12 @@ DecodedImage Texture::loadImage(const std::string& path) {
     return image;
 }
 
-Texture::Texture(const std::string& path) {
+Texture::Texture(const std::string& path) : Texture(loadImage(path)) {}
+
+Texture::Texture(const DecodedImage& image) {
     glGenTextures(1, &id);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, id);
-    const DecodedImage image = loadImage(path);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, image.pixels.empty() ? nullptr : image.pixels.data());
     glGenerateMipmap(GL_TEXTURE_2D);
@@ -107,5 +109,7 @@ std::unique_ptr<Texture> makeTexture(const std::string& path) {
 }
 
 std::unique_ptr<Texture> makeGameTexture(const std::string& fileName) {
-    return makeTexture(DataFolder::textures() + fileName);
+    const std::string path = DataFolder::textures() + fileName;
+    if (std::optional<DecodedImage> image = ImagePreload::take(path)) return std::make_unique<Texture>(*image);
+    return makeTexture(path);
 }

@@ -18,6 +18,8 @@ struct DecodedImage {
 class Texture {
 public:
     explicit Texture(const std::string& path);
+    // The image already decoded; an empty one gives an empty texture.
+    explicit Texture(const DecodedImage& image);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -36,5 +38,6 @@ public:
 };
 
 std::unique_ptr<Texture> makeTexture(const std::string& path);
-// The game's image "Textures/<fileName>" in its data folder.
+// The game's image "Textures/<fileName>" in its data folder, taken from the
+// images ImagePreload decoded when it is among them.
 std::unique_ptr<Texture> makeGameTexture(const std::string& fileName);

@@ -1,0 +1,45 @@
+#include "render/ImagePreload.h"
+
+#include <algorithm>
+#include <future>
+#include <utility>
+
+namespace {
+
+struct Preloaded {
+    std::string path;
+    std::future<DecodedImage> image;  // invalid once taken
+};
+
+// Only the context's thread reaches these. The worker decodes the files in
+// order and hands each image over through its promise, so the first upload
+// need not wait for the last decoding.
+std::vector<Preloaded> preloaded;
+std::future<void> worker;
+
+void decodeAll(std::vector<std::string> paths, std::vector<std::promise<DecodedImage>> promises) {
+    for (std::size_t i = 0; i < paths.size(); ++i) promises[i].set_value(Texture::loadImage(paths[i]));
+}
+
+}  // namespace
+
+void ImagePreload::start(std::vector<std::string> paths) {
+    // A decoding still under way ends before the next begins.
+    finish();
+    preloaded.clear();
+    std::vector<std::promise<DecodedImage>> promises(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) preloaded.push_back({paths[i], promises[i].get_future()});
+    worker = std::async(std::launch::async, decodeAll, std::move(paths), std::move(promises));
+}
+
+std::optional<DecodedImage> ImagePreload::take(const std::string& path) {
+    const auto found = std::find_if(preloaded.begin(), preloaded.end(), [&](const Preloaded& entry) {
+        return entry.path == path && entry.image.valid();
+    });
+    if (found == preloaded.end()) return std::nullopt;
+    return found->image.get();
+}
+
+void ImagePreload::finish() {
+    if (worker.valid()) worker.wait();
+}

@@ -1,0 +1,55 @@
+#include "render/DataFolder.h"
+#include "render/ImagePreload.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// The game's own images: the tests run in the game folder.
+const std::string bear = DataFolder::textures() + "bear.png";
+const std::string glow = DataFolder::textures() + "RnXuP.png";
+const std::string missing = DataFolder::textures() + "no-such-image.png";
+
+void expectSameImage(const DecodedImage& actual, const DecodedImage& expected) {
+    EXPECT_EQ(actual.width, expected.width);
+    EXPECT_EQ(actual.height, expected.height);
+    EXPECT_TRUE(actual.pixels == expected.pixels);
+}
+
+}  // namespace
+
+TEST(ImagePreload, HandsOverEachStartedImageOnceInAnyOrderAsTheLoaderDecodesIt) {
+    ::testing::internal::CaptureStderr();
+    ImagePreload::start({bear, missing, glow});
+    ImagePreload::finish();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors, "cannot read texture file " + missing + "\n");
+
+    const auto first = ImagePreload::take(glow);
+    ASSERT_TRUE(first.has_value());
+    expectSameImage(*first, Texture::loadImage(glow));
+    const auto second = ImagePreload::take(bear);
+    ASSERT_TRUE(second.has_value());
+    EXPECT_EQ(second->width, 512);
+    expectSameImage(*second, Texture::loadImage(bear));
+    EXPECT_FALSE(ImagePreload::take(bear).has_value()) << "handed over twice";
+
+    // Unreadable, it is handed over empty, as the loader gives it: named once.
+    const auto empty = ImagePreload::take(missing);
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_EQ(empty->width, 0);
+    EXPECT_TRUE(empty->pixels.empty());
+}
+
+TEST(ImagePreload, HandsOverNothingNotStartedOrLeftFromAnEarlierStart) {
+    ImagePreload::start({bear});
+    EXPECT_FALSE(ImagePreload::take(glow).has_value());
+    // A take waits for the decoding under way.
+    ImagePreload::start({glow});
+    EXPECT_FALSE(ImagePreload::take(bear).has_value());
+    const auto image = ImagePreload::take(glow);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 128);
+}
