@@ -8,7 +8,7 @@ namespace {
 
 struct Preloaded {
     std::string path;
-    std::future<DecodedImage> image;  // invalid once taken
+    std::future<MippedImage> image;  // invalid once taken
 };
 
 // Only the context's thread reaches these. The worker decodes the files in
@@ -17,8 +17,8 @@ struct Preloaded {
 std::vector<Preloaded> preloaded;
 std::future<void> worker;
 
-void decodeAll(std::vector<std::string> paths, std::vector<std::promise<DecodedImage>> promises) {
-    for (std::size_t i = 0; i < paths.size(); ++i) promises[i].set_value(Texture::loadImage(paths[i]));
+void decodeAll(std::vector<std::string> paths, std::vector<std::promise<MippedImage>> promises) {
+    for (std::size_t i = 0; i < paths.size(); ++i) promises[i].set_value(Texture::withMipLevels(Texture::loadImage(paths[i])));
 }
 
 }  // namespace
@@ -27,12 +27,12 @@ void ImagePreload::start(std::vector<std::string> paths) {
     // A decoding still under way ends before the next begins.
     finish();
     preloaded.clear();
-    std::vector<std::promise<DecodedImage>> promises(paths.size());
+    std::vector<std::promise<MippedImage>> promises(paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) preloaded.push_back({paths[i], promises[i].get_future()});
     worker = std::async(std::launch::async, decodeAll, std::move(paths), std::move(promises));
 }
 
-std::optional<DecodedImage> ImagePreload::take(const std::string& path) {
+std::optional<MippedImage> ImagePreload::take(const std::string& path) {
     const auto found = std::find_if(preloaded.begin(), preloaded.end(), [&](const Preloaded& entry) {
         return entry.path == path && entry.image.valid();
     });

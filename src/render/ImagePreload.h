@@ -6,19 +6,20 @@
 #include <string>
 #include <vector>
 
-// The game's images decoded on a thread of their own while the window opens:
-// the decoding costs about as much processor time as creating the window and
-// needs no GL, so on two cores the two overlap. Each image is handed over
+// The game's images decoded, and their mipmap levels made, on a thread of
+// their own while the window opens: that costs about as much processor time
+// as creating the window and needs no GL, so on two cores the two overlap. Each image is handed over
 // once, on the context's thread, which then uploads it.
 class ImagePreload {
 public:
     // Starts decoding these files, in this order; whatever an earlier start
     // left untaken is dropped.
     static void start(std::vector<std::string> paths);
-    // The image of `path` as Texture::loadImage gives it, waiting for the
-    // decoding if need be; none when `path` was not started or was taken
-    // already, so the caller decodes it itself.
-    static std::optional<DecodedImage> take(const std::string& path);
+    // The image of `path` and its mipmap levels as Texture::loadImage and
+    // Texture::withMipLevels give them, waiting for the decoding if need be;
+    // none when `path` was not started or was taken already, so the caller
+    // decodes it itself.
+    static std::optional<MippedImage> take(const std::string& path);
     // Waits until nothing is being decoded; the images stay to be taken. A
     // process about to end calls it first: the worker's open files would
     // otherwise share the descriptors of a closed standard input, which the

@@ -13,13 +13,20 @@ struct DecodedImage {
     int height = 0;
 };
 
+// An image and its mipmap levels, each half the one before down to 1 by 1;
+// none when a side is not a power of two, and then the driver makes them.
+struct MippedImage {
+    DecodedImage image;
+    std::vector<DecodedImage> smaller;
+};
+
 // Owning handle of a mip-mapped 2D texture made from an image file. Never
 // fails: an unreadable file gives an empty (0 by 0) texture.
 class Texture {
 public:
     explicit Texture(const std::string& path);
     // The image already decoded; an empty one gives an empty texture.
-    explicit Texture(const DecodedImage& image);
+    explicit Texture(const MippedImage& image);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -33,6 +40,11 @@ public:
     static constexpr GLint smoothMinFilter = GL_LINEAR_MIPMAP_NEAREST;
 
     static DecodedImage loadImage(const std::string& path);
+    // The levels as llvmpipe's glGenerateMipmap makes them, bit for bit, and
+    // close to any other driver's: made here, they cost the context's thread
+    // nothing but the upload, and need no shader compiled for the driver's
+    // own mipmap drawing.
+    static MippedImage withMipLevels(DecodedImage image);
 
     GLuint id = 0;
 };

@@ -18,6 +18,14 @@ void expectSameImage(const DecodedImage& actual, const DecodedImage& expected) {
     EXPECT_TRUE(actual.pixels == expected.pixels);
 }
 
+void expectSameLevels(const MippedImage& actual, const std::string& path) {
+    const MippedImage expected = Texture::withMipLevels(Texture::loadImage(path));
+    expectSameImage(actual.image, expected.image);
+    ASSERT_EQ(actual.smaller.size(), expected.smaller.size());
+    for (size_t level = 0; level < expected.smaller.size(); ++level)
+        expectSameImage(actual.smaller[level], expected.smaller[level]);
+}
+
 }  // namespace
 
 TEST(ImagePreload, HandsOverEachStartedImageOnceInAnyOrderAsTheLoaderDecodesIt) {
@@ -29,18 +37,20 @@ TEST(ImagePreload, HandsOverEachStartedImageOnceInAnyOrderAsTheLoaderDecodesIt) 
 
     const auto first = ImagePreload::take(glow);
     ASSERT_TRUE(first.has_value());
-    expectSameImage(*first, Texture::loadImage(glow));
+    expectSameLevels(*first, glow);
     const auto second = ImagePreload::take(bear);
     ASSERT_TRUE(second.has_value());
-    EXPECT_EQ(second->width, 512);
-    expectSameImage(*second, Texture::loadImage(bear));
+    EXPECT_EQ(second->image.width, 512);
+    EXPECT_EQ(second->smaller.size(), 9u);
+    expectSameLevels(*second, bear);
     EXPECT_FALSE(ImagePreload::take(bear).has_value()) << "handed over twice";
 
     // Unreadable, it is handed over empty, as the loader gives it: named once.
     const auto empty = ImagePreload::take(missing);
     ASSERT_TRUE(empty.has_value());
-    EXPECT_EQ(empty->width, 0);
-    EXPECT_TRUE(empty->pixels.empty());
+    EXPECT_EQ(empty->image.width, 0);
+    EXPECT_TRUE(empty->image.pixels.empty());
+    EXPECT_TRUE(empty->smaller.empty());
 }
 
 TEST(ImagePreload, HandsOverNothingNotStartedOrLeftFromAnEarlierStart) {
@@ -51,5 +61,5 @@ TEST(ImagePreload, HandsOverNothingNotStartedOrLeftFromAnEarlierStart) {
     EXPECT_FALSE(ImagePreload::take(bear).has_value());
     const auto image = ImagePreload::take(glow);
     ASSERT_TRUE(image.has_value());
-    EXPECT_EQ(image->width, 128);
+    EXPECT_EQ(image->image.width, 128);
 }
