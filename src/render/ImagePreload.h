@@ -15,10 +15,11 @@ public:
     // Starts decoding these files, in this order; whatever an earlier start
     // left untaken is dropped.
     static void start(std::vector<std::string> paths);
-    // The image of `path` and its mipmap levels as Texture::loadImage and
+    // The image of `path` and its mipmap levels as Texture::decodeImage and
     // Texture::withMipLevels give them, waiting for the decoding if need be;
-    // none when `path` was not started or was taken already, so the caller
-    // decodes it itself.
+    // none when `path` was not started, was taken already or could not be
+    // read: the caller then loads it itself, and says why when it must, at
+    // the moment it would have without the preload.
     static std::optional<MippedImage> take(const std::string& path);
     // Waits until nothing is being decoded; the images stay to be taken. A
     // process about to end calls it first: the worker's open files would

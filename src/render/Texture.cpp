@@ -99,18 +99,23 @@ void setFilters(GLint minFilter, GLint magFilter) {
 
 }  // namespace
 
-DecodedImage Texture::loadImage(const std::string& path) {
+std::optional<DecodedImage> Texture::decodeImage(const std::string& path) {
     // The type comes from the contents, so a JPEG named .png still loads.
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
-    if (!isShippedType(format) || !hasAcceptableSize(format, path)) return unreadable(path);
+    if (!isShippedType(format) || !hasAcceptableSize(format, path)) return std::nullopt;
     FIBITMAP* loaded = FreeImage_Load(format, path.c_str(), 0);
-    if (!loaded) return unreadable(path);
+    if (!loaded) return std::nullopt;
     FIBITMAP* converted = FreeImage_ConvertTo32Bits(loaded);
     FreeImage_Unload(loaded);
-    if (!converted) return unreadable(path);
+    if (!converted) return std::nullopt;
     DecodedImage image = swapToRgba(converted);
     FreeImage_Unload(converted);
     return image;
+}
+
+DecodedImage Texture::loadImage(const std::string& path) {
+    std::optional<DecodedImage> image = decodeImage(path);
+    return image ? std::move(*image) : unreadable(path);
 }
 
 MippedImage Texture::withMipLevels(DecodedImage image) {

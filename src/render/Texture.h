@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ public:
     static constexpr GLint smoothMinFilter = GL_LINEAR_MIPMAP_NEAREST;
 
     static DecodedImage loadImage(const std::string& path);
+    // The same without a word: none when the file cannot be read.
+    static std::optional<DecodedImage> decodeImage(const std::string& path);
     // The levels as llvmpipe's glGenerateMipmap makes them, bit for bit, and
     // close to any other driver's: made here, they cost the context's thread
     // nothing but the upload, and need no shader compiled for the driver's

@@ -19,7 +19,7 @@ void expectSameImage(const DecodedImage& actual, const DecodedImage& expected) {
 }
 
 void expectSameLevels(const MippedImage& actual, const std::string& path) {
-    const MippedImage expected = Texture::withMipLevels(Texture::loadImage(path));
+    const MippedImage expected = Texture::withMipLevels(*Texture::decodeImage(path));
     expectSameImage(actual.image, expected.image);
     ASSERT_EQ(actual.smaller.size(), expected.smaller.size());
     for (size_t level = 0; level < expected.smaller.size(); ++level)
@@ -33,7 +33,8 @@ TEST(ImagePreload, HandsOverEachStartedImageOnceInAnyOrderAsTheLoaderDecodesIt) 
     ImagePreload::start({bear, missing, glow});
     ImagePreload::finish();
     const std::string errors = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(errors, "cannot read texture file " + missing + "\n");
+    // An unreadable image is named by whoever loads it in the end.
+    EXPECT_EQ(errors, "");
 
     const auto first = ImagePreload::take(glow);
     ASSERT_TRUE(first.has_value());
@@ -45,12 +46,7 @@ TEST(ImagePreload, HandsOverEachStartedImageOnceInAnyOrderAsTheLoaderDecodesIt) 
     expectSameLevels(*second, bear);
     EXPECT_FALSE(ImagePreload::take(bear).has_value()) << "handed over twice";
 
-    // Unreadable, it is handed over empty, as the loader gives it: named once.
-    const auto empty = ImagePreload::take(missing);
-    ASSERT_TRUE(empty.has_value());
-    EXPECT_EQ(empty->image.width, 0);
-    EXPECT_TRUE(empty->image.pixels.empty());
-    EXPECT_TRUE(empty->smaller.empty());
+    EXPECT_FALSE(ImagePreload::take(missing).has_value()) << "an unreadable image handed over";
 }
 
 TEST(ImagePreload, HandsOverNothingNotStartedOrLeftFromAnEarlierStart) {
