@@ -1,10 +1,14 @@
 #include "app/Game.h"
 #include "files/Settings.h"
 
-#include "platform/DisplayWatch.h"
-#include "input/GamepadMappings.h"
-#include "files/UserFiles.h"
+#include "AssetManifest.h"
+
 #include "console/FatalError.h"
+#include "files/DataFolder.h"
+#include "files/UserFiles.h"
+#include "gl/ImagePreload.h"
+#include "input/GamepadMappings.h"
+#include "platform/DisplayWatch.h"
 #include "platform/SoftwareFallback.h"
 
 #include <algorithm>
@@ -27,6 +31,14 @@ double shortestFrame(const Settings& settings) {
     return shortest;
 }
 
+// Every image the renderer and the HUD load.
+std::vector<std::string> gameImagePaths() {
+    std::vector<std::string> paths;
+    for (const assets::File& file : assets::all)
+        if (file.kind != assets::Kind::Sound) paths.push_back(DataFolder::textures() + file.name);
+    return paths;
+}
+
 }  // namespace
 
 // Full screen takes the monitor's own mode, as F11 does: no mode change.
@@ -45,6 +57,8 @@ void Game::run() {
 }
 
 void Game::initWindow() {
+    // Decoded meanwhile on another core: the window alone takes about as long.
+    ImagePreload::start(gameImagePaths());
     if (!glfwInit()) {
         fatalError("glfw init failed");
     }

@@ -1,9 +1,12 @@
 #include "gl/Texture.h"
 
 #include "files/DataFolder.h"
+#include "gl/ImagePreload.h"
 
 #include <FreeImage.h>
 
+#include <algorithm>
+#include <bit>
 #include <iostream>
 
 namespace {
@@ -55,6 +58,40 @@ bool hasAcceptableSize(FREE_IMAGE_FORMAT format, const std::string& path) {
     return acceptable;
 }
 
+// llvmpipe's linear filter halfway between two 8-bit values, in its fixed
+// point: half the step, rounded, added to the first.
+int halfway(int from, int to) { return from + (((to - from) * 128 + 128) >> 8); }
+
+// Each texel the filter at the middle of a 2 by 2 block (along the rows, then
+// between them); a side of 1 stays 1.
+DecodedImage halved(const DecodedImage& image) {
+    DecodedImage half;
+    half.width = std::max(1, image.width / 2);
+    half.height = std::max(1, image.height / 2);
+    half.pixels.resize(static_cast<size_t>(half.width) * half.height * 4);
+    const auto texel = [&](int column, int row, int channel) {
+        const size_t at = static_cast<size_t>(std::min(row, image.height - 1)) * image.width +
+                          static_cast<size_t>(std::min(column, image.width - 1));
+        return static_cast<int>(image.pixels[at * 4 + static_cast<size_t>(channel)]);
+    };
+    unsigned char* target = half.pixels.data();
+    for (int row = 0; row < half.height; ++row)
+        for (int column = 0; column < half.width; ++column)
+            for (int channel = 0; channel < 4; ++channel) {
+                const int left = 2 * column;
+                const int bottom = 2 * row;
+                *target++ = static_cast<unsigned char>(
+                    halfway(halfway(texel(left, bottom, channel), texel(left + 1, bottom, channel)),
+                            halfway(texel(left, bottom + 1, channel), texel(left + 1, bottom + 1, channel))));
+            }
+    return half;
+}
+
+void upload(GLint level, const DecodedImage& image) {
+    glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.empty() ? nullptr : image.pixels.data());
+}
+
 void setFilters(GLint minFilter, GLint magFilter) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
@@ -62,28 +99,47 @@ void setFilters(GLint minFilter, GLint magFilter) {
 
 }  // namespace
 
-DecodedImage Texture::loadImage(const std::string& path) {
+std::optional<DecodedImage> Texture::decodeImage(const std::string& path) {
     // The type comes from the contents, so a JPEG named .png still loads.
     const FREE_IMAGE_FORMAT format = FreeImage_GetFileType(path.c_str(), 0);
-    if (!isShippedType(format) || !hasAcceptableSize(format, path)) return unreadable(path);
+    if (!isShippedType(format) || !hasAcceptableSize(format, path)) return std::nullopt;
     FIBITMAP* loaded = FreeImage_Load(format, path.c_str(), 0);
-    if (!loaded) return unreadable(path);
+    if (!loaded) return std::nullopt;
     FIBITMAP* converted = FreeImage_ConvertTo32Bits(loaded);
     FreeImage_Unload(loaded);
-    if (!converted) return unreadable(path);
+    if (!converted) return std::nullopt;
     DecodedImage image = swapToRgba(converted);
     FreeImage_Unload(converted);
     return image;
 }
 
-Texture::Texture(const std::string& path) {
+DecodedImage Texture::loadImage(const std::string& path) {
+    std::optional<DecodedImage> image = decodeImage(path);
+    return image ? std::move(*image) : unreadable(path);
+}
+
+MippedImage Texture::withMipLevels(DecodedImage image) {
+    MippedImage mipped{std::move(image), {}};
+    const DecodedImage* level = &mipped.image;
+    const bool halvesEvenly = std::has_single_bit(static_cast<unsigned>(level->width)) &&
+                              std::has_single_bit(static_cast<unsigned>(level->height));
+    while (halvesEvenly && (level->width > 1 || level->height > 1)) {
+        mipped.smaller.push_back(halved(*level));
+        level = &mipped.smaller.back();
+    }
+    return mipped;
+}
+
+Texture::Texture(const std::string& path) : Texture(withMipLevels(loadImage(path))) {}
+
+Texture::Texture(const MippedImage& image) {
     glGenTextures(1, &id);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, id);
-    const DecodedImage image = loadImage(path);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.pixels.empty() ? nullptr : image.pixels.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
+    upload(0, image.image);
+    for (size_t level = 0; level < image.smaller.size(); ++level)
+        upload(static_cast<GLint>(level + 1), image.smaller[level]);
+    if (image.smaller.empty()) glGenerateMipmap(GL_TEXTURE_2D);
     setFilters(smoothMinFilter, GL_LINEAR);
 }
 
@@ -107,5 +163,7 @@ std::unique_ptr<Texture> makeTexture(const std::string& path) {
 }
 
 std::unique_ptr<Texture> makeGameTexture(const std::string& fileName) {
-    return makeTexture(DataFolder::textures() + fileName);
+    const std::string path = DataFolder::textures() + fileName;
+    if (std::optional<MippedImage> image = ImagePreload::take(path)) return std::make_unique<Texture>(*image);
+    return makeTexture(path);
 }

@@ -3,6 +3,7 @@
 #include <GL/glew.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,20 @@ struct DecodedImage {
     int height = 0;
 };
 
+// An image and its mipmap levels, each half the one before down to 1 by 1;
+// none when a side is not a power of two, and then the driver makes them.
+struct MippedImage {
+    DecodedImage image;
+    std::vector<DecodedImage> smaller;
+};
+
 // Owning handle of a mip-mapped 2D texture made from an image file. Never
 // fails: an unreadable file gives an empty (0 by 0) texture.
 class Texture {
 public:
     explicit Texture(const std::string& path);
+    // The image already decoded; an empty one gives an empty texture.
+    explicit Texture(const MippedImage& image);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -31,10 +41,18 @@ public:
     static constexpr GLint smoothMinFilter = GL_LINEAR_MIPMAP_NEAREST;
 
     static DecodedImage loadImage(const std::string& path);
+    // The same without a word: none when the file cannot be read.
+    static std::optional<DecodedImage> decodeImage(const std::string& path);
+    // The levels as llvmpipe's glGenerateMipmap makes them, bit for bit, and
+    // close to any other driver's: made here, they cost the context's thread
+    // nothing but the upload, and need no shader compiled for the driver's
+    // own mipmap drawing.
+    static MippedImage withMipLevels(DecodedImage image);
 
     GLuint id = 0;
 };
 
 std::unique_ptr<Texture> makeTexture(const std::string& path);
-// The game's image "Textures/<fileName>" in its data folder.
+// The game's image "Textures/<fileName>" in its data folder, taken from the
+// images ImagePreload decoded when it is among them.
 std::unique_ptr<Texture> makeGameTexture(const std::string& fileName);

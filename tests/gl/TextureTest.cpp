@@ -1,4 +1,5 @@
 #include "GlContext.h"
+#include "files/DataFolder.h"
 #include "gl/Texture.h"
 
 #include <FreeImage.h>
@@ -67,6 +68,21 @@ Level0 readLevel0(const Texture& texture) {
     if (!level.texels.empty())
         glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.texels.data());
     return level;
+}
+
+// Every level of the bound texture's chain, as bytes.
+std::vector<std::vector<unsigned char>> levelsOf(GLuint texture) {
+    std::vector<std::vector<unsigned char>> levels;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    for (GLint level = 0;; ++level) {
+        GLint width = 0;
+        GLint height = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &height);
+        if (width == 0 || height == 0) return levels;
+        levels.emplace_back(static_cast<size_t>(width) * height * 4);
+        glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_UNSIGNED_BYTE, levels.back().data());
+    }
 }
 
 GLint textureParameter(const Texture& texture, GLenum name) {
@@ -156,4 +172,36 @@ TEST_F(TextureTest, StartsSmoothOnUnitZeroAndSwitchesToNearestAndBack) {
     EXPECT_EQ(textureParameter(texture, GL_TEXTURE_MIN_FILTER), Texture::smoothMinFilter);
     EXPECT_EQ(textureParameter(texture, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
     glDeleteTextures(1, &other);
+}
+
+// The levels made beside the decoding are the ones the driver's own
+// glGenerateMipmap makes (llvmpipe's, which these tests run on), for a square
+// sprite, a flat power-of-two image and one that does not halve evenly.
+TEST_F(TextureTest, MipLevelsAreTheDriversOwnBitForBit) {
+    const std::string flat = writeTwoRows("flat.png", FIF_PNG, {9, 200, 77, 3}, {250, 1, 128, 255});
+    FIBITMAP* odd = FreeImage_Allocate(3, 5, 32);
+    for (unsigned row = 0; row < 5; ++row)
+        for (unsigned byte = 0; byte < 12; ++byte) FreeImage_GetScanLine(odd, static_cast<int>(row))[byte] = static_cast<BYTE>(37 * row + 11 * byte);
+    const std::string oddPath = (folder / "odd.png").string();
+    ASSERT_TRUE(FreeImage_Save(FIF_PNG, odd, oddPath.c_str(), 0));
+    FreeImage_Unload(odd);
+
+    for (const std::string& path : {DataFolder::textures() + "tree.png", flat, oddPath}) {
+        SCOPED_TRACE(path);
+        const DecodedImage image = Texture::loadImage(path);
+        ASSERT_GT(image.width, 0);
+        const Texture texture(Texture::withMipLevels(image));
+        GLuint driverMade = 0;
+        glGenTextures(1, &driverMade);
+        glBindTexture(GL_TEXTURE_2D, driverMade);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        const auto expected = levelsOf(driverMade);
+        const auto made = levelsOf(texture.id);
+        glDeleteTextures(1, &driverMade);
+        ASSERT_EQ(made.size(), expected.size());
+        for (size_t level = 0; level < made.size(); ++level)
+            EXPECT_TRUE(made[level] == expected[level]) << "level " << level;
+    }
 }
