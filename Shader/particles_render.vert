@@ -1,8 +1,8 @@
 #version 430 core
 // Each living particle is one point sprite facing the camera, as wide on the
-// screen as a square of its size at its distance; the generator record and the
-// embers left out under load are sent outside the view. Points cost a
-// software rasteriser far less than a geometry stage building quads.
+// screen as a square of its size at its distance; the generator record is
+// sent outside the view. Points cost a software rasteriser far less than a
+// geometry stage building quads.
 #include "particles_record.glsl"
 
 struct Matrices {
@@ -12,9 +12,6 @@ struct Matrices {
 uniform Matrices matrices;
 // The height in pixels of the target drawn into.
 uniform float viewportHeight;
-// Under load every emberStride-th ember alone is drawn, each adding as much
-// light as the ones left out would have.
-uniform int emberStride = 1;
 
 out vec4 vGlow;
 
@@ -30,7 +27,7 @@ const float glowStrength = 0.55;
 
 void main() {
     Particle particle = recordParticle();
-    if (particle.type == particleGenerator || gl_VertexID % emberStride != 0) {
+    if (particle.type == particleGenerator) {
         gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
         gl_PointSize = 1.0;
         vGlow = vec4(0.0);
@@ -38,8 +35,7 @@ void main() {
     }
     float heat = smoothstep(0.0, coolingLife, particle.lifeTime);
     vec3 shade = mix(emberShade, flameShade, heat);
-    float alpha = glowStrength * smoothstep(0.0, fadingLife, particle.lifeTime) * float(emberStride);
-    vGlow = vec4(particle.color * shade, alpha);
+    vGlow = vec4(particle.color * shade, glowStrength * smoothstep(0.0, fadingLife, particle.lifeTime));
     gl_Position = matrices.mProj * matrices.mView * vec4(particle.position, 1.0);
     // A square of twice the half size, upright to the view axis at this depth.
     gl_PointSize = 2.0 * particle.size * matrices.mProj[1][1] * 0.5 * viewportHeight / gl_Position.w;

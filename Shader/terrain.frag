@@ -9,8 +9,6 @@ in vec4 lighting;  // ambient strength, sun-facing strength, sheen of rock, fog
 uniform sampler2D texLow;   // grass
 uniform sampler2D texHigh;  // rock
 uniform sampler2DShadow shadowMap;
-// Off under load: one lookup gives a hard edge for a quarter of the work.
-uniform bool softShadows = true;
 
 out vec4 fragColor;
 
@@ -36,7 +34,6 @@ float sunVisibility() {
     if (any(lessThan(projected, vec3(0.0))) || any(greaterThan(projected, vec3(1.0)))) return 1.0;
     vec2 reach = shadowCoord.w / vec2(textureSize(shadowMap, 0));
     vec4 centre = shadowCoord - vec4(0.0, 0.0, shadowBias * shadowCoord.w, 0.0);
-    if (!softShadows) return textureProj(shadowMap, centre);
     return 0.25 * (textureProj(shadowMap, centre + vec4(-reach.x, -reach.y, 0.0, 0.0))
                  + textureProj(shadowMap, centre + vec4(reach.x, -reach.y, 0.0, 0.0))
                  + textureProj(shadowMap, centre + vec4(-reach.x, reach.y, 0.0, 0.0))

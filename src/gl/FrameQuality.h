@@ -7,10 +7,10 @@
 // detail step keeps those below it, cheapest loss of the look first.
 struct FrameQuality {
     static constexpr int fullDetail = 0;
-    static constexpr int mostReducedDetail = 4;
+    static constexpr int mostReducedDetail = 2;
     // What each step adds, for the benchmark's tables and the docs.
     static constexpr std::array<const char*, mostReducedDetail + 1> detailNames = {
-        "full", "half-size refraction", "water images in turn", "fewer embers", "one shadow lookup"};
+        "full", "half-size refraction", "water images in turn"};
 
     float scale = 1.0f;
     int detailStep = fullDetail;
@@ -21,10 +21,6 @@ struct FrameQuality {
     // The reflection and the refraction each drawn every other frame, in
     // turn; the ripples still move every frame.
     bool waterImagesInTurn() const { return detailStep >= 2; }
-    // Every other ember drawn, each twice as bright.
-    bool fewerEmbers() const { return detailStep >= 3; }
-    // The ground's shadow read from one lookup: harder edges.
-    bool singleShadowLookup() const { return detailStep >= 4; }
 
     bool operator==(const FrameQuality&) const = default;
 };

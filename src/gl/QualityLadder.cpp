@@ -15,8 +15,8 @@ constexpr double growthTo(double scaleAbove, double scale) {
     return (scaleAbove / scale) * (scaleAbove / scale);
 }
 
-// The most a detail step saves in any view of the benchmark, rounded up: a
-// step back is taken only when even that much more would fit.
+// More than a detail step saves in any view of the benchmark: a step back is
+// taken only when even that much more would fit.
 constexpr double detailCost = 1.35;
 
 constexpr QualityLadder::Rung scaleRung(float scale, float scaleAbove, int detail = FrameQuality::fullDetail) {
@@ -27,7 +27,7 @@ constexpr QualityLadder::Rung detailRung(int detail) { return {{0.5f, detail}, d
 
 }  // namespace
 
-const std::array<QualityLadder::Rung, 11> QualityLadder::rungs = {{
+const std::array<QualityLadder::Rung, 9> QualityLadder::rungs = {{
     scaleRung(1.0f, 1.0f),
     scaleRung(0.9f, 1.0f),
     scaleRung(0.8f, 0.9f),
@@ -36,8 +36,6 @@ const std::array<QualityLadder::Rung, 11> QualityLadder::rungs = {{
     scaleRung(0.5f, 0.6f),
     detailRung(1),
     detailRung(2),
-    detailRung(3),
-    detailRung(4),
     scaleRung(0.4f, 0.5f, FrameQuality::mostReducedDetail),
 }};
 

@@ -24,7 +24,7 @@ public:
         // the pixel count, or what a detail step saves at most.
         double costAbove;
     };
-    static const std::array<Rung, 11> rungs;
+    static const std::array<Rung, 9> rungs;
 
     // Frames of 80 a second, or of the pace the display or the frame cap set
     // when that is slower: a frame never waits less than that.

@@ -128,7 +128,6 @@ void ParticleSystem::findUniforms() {
     at.view = render.uniformLocation("matrices.mView");
     at.viewportHeight = render.uniformLocation("viewportHeight");
     at.sampler = render.uniformLocation("gSampler");
-    at.emberStride = render.uniformLocation("emberStride");
 }
 
 // Full capacity up front, with only the generator record written: the
@@ -253,7 +252,7 @@ int ParticleSystem::count() {
     return numParticles;
 }
 
-void ParticleSystem::renderParticles(const glm::mat4& narrowing, int emberStride) {
+void ParticleSystem::renderParticles(const glm::mat4& narrowing) {
     if (!initialized) return;
     setUniform(at.projection, projectionMatrix);
     setUniform(at.view, viewMatrix);
@@ -261,7 +260,6 @@ void ParticleSystem::renderParticles(const glm::mat4& narrowing, int emberStride
     glGetIntegerv(GL_VIEWPORT, viewport);
     setUniform(at.viewportHeight, static_cast<float>(viewport[3]));
     setUniform(at.sampler, 0);
-    setUniform(at.emberStride, emberStride);
 
     if (!reachKnown || Frustum(narrowing * projectionMatrix * viewMatrix).mayShow(reachMin, reachMax)) {
         glBindVertexArray(vertexArrays[currentReadBuffer]);

@@ -52,8 +52,7 @@ public:
     void updateParticles(float seconds);
     // Skips the draw when the particles' reach lies wholly outside the view,
     // narrowed in clip space by `narrowing` to the part of the target drawn.
-    // Under load only every `emberStride`th ember is drawn, brighter by as much.
-    void renderParticles(const glm::mat4& narrowing = glm::mat4(1.0f), int emberStride = 1);
+    void renderParticles(const glm::mat4& narrowing = glm::mat4(1.0f));
 
     // How many records the current buffer holds, generator included. Waits
     // for the GPU when the last update's count is not read back yet: the
@@ -103,7 +102,7 @@ public:
         GLint genColor = -1, genGravityVector = -1, genLifeMin = -1, genLifeRange = -1;
         GLint genSize = -1, numToGenerate = -1, randomSeed = -1;
         // The render program's.
-        GLint projection = -1, view = -1, viewportHeight = -1, sampler = -1, emberStride = -1;
+        GLint projection = -1, view = -1, viewportHeight = -1, sampler = -1;
     };
     Locations at;
 

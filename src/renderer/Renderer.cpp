@@ -74,7 +74,7 @@ void Renderer::beginFrame(const RenderSwitches& switches) {
 void Renderer::drawFrame(const World& world, const Camera& camera, const RenderSwitches& switches,
                          const FrameQuality& quality, double now, const std::function<void(FrameStep)>& stepDone) {
     ++frameNumber;
-    scene.beginFrame(world, now, quality);
+    scene.beginFrame(world, now);
     water.beginFrame(camera, world.noise(), quality, !switches.wireframe);
     drawWaterImages(world, camera, switches, quality.waterImagesInTurn(), stepDone);
 

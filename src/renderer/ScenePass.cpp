@@ -56,7 +56,6 @@ void ScenePass::loadPrograms() {
     at.terrainPlane = terrainProgram->uniformLocation("plane");
     at.terrainTexHigh = terrainProgram->uniformLocation("texHigh");
     at.terrainTexLow = terrainProgram->uniformLocation("texLow");
-    at.terrainSoftShadows = terrainProgram->uniformLocation("softShadows");
     at.basicMvp = basicProgram->uniformLocation("MVP");
     at.basicColorTexture = basicProgram->uniformLocation("color_texture");
     at.basicPlane = basicProgram->uniformLocation("plane");
@@ -114,9 +113,8 @@ void ScenePass::advance(float seconds) {
     fire.advance(seconds * fireTimeScale);
 }
 
-void ScenePass::beginFrame(const World& world, double now, const FrameQuality& quality) {
+void ScenePass::beginFrame(const World& world, double now) {
     frameNow = now;
-    frameQuality = quality;
     bird->showWings(world.bird.tipHeight());
 }
 
@@ -149,7 +147,7 @@ void ScenePass::drawFire(const View& view, const RenderSwitches& switches) {
     bindSampler(textureUnit::particles, particleTexture->id, fire.at.sampler);
     const Camera& camera = view.camera;
     fire.setMatrices(&camera.projection, camera.eye, camera.lookTarget, camera.up);
-    fire.renderParticles(view.drawnPart, frameQuality.fewerEmbers() ? 2 : 1);
+    fire.renderParticles(view.drawnPart);
     restoreBlending(switches);
 }
 
@@ -161,7 +159,6 @@ void ScenePass::drawGround(const View& view, const ShadowPass& shadow) {
     glUniform3fv(at.terrainCameraPosition, 1, glm::value_ptr(view.camera.eye));
     uploadMatrix(at.terrainDepthBiasMvp, shadow.depthBiasMvp(terrain->model));
     glUniform4fv(at.terrainPlane, 1, glm::value_ptr(view.clipPlane));
-    glUniform1i(at.terrainSoftShadows, frameQuality.singleShadowLookup() ? 0 : 1);
     bindSampler(textureUnit::shadowMap, shadow.depthTexture(), at.terrainShadowMap);
     terrain->drawVisible(Frustum(view.culling * terrain->model, view.clipPlane), view.camera.eye);
 }

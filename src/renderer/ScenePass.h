@@ -1,7 +1,6 @@
 #pragma once
 
 #include "objects/ParticleSystem.h"
-#include "gl/FrameQuality.h"
 #include "renderer/RenderSwitches.h"
 #include "renderer/ShadowPass.h"
 #include "rules/Camera.h"
@@ -35,9 +34,8 @@ public:
 
     // The fire moves on by time alone.
     void advance(float seconds);
-    // The frame's time, which the flashes are measured at, the bird's wings,
-    // and the detail every render of the frame draws with.
-    void beginFrame(const World& world, double now, const FrameQuality& quality);
+    // The frame's time, which the flashes are measured at, and the bird's wings.
+    void beginFrame(const World& world, double now);
     // Draws into whatever target is bound; the ground is shaded by `shadow`'s map.
     // `drawnPart` narrows the view's volume in clip space to the part of the
     // target the pass draws into or is read from: what lies wholly outside
@@ -53,7 +51,7 @@ public:
     struct Locations {
         // The ground: its view, its shadow lookup, its clip plane and its two images.
         GLint terrainCameraPosition = -1, terrainMvp = -1, terrainDepthBiasMvp = -1, terrainShadowMap = -1;
-        GLint terrainPlane = -1, terrainTexHigh = -1, terrainTexLow = -1, terrainSoftShadows = -1;
+        GLint terrainPlane = -1, terrainTexHigh = -1, terrainTexLow = -1;
         // The sprites.
         GLint basicMvp = -1, basicColorTexture = -1, basicPlane = -1, basicInstanced = -1, basicFlash = -1;
     };
@@ -113,5 +111,4 @@ private:
     }
     std::array<double, scene::animalCount> animalHitTimes = neverHit();
     double frameNow = 0.0;
-    FrameQuality frameQuality;
 };

@@ -105,7 +105,7 @@ TEST_F(ParticleSystemTest, InitBuildsBothProgramsAndStartsFromTheGenerator) {
           fire.at.genVelocityRange, fire.at.genColor, fire.at.genGravityVector,
           fire.at.genLifeMin, fire.at.genLifeRange, fire.at.genSize,
           fire.at.numToGenerate, fire.at.randomSeed, fire.at.projection,
-          fire.at.view, fire.at.viewportHeight, fire.at.emberStride, fire.at.sampler})
+          fire.at.view, fire.at.viewportHeight, fire.at.sampler})
         EXPECT_GE(location, 0);
     EXPECT_EQ(fire.count(), 1);
     EXPECT_EQ(fire.currentReadBuffer, 0);
