@@ -26,7 +26,7 @@ protected:
     std::vector<float> renderMap() {
         game->insidesForTests().renderer->renderShadowMap(game->insidesForTests().world, game->insidesForTests().camera, game->insidesForTests().controls.renderSwitches());
         std::vector<float> depths(static_cast<size_t>(mapSize) * mapSize);
-        glGetTextureImage(game->insidesForTests().renderer->insidesForTests().shadow.shadowTarget->depthTexture, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+        glGetTextureImage(game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
                           static_cast<GLsizei>(depths.size() * sizeof(float)), depths.data());
         return depths;
     }
@@ -55,7 +55,7 @@ TEST_F(ShadowPass, WithShadowsOffTheMapIsOnlyCleared) {
 }
 
 TEST_F(ShadowPass, OriginProjectsToTheCentreOfTheMap) {
-    const glm::vec4 clip = game->insidesForTests().renderer->insidesForTests().shadow.biasMatrix * game->insidesForTests().renderer->insidesForTests().shadow.lightProjection * game->insidesForTests().renderer->insidesForTests().shadow.lightView *
+    const glm::vec4 clip = game->insidesForTests().renderer->insidesForTests().shadow.depthBiasMvp(glm::mat4(1.0f)) *
                            glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
     EXPECT_NEAR(clip.x / clip.w, 0.5f, 1e-6f);
     EXPECT_NEAR(clip.y / clip.w, 0.5f, 1e-6f);
@@ -110,7 +110,7 @@ TEST_F(ShadowPass, CullingKeepsOnlyTheTreesAroundThePlayer) {
 TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
     const glm::vec3 start = game->insidesForTests().camera.eye;
     const auto fresh = [&] {
-        game->insidesForTests().renderer->insidesForTests().shadow.treeShadow->invalidate();
+        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().treeShadow->invalidate();
         return renderMap();
     };
     struct Change {
@@ -144,7 +144,7 @@ TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
 // shadow of it may stay behind, wherever it goes and whatever came between.
 TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
     const auto fresh = [&] {
-        game->insidesForTests().renderer->insidesForTests().shadow.treeShadow->invalidate();
+        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().treeShadow->invalidate();
         return renderMap();
     };
     const glm::vec3 start = game->insidesForTests().camera.eye;
@@ -177,16 +177,16 @@ TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
 
 TEST_F(ShadowPass, UnchangedTreesAreNotDrawnAgain) {
     ASSERT_GT(castTexels(renderMap()), 0);
-    game->insidesForTests().renderer->insidesForTests().shadow.treeShadow->beginDrawing();  // empties the kept depth behind the cache's back
-    game->insidesForTests().renderer->insidesForTests().shadow.treeShadow->forgetCopy();    // and makes the next frame copy all of it
+    game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().treeShadow->beginDrawing();  // empties the kept depth behind the cache's back
+    game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().treeShadow->forgetCopy();    // and makes the next frame copy all of it
     EXPECT_EQ(castTexels(renderMap()), 0);
-    game->insidesForTests().renderer->insidesForTests().shadow.treeShadow->invalidate();
+    game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().treeShadow->invalidate();
     EXPECT_GT(castTexels(renderMap()), 0);
 }
 
 TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
     game->insidesForTests().renderer->followWindowSize(800, 600);
-    glBindFramebuffer(GL_FRAMEBUFFER, game->insidesForTests().renderer->insidesForTests().water.reflectionTarget->framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->framebuffer);
     glViewport(0, 0, 320, 180);
     game->insidesForTests().renderer->renderShadowMap(game->insidesForTests().world, game->insidesForTests().camera, game->insidesForTests().controls.renderSwitches());
     GLint drawFramebuffer = -1, readFramebuffer = -1, viewport[4] = {};
@@ -200,8 +200,8 @@ TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
     EXPECT_EQ(viewport[2], 800);
     EXPECT_EQ(viewport[3], 600);
     GLint mapWidth = 0, mapHeight = 0;
-    glGetTextureLevelParameteriv(game->insidesForTests().renderer->insidesForTests().shadow.shadowTarget->depthTexture, 0, GL_TEXTURE_WIDTH, &mapWidth);
-    glGetTextureLevelParameteriv(game->insidesForTests().renderer->insidesForTests().shadow.shadowTarget->depthTexture, 0, GL_TEXTURE_HEIGHT, &mapHeight);
+    glGetTextureLevelParameteriv(game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture, 0, GL_TEXTURE_WIDTH, &mapWidth);
+    glGetTextureLevelParameteriv(game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture, 0, GL_TEXTURE_HEIGHT, &mapHeight);
     EXPECT_EQ(mapWidth, mapSize);
     EXPECT_EQ(mapHeight, mapSize);
 }

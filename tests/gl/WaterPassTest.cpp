@@ -16,7 +16,7 @@ protected:
 
     float uploadedMoveFactor() const {
         float value = -1.0f;
-        glGetUniformfv(game->insidesForTests().renderer->insidesForTests().water.program->program, game->insidesForTests().renderer->insidesForTests().water.uniformLocations().moveFactor, &value);
+        glGetUniformfv(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().program->program, game->insidesForTests().renderer->insidesForTests().water.uniformLocations().moveFactor, &value);
         return value;
     }
 
@@ -29,7 +29,7 @@ protected:
 
     GLint samplerUnit(GLint location) const {
         GLint unit = -1;
-        glGetUniformiv(game->insidesForTests().renderer->insidesForTests().water.program->program, location, &unit);
+        glGetUniformiv(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().program->program, location, &unit);
         return unit;
     }
 };
@@ -43,20 +43,20 @@ TEST_F(WaterPass, AdvancesAndUploadsTheMoveFactor) {
         {0.6f, 0.0f, 0.6f},
     };
     for (const Step& step : steps) {
-        game->insidesForTests().renderer->insidesForTests().water.moveFactor = step.before;
+        game->insidesForTests().renderer->insidesForTests().water.insidesForTests().moveFactor = step.before;
         game->insidesForTests().renderer->advance(step.seconds);
         game->insidesForTests().renderer->insidesForTests().water.drawSurface(game->insidesForTests().camera);
-        EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().water.moveFactor, step.after) << "from " << step.before;
+        EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().moveFactor, step.after) << "from " << step.before;
         EXPECT_EQ(uploadedMoveFactor(), step.after) << "from " << step.before;
     }
 }
 
 TEST_F(WaterPass, BindsTheTwoImagesAndTheTwoMaps) {
     game->insidesForTests().renderer->insidesForTests().water.drawSurface(game->insidesForTests().camera);
-    EXPECT_EQ(textureOnUnit(0), game->insidesForTests().renderer->insidesForTests().water.reflectionTarget->texture);
-    EXPECT_EQ(textureOnUnit(1), game->insidesForTests().renderer->insidesForTests().water.refractionTarget->texture);
-    EXPECT_EQ(textureOnUnit(2), game->insidesForTests().renderer->insidesForTests().water.dudvTexture->id);
-    EXPECT_EQ(textureOnUnit(3), game->insidesForTests().renderer->insidesForTests().water.normalTexture->id);
+    EXPECT_EQ(textureOnUnit(0), game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->texture);
+    EXPECT_EQ(textureOnUnit(1), game->insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget->texture);
+    EXPECT_EQ(textureOnUnit(2), game->insidesForTests().renderer->insidesForTests().water.insidesForTests().dudvTexture->id);
+    EXPECT_EQ(textureOnUnit(3), game->insidesForTests().renderer->insidesForTests().water.insidesForTests().normalTexture->id);
     EXPECT_EQ(samplerUnit(game->insidesForTests().renderer->insidesForTests().water.uniformLocations().reflectionTexture), 0);
     EXPECT_EQ(samplerUnit(game->insidesForTests().renderer->insidesForTests().water.uniformLocations().refractionTexture), 1);
     EXPECT_EQ(samplerUnit(game->insidesForTests().renderer->insidesForTests().water.uniformLocations().dudvMap), 2);
@@ -99,11 +99,11 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
         game->insidesForTests().world.player.position = look.eye;
         game->insidesForTests().world.player.horizontalAngle = 0.0f;
         game->insidesForTests().world.player.verticalAngle = look.pitch;
-        game->insidesForTests().renderer->insidesForTests().scene.fire.count();
-        game->insidesForTests().renderer->insidesForTests().scene.fire.numParticles = 1;
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.count();
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.numParticles = 1;
         game->renderFrame(still);
-        EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().water.waterArea.empty, !look.waterInView);
-        EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().scene.fire.count(), 1 + 30);
+        EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().waterArea.empty, !look.waterInView);
+        EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.count(), 1 + 30);
     }
 }
 
@@ -120,7 +120,7 @@ TEST_F(WaterPass, GroundAsLinesHidesNoWater) {
         SCOPED_TRACE(lines ? "lines" : "filled");
         game->switches().wireframe = lines;
         game->renderFrame(still);
-        const ::WaterPass& water = game->insidesForTests().renderer->insidesForTests().water;
+        const ::WaterPass::InsidesForTests water = game->insidesForTests().renderer->insidesForTests().water.insidesForTests();
         EXPECT_EQ(water.lakeMapHolds, !lines);
         EXPECT_EQ(water.waterArea.empty, !lines);
         if (lines) {
