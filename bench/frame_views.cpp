@@ -96,22 +96,20 @@ double percentile(std::vector<double> values, double fraction) {
 }
 
 void placeCamera(Game& game, const View& view) {
-    const double ground = view.flying ? 0.0 : game.world.noise().groundHeight(view.x, view.z, 0.0);
-    game.world.player.position = glm::vec3(static_cast<float>(view.x), static_cast<float>(ground + view.height),
-                              static_cast<float>(view.z));
-    game.world.player.horizontalAngle = view.yaw;
-    game.world.player.verticalAngle = view.pitch;
-    game.controls.switches.culling = view.culling;
+    const double ground = view.flying ? 0.0 : game.groundHeight(view.x, view.z);
+    game.placePlayer(glm::vec3(static_cast<float>(view.x), static_cast<float>(ground + view.height),
+                               static_cast<float>(view.z)),
+                     view.yaw, view.pitch);
+    game.switches().culling = view.culling;
 }
 
 void drawFrame(Game& game) {
-    game.controls.frameTime += frameStep;
-    game.deltaTime = frameStep;
+    game.stepClock(frameStep);
     game.renderFrame(WindowReading::still(windowWidth, windowHeight));
 }
 
-void present(Game& game) {
-    glfwSwapBuffers(game.window);
+void present() {
+    glfwSwapBuffers(glfwGetCurrentContext());
     glfwPollEvents();
 }
 
@@ -256,7 +254,7 @@ bool shootViews(Game& game, const Options& options) {
                     allAlike = allAlike && alike;
                 }
             }
-            present(game);
+            present();
         }
     }
     return allAlike;
@@ -293,18 +291,18 @@ constexpr double settleSeconds = 3.0;
 constexpr double longestSettleSeconds = 20.0;
 
 void settleQuality(Game& game) {
-    game.qualityLadder = QualityLadder();
+    game.restartQualityLadder();
     Clock::time_point last = Clock::now();
     const Clock::time_point start = last;
     Clock::time_point lastChange = last;
     while (millisecondsSince(lastChange) < settleSeconds * 1000.0 &&
            millisecondsSince(start) < longestSettleSeconds * 1000.0) {
         drawFrame(game);
-        present(game);
-        const FrameQuality previous = game.quality;
+        present();
+        const FrameQuality previous = game.currentQuality();
         game.adaptQuality(millisecondsSince(last) / 1000.0);
         last = Clock::now();
-        if (game.quality != previous) lastChange = last;
+        if (game.currentQuality() != previous) lastChange = last;
     }
 }
 
@@ -316,10 +314,10 @@ void settleQuality(Game& game) {
 ViewFigures measureView(Game& game, const View& view, int frames, QualityMode mode) {
     ViewFigures figures;
     placeCamera(game, view);
-    game.quality = mode.fixed;
+    game.fixQuality(mode.fixed);
     for (int frame = 0; frame < framesBeforeShot; ++frame) {
         drawFrame(game);
-        present(game);
+        present();
     }
     if (mode.automatic) settleQuality(game);
     glFinish();
@@ -327,36 +325,36 @@ ViewFigures measureView(Game& game, const View& view, int frames, QualityMode mo
     const double processorStart = processorSeconds();
     for (int frame = 0; frame < frames; ++frame) {
         drawFrame(game);
-        present(game);
+        present();
         const double milliseconds = millisecondsSince(last);
         figures.framesPerSecond.push_back(1000.0 / milliseconds);
         last = Clock::now();
-        const FrameQuality previous = game.quality;
+        const FrameQuality previous = game.currentQuality();
         if (mode.automatic) game.adaptQuality(milliseconds / 1000.0);
-        if (game.quality != previous) ++figures.qualityChanges;
+        if (game.currentQuality() != previous) ++figures.qualityChanges;
     }
-    figures.quality = game.quality;
+    figures.quality = game.currentQuality();
     figures.processorMilliseconds = 1000.0 * (processorSeconds() - processorStart) / std::max(1, frames);
-    game.afterStep = [&](FrameStep step) {
+    game.setAfterStep([&](FrameStep step) {
         glFinish();
         figures.stepMilliseconds[static_cast<std::size_t>(step)].push_back(millisecondsSince(last));
         last = Clock::now();
-    };
+    });
     for (int frame = 0; frame < std::max(1, frames / 4); ++frame) {
         glFinish();
         last = Clock::now();
         drawFrame(game);
-        present(game);
+        present();
         glFinish();
         figures.stepMilliseconds.back().push_back(millisecondsSince(last));
     }
-    game.afterStep = nullptr;
+    game.setAfterStep(nullptr);
     return figures;
 }
 
 // The same window only clearing and swapping: the most any frame loop gets
 // out of this X server and driver.
-std::vector<double> bareWindowFrameRates(Game& game, double seconds) {
+std::vector<double> bareWindowFrameRates(double seconds) {
     std::vector<double> rates;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
@@ -364,7 +362,7 @@ std::vector<double> bareWindowFrameRates(Game& game, double seconds) {
     Clock::time_point last = start;
     while (millisecondsSince(start) < seconds * 1000.0) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        present(game);
+        present();
         rates.push_back(1000.0 / millisecondsSince(last));
         last = Clock::now();
     }
@@ -393,20 +391,19 @@ int main(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
     // Never destroyed: the process ends with _Exit below.
     Game& game = *new Game();
-    game.width = windowWidth;
-    game.height = windowHeight;
-    game.controls.switches.godMode = true;  // the camera stays where a view puts it, and nobody dies
+    game.setWindowSize(windowWidth, windowHeight);
+    game.switches().godMode = true;  // the camera stays where a view puts it, and nobody dies
     game.initWindow();
-    game.quality = options.quality;
+    game.fixQuality(options.quality);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     placeCamera(game, views[0]);
     drawFrame(game);
-    present(game);
+    present();
     glFinish();
     const double firstFrameSeconds = secondsSinceProcessStart();
     for (int frame = 1; frame < settleFrames; ++frame) {
         drawFrame(game);
-        present(game);
+        present();
     }
 
     const bool alike = shootViews(game, options);
@@ -426,7 +423,7 @@ int main(int argc, char** argv) {
                 if (options.onlyView.empty() || options.onlyView == view.name)
                     printFigures(view, measureView(game, view, options.frames, mode));
         }
-        const std::vector<double> bare = bareWindowFrameRates(game, 3.0);
+        const std::vector<double> bare = bareWindowFrameRates(3.0);
         std::printf("bare window (clear and swap, same window): median %.1f fps, 5th percentile %.1f fps\n",
                     percentile(bare, 0.5), percentile(bare, 0.05));
         std::printf("first frame presented %.2f s after process start\n", firstFrameSeconds);

@@ -1,6 +1,10 @@
 #include "app/Game.h"
 
+#include "files/RecordsFile.h"
 #include "sound/SoundPlayer.h"
+
+#include <iostream>
+#include <utility>
 
 #include <GLFW/glfw3.h>
 
@@ -25,3 +29,39 @@ void Game::buildRenderer() {
     controls.frameTime = glfwGetTime();
     controls.lastThrowTime = controls.frameTime;
 }
+
+void Game::useWindow(GLFWwindow* opened) { window = opened; }
+
+void Game::setWindowSize(int newWidth, int newHeight) {
+    width = newWidth;
+    height = newHeight;
+}
+
+Switches& Game::switches() { return controls.switches; }
+
+void Game::keepRecordsAt(const std::filesystem::path& path) {
+    recordsPath = path;
+    records = RecordsFile::load(recordsPath, std::cerr);
+}
+
+void Game::placePlayer(glm::vec3 eye, float yaw, float pitch) {
+    world.player.position = eye;
+    world.player.horizontalAngle = yaw;
+    world.player.verticalAngle = pitch;
+    camera = Camera::of(world.player, width, height, camera);
+}
+
+double Game::groundHeight(double x, double z) const { return world.noise().groundHeight(x, z, 0.0); }
+
+void Game::stepClock(float seconds) {
+    controls.frameTime += seconds;
+    deltaTime = seconds;
+}
+
+FrameQuality Game::currentQuality() const { return quality; }
+
+void Game::fixQuality(FrameQuality fixed) { quality = fixed; }
+
+void Game::restartQualityLadder() { qualityLadder = QualityLadder(); }
+
+void Game::setAfterStep(std::function<void(FrameStep)> callback) { afterStep = std::move(callback); }

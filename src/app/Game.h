@@ -113,6 +113,50 @@ public:
     // The console and screen lines of the screenshots written since last asked.
     void reportScreenshots();
 
+    // Draws into a window opened elsewhere and current already, instead of
+    // opening one: the GL tests' shared hidden window.
+    void useWindow(GLFWwindow* opened);
+    // The window's size, before it opens.
+    void setWindowSize(int newWidth, int newHeight);
+    // The function-key switches: the remembered ones go in before the game
+    // runs and come out after it.
+    Switches& switches();
+    // Loads the records kept at `path` and keeps each round's there.
+    void keepRecordsAt(const std::filesystem::path& path);
+    // Puts the player at `eye` looking along yaw and pitch, and the camera
+    // with it, as a frame would.
+    void placePlayer(glm::vec3 eye, float yaw, float pitch);
+    // The ground's height under (x, z), where a view stands on it.
+    double groundHeight(double x, double z) const;
+    // Moves the clock on by a fixed step, as a frame of that length would.
+    void stepClock(float seconds);
+    FrameQuality currentQuality() const;
+    // Draws at `fixed` until the next adaptQuality.
+    void fixQuality(FrameQuality fixed);
+    // Forgets the frame times counted so far: the ladder starts at the top.
+    void restartQualityLadder();
+    // Called after each step of a frame's drawing; empty for none.
+    void setAfterStep(std::function<void(FrameStep)> callback);
+
+    // What the tests look at and set beyond the methods above.
+    struct InsidesForTests {
+        World& world;
+        Controls& controls;
+        Camera& camera;
+        // None before buildRenderer.
+        Renderer* renderer;
+        Records& records;
+        float& deltaTime;
+        bool& roundOver;
+        bool& quit;
+        const int& width;
+        const int& height;
+    };
+    InsidesForTests insidesForTests() {
+        return {world, controls, camera, renderer.get(), records, deltaTime, roundOver, quit, width, height};
+    }
+
+private:
     GLFWwindow* window = nullptr;
     int width = UsualWindow::width;
     int height = UsualWindow::height;

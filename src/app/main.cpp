@@ -2,7 +2,6 @@
 #include "app/Game.h"
 #include "app/ToggleKeys.h"
 #include "files/GameFolder.h"
-#include "files/RecordsFile.h"
 #include "files/SettingsFile.h"
 #include "platform/SoftwareFallback.h"
 #include "sound/SoundPlayer.h"
@@ -42,17 +41,15 @@ int main(int argc, char** argv) {
     const Settings settings = SettingsFile::load(UserFiles::settingsPath(), std::cerr);
     // A failure during start-up ends the process inside run(), through fatalError.
     auto game = std::make_unique<Game>(settings);
-    game->controls.switches = rememberedSwitches(settings);
-    game->recordsPath = UserFiles::recordsPath();
-    game->records = RecordsFile::load(game->recordsPath, std::cerr);
+    game->switches() = rememberedSwitches(settings);
+    game->keepRecordsAt(UserFiles::recordsPath());
     // Full screen as the last game left it, unless the command line says.
     const WindowSettings window =
-        CommandLine::parse(argc, argv, {settings.width, settings.height, game->controls.switches.fullscreen}, std::cerr);
-    game->width = window.width;
-    game->height = window.height;
-    game->controls.switches.fullscreen = window.fullscreen;
+        CommandLine::parse(argc, argv, {settings.width, settings.height, game->switches().fullscreen}, std::cerr);
+    game->setWindowSize(window.width, window.height);
+    game->switches().fullscreen = window.fullscreen;
     game->run();
-    StateFile::save(UserFiles::statePath(), ToggleKeys::kept(), game->controls.switches, std::cerr);
+    StateFile::save(UserFiles::statePath(), ToggleKeys::kept(), game->switches(), std::cerr);
     SoundPlayer::stopAll();
     // Every GL object the game owns goes while its context still exists.
     game.reset();

@@ -28,7 +28,7 @@ Renderer::Renderer(const World& world, int width, int height)
     : width(width),
       height(height),
       scene(world),
-      water(*scene.terrain, width, height),
+      water(scene.ground(), width, height),
       sceneTarget(makeSceneTarget({width, height})),
       sceneTargetSize(width, height),
       upscaleProgram(requiredProgram(makeShaderPair("upscale"))),
@@ -147,4 +147,4 @@ void Renderer::showHurt(double now, float health) { feedback->hurt(now, health);
 
 void Renderer::showGameOver(std::vector<std::string> lines) { feedback->showGameOver(std::move(lines)); }
 
-int Renderer::fireParticleCount() { return scene.fire.count(); }
+int Renderer::fireParticleCount() { return scene.fireParticleCount(); }

@@ -47,6 +47,9 @@ public:
     // The scene's own images; the particles keep their filtering.
     void applyTextureFiltering(bool nearest);
     ShadowCasters shadowCasters() const;
+    const Terrain& ground() const { return *terrain; }
+    // The fire's live particles (asks the GPU when the count is stale).
+    int fireParticleCount() { return fire.count(); }
 
     struct Locations {
         // The ground: its view, its shadow lookup, its clip plane and its two images.
@@ -57,6 +60,26 @@ public:
     };
     const Locations& uniformLocations() const { return at; }
 
+    // The GL tests' way in: the fire, the programs and the scene's images.
+    struct InsidesForTests {
+        ParticleSystem& fire;
+        std::unique_ptr<ShaderProgram>& basicProgram;
+        std::unique_ptr<ShaderProgram>& terrainProgram;
+        std::unique_ptr<Texture>& treeTexture;
+        std::unique_ptr<Texture>& bearTexture;
+        std::unique_ptr<Texture>& rockTexture;
+        std::unique_ptr<Texture>& grassGroundTexture;
+        std::unique_ptr<Texture>& spearTexture;
+        std::unique_ptr<Texture>& birdTexture;
+        std::unique_ptr<Texture>& particleTexture;
+        std::unique_ptr<Texture>& fireTexture;
+    };
+    InsidesForTests insidesForTests() {
+        return {fire,        basicProgram, terrainProgram, treeTexture,     bearTexture,
+                rockTexture, grassGroundTexture, spearTexture, birdTexture, particleTexture, fireTexture};
+    }
+
+private:
     ParticleSystem fire;
 
     std::unique_ptr<ShaderProgram> basicProgram;
@@ -78,7 +101,6 @@ public:
     std::unique_ptr<BirdMesh> bird;
     std::unique_ptr<CrossedSprite> flameSprite;
 
-private:
     void loadPrograms();
     void loadTextures();
     void buildMeshes(const NoiseGenerator& noise);

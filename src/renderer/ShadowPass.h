@@ -54,6 +54,15 @@ public:
     };
     const Locations& uniformLocations() const { return at; }
 
+    // The GL tests' way in: the program, the map and the trees' kept part.
+    struct InsidesForTests {
+        std::unique_ptr<ShaderProgram>& program;
+        std::unique_ptr<ShadowTarget>& shadowTarget;
+        std::unique_ptr<ShadowCache>& treeShadow;
+    };
+    InsidesForTests insidesForTests() { return {program, shadowTarget, treeShadow}; }
+
+private:
     std::unique_ptr<ShaderProgram> program;
     std::unique_ptr<ShadowTarget> shadowTarget;
     // The trees' part of the map, redrawn only when the drawn set changes.
@@ -62,7 +71,6 @@ public:
     glm::mat4 lightView{1.0f};
     glm::mat4 biasMatrix{1.0f};
 
-private:
     void drawCasters(const World& world, glm::vec3 eye, const RenderSwitches& switches,
                      const ShadowCasters& casters);
     void updateTreeShadow(glm::vec3 eye, const RenderSwitches& switches, Forest& trees);

@@ -64,6 +64,25 @@ public:
     };
     const Locations& uniformLocations() const { return at; }
 
+    // The GL tests' way in: the ripples' phase, the program, the maps, the
+    // images and what the last frame found of the water in view.
+    struct InsidesForTests {
+        std::unique_ptr<ShaderProgram>& program;
+        std::unique_ptr<Texture>& dudvTexture;
+        std::unique_ptr<Texture>& normalTexture;
+        std::unique_ptr<ColorTarget>& reflectionTarget;
+        std::unique_ptr<ColorTarget>& refractionTarget;
+        float& moveFactor;
+        const ScreenArea& waterArea;
+        const ScreenArea& mirrorArea;
+        const bool& lakeMapHolds;
+    };
+    InsidesForTests insidesForTests() {
+        return {program,    dudvTexture, normalTexture, reflectionTarget, refractionTarget,
+                moveFactor, waterArea,   mirrorArea,    lakeMapHolds};
+    }
+
+private:
     float moveFactor = 0.0f;
     std::unique_ptr<ShaderProgram> program;
     std::unique_ptr<Texture> dudvTexture;
@@ -92,7 +111,6 @@ public:
     bool lakeMapHolds = false;
     IndexRanges surfaceInView;  // kept between frames so its storage is reused
 
-private:
     void lookUpLocations();
     void bindImages();
 

@@ -14,13 +14,13 @@ class GameClockTest : public GlTest {};
 // before it stands well before the end of the build.
 TEST_F(GameClockTest, StartsOnceTheWorldCanBeSeen) {
     auto game = std::make_unique<Game>();
-    game->window = GlContext::window();
+    game->useWindow(GlContext::window());
     const double beforeLoading = glfwGetTime();
     game->buildRenderer();
     const double loaded = glfwGetTime();
     ASSERT_GT(loaded - beforeLoading, 0.0);
-    EXPECT_GE(game->controls.frameTime, beforeLoading + 0.9 * (loaded - beforeLoading));
-    EXPECT_EQ(game->controls.lastThrowTime, game->controls.frameTime);
+    EXPECT_GE(game->insidesForTests().controls.frameTime, beforeLoading + 0.9 * (loaded - beforeLoading));
+    EXPECT_EQ(game->insidesForTests().controls.lastThrowTime, game->insidesForTests().controls.frameTime);
     game.reset();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -13,15 +13,15 @@ protected:
     void SetUp() override {
         WholeGameTest::SetUp();
         glEnable(GL_DEPTH_TEST);
-        game->controls.frameTime = 5.0;
-        game->deltaTime = 0.05f;
-        Player& player = game->world.player;
-        Creature& animal = game->world.animals[0];
+        game->insidesForTests().controls.frameTime = 5.0;
+        game->insidesForTests().deltaTime = 0.05f;
+        Player& player = game->insidesForTests().world.player;
+        Creature& animal = game->insidesForTests().world.animals[0];
         const glm::vec3 ahead = player.position + 2.0f * glm::normalize(glm::vec3(player.gaze().x, 0.0f, player.gaze().z));
         animal.place = {ahead.x, 0.0f, ahead.z};
         animal.speed = 0.0f;
         // One still step sets the animal on the ground; then the gaze meets it.
-        game->renderFrame(WindowReading::still(game->width, game->height));
+        game->renderFrame(WindowReading::still(game->insidesForTests().width, game->insidesForTests().height));
         const glm::vec3 toAnimal = glm::normalize(animal.place - (player.position - glm::vec3(0.0f, 0.05f, 0.0f)));
         player.horizontalAngle = std::atan2(toAnimal.x, toAnimal.z);
         player.verticalAngle = std::asin(toAnimal.y);
@@ -30,12 +30,12 @@ protected:
     // Frames until the animal is struck (or a throw's flight time is over);
     // the last of them is left in the framebuffer.
     void playUntilStruck(bool throwing) {
-        const int healthBefore = game->world.animals[0].health;
-        const int killsBefore = game->world.kills;
-        game->controls.throwArmed = throwing;
+        const int healthBefore = game->insidesForTests().world.animals[0].health;
+        const int killsBefore = game->insidesForTests().world.kills;
+        game->insidesForTests().controls.throwArmed = throwing;
         for (int frame = 0; frame < 40; ++frame) {
-            game->renderFrame(WindowReading::still(game->width, game->height));
-            if (game->world.animals[0].health != healthBefore || game->world.kills != killsBefore) return;
+            game->renderFrame(WindowReading::still(game->insidesForTests().width, game->insidesForTests().height));
+            if (game->insidesForTests().world.animals[0].health != healthBefore || game->insidesForTests().world.kills != killsBefore) return;
         }
     }
 
@@ -45,7 +45,7 @@ protected:
     // strokes lie, that are its white or its red.
     MarkPixels markPixels() const {
         const int side = 80;
-        const int left = game->width / 2 - side / 2, bottom = game->height / 2 - side / 2;
+        const int left = game->insidesForTests().width / 2 - side / 2, bottom = game->insidesForTests().height / 2 - side / 2;
         std::vector<unsigned char> rgb(static_cast<size_t>(side) * side * 3);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -66,16 +66,16 @@ protected:
 
 TEST_F(HitMark, AHitShowsTheWhiteMark) {
     playUntilStruck(true);
-    ASSERT_EQ(game->world.animals[0].health < World::animalBaseHealth, true) << "the spear missed";
+    ASSERT_EQ(game->insidesForTests().world.animals[0].health < World::animalBaseHealth, true) << "the spear missed";
     const MarkPixels mark = markPixels();
     EXPECT_GT(mark.white, 40);
     EXPECT_EQ(mark.red, 0);
 }
 
 TEST_F(HitMark, AKillShowsTheRedMark) {
-    game->world.animals[0].health = 10;
+    game->insidesForTests().world.animals[0].health = 10;
     playUntilStruck(true);
-    ASSERT_EQ(game->world.kills, 1) << "the spear did not kill";
+    ASSERT_EQ(game->insidesForTests().world.kills, 1) << "the spear did not kill";
     const MarkPixels mark = markPixels();
     EXPECT_GT(mark.red, 40);
     EXPECT_EQ(mark.white, 0);
@@ -83,7 +83,7 @@ TEST_F(HitMark, AKillShowsTheRedMark) {
 
 TEST_F(HitMark, NoThrowNoMark) {
     playUntilStruck(false);
-    EXPECT_EQ(game->world.animals[0].health, World::animalBaseHealth);
+    EXPECT_EQ(game->insidesForTests().world.animals[0].health, World::animalBaseHealth);
     const MarkPixels mark = markPixels();
     EXPECT_EQ(mark.white, 0);
     EXPECT_EQ(mark.red, 0);

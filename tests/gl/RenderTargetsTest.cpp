@@ -70,8 +70,7 @@ protected:
     static void SetUpTestSuite() {
         glfwMakeContextCurrent(GlContext::window());
         game = std::make_unique<Game>();
-        game->width = 800;
-        game->height = 600;
+        game->setWindowSize(800, 600);
         game->buildRenderer();
         GLint bound = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
@@ -103,10 +102,10 @@ struct Target {
 
 // The reflection at a quarter of the window each way, the refraction at the
 // window's size.
-void expectTargetsOfWindow(const Game& game, int width, int height) {
+void expectTargetsOfWindow(Game& game, int width, int height) {
     const Target targets[] = {
-        {"reflection", game.renderer->insidesForTests().water.reflectionTarget.get(), GL_RGB, {width / 4, height / 4}},
-        {"refraction", game.renderer->insidesForTests().water.refractionTarget.get(), GL_RGB, {width, height}},
+        {"reflection", game.insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget.get(), GL_RGB, {width / 4, height / 4}},
+        {"refraction", game.insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget.get(), GL_RGB, {width, height}},
     };
     for (const Target& named : targets) {
         SCOPED_TRACE(named.name);
@@ -124,12 +123,12 @@ void expectTargetsOfWindow(const Game& game, int width, int height) {
 
 TEST_F(RenderTargetsTest, ColourTargetsFollowTheWindow) {
     expectTargetsOfWindow(*game, 800, 600);
-    game->renderer->followWindowSize(1000, 400);
+    game->insidesForTests().renderer->followWindowSize(1000, 400);
     expectTargetsOfWindow(*game, 1000, 400);
     // A minimised window has no size: the targets stay as they are.
-    game->renderer->followWindowSize(0, 0);
+    game->insidesForTests().renderer->followWindowSize(0, 0);
     expectTargetsOfWindow(*game, 1000, 400);
-    game->renderer->followWindowSize(800, 600);
+    game->insidesForTests().renderer->followWindowSize(800, 600);
     expectTargetsOfWindow(*game, 800, 600);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -141,8 +140,8 @@ TEST_F(RenderTargetsTest, SceneTargetIsTheSceneAtTheRenderScale) {
     const auto noStep = [](FrameStep) {};
     for (const float scale : {1.0f, 0.5f, 0.73f, 1.0f}) {
         SCOPED_TRACE(scale);
-        game->renderer->drawFrame(game->world, game->camera, RenderSwitches{}, FrameQuality{scale}, 0.0, noStep);
-        const ColorTarget& target = *game->renderer->insidesForTests().sceneTarget;
+        game->insidesForTests().renderer->drawFrame(game->insidesForTests().world, game->insidesForTests().camera, RenderSwitches{}, FrameQuality{scale}, 0.0, noStep);
+        const ColorTarget& target = *game->insidesForTests().renderer->insidesForTests().sceneTarget;
         const glm::ivec2 expected = scaledSize(800, 600, scale);
         const Size size = levelSize(target.texture);
         EXPECT_EQ(size.width, expected.x);
@@ -166,10 +165,10 @@ TEST_F(RenderTargetsTest, WaterTargetsHaveColourAndDepth) {
         GLuint depth;
     };
     const Target targets[] = {
-        {"reflection", game->renderer->insidesForTests().water.reflectionTarget->framebuffer, game->renderer->insidesForTests().water.reflectionTarget->texture,
-         game->renderer->insidesForTests().water.reflectionTarget->depthBuffer},
-        {"refraction", game->renderer->insidesForTests().water.refractionTarget->framebuffer, game->renderer->insidesForTests().water.refractionTarget->texture,
-         game->renderer->insidesForTests().water.refractionTarget->depthBuffer},
+        {"reflection", game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->framebuffer, game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->texture,
+         game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->depthBuffer},
+        {"refraction", game->insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget->framebuffer, game->insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget->texture,
+         game->insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget->depthBuffer},
     };
     for (const Target& target : targets) {
         SCOPED_TRACE(target.name);
@@ -189,17 +188,17 @@ TEST_F(RenderTargetsTest, WaterTargetsHaveColourAndDepth) {
 
 TEST_F(RenderTargetsTest, ShadowMapIsAClearedComparingDepthTexture) {
     EXPECT_EQ(boundAfterBuild, 0u) << "building the renderer left a target of its own bound";
-    EXPECT_TRUE(complete(game->renderer->insidesForTests().shadow.shadowTarget->framebuffer));
-    EXPECT_EQ(static_cast<GLuint>(attachmentParameter(game->renderer->insidesForTests().shadow.shadowTarget->framebuffer, GL_DEPTH_ATTACHMENT,
+    EXPECT_TRUE(complete(game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->framebuffer));
+    EXPECT_EQ(static_cast<GLuint>(attachmentParameter(game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->framebuffer, GL_DEPTH_ATTACHMENT,
                                                       GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
-              game->renderer->insidesForTests().shadow.shadowTarget->depthTexture);
-    glBindFramebuffer(GL_FRAMEBUFFER, game->renderer->insidesForTests().shadow.shadowTarget->framebuffer);
+              game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture);
+    glBindFramebuffer(GL_FRAMEBUFFER, game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->framebuffer);
     GLint drawBuffer = -1;
     glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
     EXPECT_EQ(drawBuffer, GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    const GLuint map = game->renderer->insidesForTests().shadow.shadowTarget->depthTexture;
+    const GLuint map = game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture;
     const Size size = levelSize(map);
     EXPECT_EQ(size.width, 1024);
     EXPECT_EQ(size.height, 1024);
@@ -214,33 +213,33 @@ TEST_F(RenderTargetsTest, ShadowMapIsAClearedComparingDepthTexture) {
 }
 
 TEST_F(RenderTargetsTest, BiasMatrixTakesTheOriginToTheMiddleOfTheShadowMap) {
-    const glm::vec4 origin = game->renderer->insidesForTests().shadow.biasMatrix * game->renderer->insidesForTests().shadow.lightProjection * game->renderer->insidesForTests().shadow.lightView * glm::vec4(0, 0, 0, 1);
+    const glm::vec4 origin = game->insidesForTests().renderer->insidesForTests().shadow.depthBiasMvp(glm::mat4(1.0f)) * glm::vec4(0, 0, 0, 1);
     EXPECT_NEAR(origin.x / origin.w, 0.5f, 1e-6f);
     EXPECT_NEAR(origin.y / origin.w, 0.5f, 1e-6f);
 }
 
 TEST_F(RenderTargetsTest, EveryLandscapeUniformIsFound) {
     const GLint locations[] = {
-        game->renderer->insidesForTests().scene.uniformLocations().terrainCameraPosition, game->renderer->insidesForTests().scene.uniformLocations().terrainMvp,
-        game->renderer->insidesForTests().scene.uniformLocations().terrainDepthBiasMvp,   game->renderer->insidesForTests().scene.uniformLocations().terrainShadowMap,
-        game->renderer->insidesForTests().scene.uniformLocations().terrainPlane,          game->renderer->insidesForTests().scene.uniformLocations().terrainTexHigh,
-        game->renderer->insidesForTests().scene.uniformLocations().terrainTexLow,         game->renderer->insidesForTests().scene.uniformLocations().basicMvp,
-        game->renderer->insidesForTests().scene.uniformLocations().basicColorTexture,     game->renderer->insidesForTests().shadow.uniformLocations().colorTexture,
-        game->renderer->insidesForTests().scene.uniformLocations().basicPlane,            game->renderer->insidesForTests().shadow.uniformLocations().depthMvp,
+        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainCameraPosition, game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainMvp,
+        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainDepthBiasMvp,   game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainShadowMap,
+        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainPlane,          game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainTexHigh,
+        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainTexLow,         game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().basicMvp,
+        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().basicColorTexture,     game->insidesForTests().renderer->insidesForTests().shadow.uniformLocations().colorTexture,
+        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().basicPlane,            game->insidesForTests().renderer->insidesForTests().shadow.uniformLocations().depthMvp,
     };
     for (size_t i = 0; i < std::size(locations); ++i) EXPECT_GE(locations[i], 0) << "entry " << i;
 }
 
 TEST_F(RenderTargetsTest, NearestSamplingSwitchesTheSceneImagesOnly) {
-    const Texture* scene[] = {game->renderer->insidesForTests().scene.treeTexture.get(),  game->renderer->insidesForTests().scene.bearTexture.get(),
-                              game->renderer->insidesForTests().scene.rockTexture.get(),  game->renderer->insidesForTests().scene.grassGroundTexture.get(),
-                              game->renderer->insidesForTests().scene.spearTexture.get(), game->renderer->insidesForTests().scene.birdTexture.get(),
-                              game->renderer->insidesForTests().scene.fireTexture.get()};
-    const Texture* untouched[] = {game->renderer->insidesForTests().water.dudvTexture.get(), game->renderer->insidesForTests().water.normalTexture.get(),
-                                  game->renderer->insidesForTests().scene.particleTexture.get()};
+    const Texture* scene[] = {game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().treeTexture.get(),  game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().bearTexture.get(),
+                              game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().rockTexture.get(),  game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().grassGroundTexture.get(),
+                              game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().spearTexture.get(), game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().birdTexture.get(),
+                              game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fireTexture.get()};
+    const Texture* untouched[] = {game->insidesForTests().renderer->insidesForTests().water.insidesForTests().dudvTexture.get(), game->insidesForTests().renderer->insidesForTests().water.insidesForTests().normalTexture.get(),
+                                  game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().particleTexture.get()};
     for (const bool nearest : {true, false}) {
         SCOPED_TRACE(nearest ? "nearest" : "smooth");
-        game->renderer->applyTextureFiltering(nearest);
+        game->insidesForTests().renderer->applyTextureFiltering(nearest);
         for (const Texture* texture : scene) {
             EXPECT_EQ(textureParameter(texture->id, GL_TEXTURE_MAG_FILTER), nearest ? GL_NEAREST : GL_LINEAR);
             EXPECT_EQ(textureParameter(texture->id, GL_TEXTURE_MIN_FILTER),
@@ -252,11 +251,11 @@ TEST_F(RenderTargetsTest, NearestSamplingSwitchesTheSceneImagesOnly) {
 }
 
 TEST_F(RenderTargetsTest, EveryImageOfTheGameFolderLoads) {
-    const Texture* textures[] = {game->renderer->insidesForTests().scene.treeTexture.get(),        game->renderer->insidesForTests().scene.bearTexture.get(),
-                                 game->renderer->insidesForTests().scene.rockTexture.get(),        game->renderer->insidesForTests().scene.grassGroundTexture.get(),
-                                 game->renderer->insidesForTests().water.dudvTexture.get(),        game->renderer->insidesForTests().water.normalTexture.get(),
-                                 game->renderer->insidesForTests().scene.spearTexture.get(),       game->renderer->insidesForTests().scene.birdTexture.get(),
-                                 game->renderer->insidesForTests().scene.particleTexture.get(),    game->renderer->insidesForTests().scene.fireTexture.get()};
+    const Texture* textures[] = {game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().treeTexture.get(),        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().bearTexture.get(),
+                                 game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().rockTexture.get(),        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().grassGroundTexture.get(),
+                                 game->insidesForTests().renderer->insidesForTests().water.insidesForTests().dudvTexture.get(),        game->insidesForTests().renderer->insidesForTests().water.insidesForTests().normalTexture.get(),
+                                 game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().spearTexture.get(),       game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().birdTexture.get(),
+                                 game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().particleTexture.get(),    game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fireTexture.get()};
     for (size_t i = 0; i < std::size(textures); ++i) {
         const Size size = levelSize(textures[i]->id);
         EXPECT_GT(size.width, 0) << "texture " << i;
@@ -270,23 +269,23 @@ namespace {
 struct GameObjects {
     std::vector<GLuint> framebuffers, renderbuffers, textures, programs;
 
-    explicit GameObjects(const Game& game) {
+    explicit GameObjects(Game& game) {
         for (const ColorTarget* target :
-             {game.renderer->insidesForTests().water.reflectionTarget.get(), game.renderer->insidesForTests().water.refractionTarget.get(), game.renderer->insidesForTests().sceneTarget.get()}) {
+             {game.insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget.get(), game.insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget.get(), game.insidesForTests().renderer->insidesForTests().sceneTarget.get()}) {
             framebuffers.push_back(target->framebuffer);
             renderbuffers.push_back(target->depthBuffer);
             textures.push_back(target->texture);
         }
-        framebuffers.push_back(game.renderer->insidesForTests().shadow.shadowTarget->framebuffer);
-        textures.push_back(game.renderer->insidesForTests().shadow.shadowTarget->depthTexture);
+        framebuffers.push_back(game.insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->framebuffer);
+        textures.push_back(game.insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture);
         for (const auto* texture :
-             {&game.renderer->insidesForTests().scene.treeTexture, &game.renderer->insidesForTests().scene.bearTexture, &game.renderer->insidesForTests().scene.rockTexture, &game.renderer->insidesForTests().scene.grassGroundTexture,
-              &game.renderer->insidesForTests().water.dudvTexture, &game.renderer->insidesForTests().water.normalTexture, &game.renderer->insidesForTests().scene.spearTexture, &game.renderer->insidesForTests().scene.birdTexture,
-              &game.renderer->insidesForTests().scene.particleTexture, &game.renderer->insidesForTests().scene.fireTexture})
+             {&game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().treeTexture, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().bearTexture, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().rockTexture, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().grassGroundTexture,
+              &game.insidesForTests().renderer->insidesForTests().water.insidesForTests().dudvTexture, &game.insidesForTests().renderer->insidesForTests().water.insidesForTests().normalTexture, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().spearTexture, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().birdTexture,
+              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().particleTexture, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().fireTexture})
             textures.push_back((*texture)->id);
-        for (const auto* program : {&game.renderer->insidesForTests().scene.basicProgram, &game.renderer->insidesForTests().scene.terrainProgram, &game.renderer->insidesForTests().water.program,
-                                    &game.renderer->insidesForTests().shadow.program, &game.renderer->insidesForTests().statusBarProgram,
-                                    &game.renderer->insidesForTests().upscaleProgram, &game.renderer->insidesForTests().scene.fire.updateProgram, &game.renderer->insidesForTests().scene.fire.renderProgram})
+        for (const auto* program : {&game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().basicProgram, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().terrainProgram, &game.insidesForTests().renderer->insidesForTests().water.insidesForTests().program,
+                                    &game.insidesForTests().renderer->insidesForTests().shadow.insidesForTests().program, &game.insidesForTests().renderer->insidesForTests().statusBarProgram,
+                                    &game.insidesForTests().renderer->insidesForTests().upscaleProgram, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.updateProgram, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.renderProgram})
             programs.push_back((*program)->program);
     }
 

@@ -20,13 +20,13 @@ protected:
         // As the game's start-up leaves it: without the test, depth is never written.
         glEnable(GL_DEPTH_TEST);
         // No animal in the light's view unless a test puts one there.
-        for (Creature& animal : game->world.animals) animal.place = farAway;
+        for (Creature& animal : game->insidesForTests().world.animals) animal.place = farAway;
     }
 
     std::vector<float> renderMap() {
-        game->renderer->renderShadowMap(game->world, game->camera, game->controls.renderSwitches());
+        game->insidesForTests().renderer->renderShadowMap(game->insidesForTests().world, game->insidesForTests().camera, game->insidesForTests().controls.renderSwitches());
         std::vector<float> depths(static_cast<size_t>(mapSize) * mapSize);
-        glGetTextureImage(game->renderer->insidesForTests().shadow.shadowTarget->depthTexture, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+        glGetTextureImage(game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
                           static_cast<GLsizei>(depths.size() * sizeof(float)), depths.data());
         return depths;
     }
@@ -46,16 +46,16 @@ protected:
 };
 
 TEST_F(ShadowPass, WithShadowsOffTheMapIsOnlyCleared) {
-    game->controls.switches.culling = false;
+    game->switches().culling = false;
     ASSERT_GT(castTexels(renderMap()), 0) << "the forest should cast shadows first";
-    game->controls.switches.shadows = false;
+    game->switches().shadows = false;
     const std::vector<float> depths = renderMap();
     EXPECT_EQ(castTexels(depths), 0);
     EXPECT_EQ(*std::min_element(depths.begin(), depths.end()), 1.0f);
 }
 
 TEST_F(ShadowPass, OriginProjectsToTheCentreOfTheMap) {
-    const glm::vec4 clip = game->renderer->insidesForTests().shadow.biasMatrix * game->renderer->insidesForTests().shadow.lightProjection * game->renderer->insidesForTests().shadow.lightView *
+    const glm::vec4 clip = game->insidesForTests().renderer->insidesForTests().shadow.depthBiasMvp(glm::mat4(1.0f)) *
                            glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
     EXPECT_NEAR(clip.x / clip.w, 0.5f, 1e-6f);
     EXPECT_NEAR(clip.y / clip.w, 0.5f, 1e-6f);
@@ -63,26 +63,26 @@ TEST_F(ShadowPass, OriginProjectsToTheCentreOfTheMap) {
     EXPECT_LT(clip.z / clip.w, 1.0f);
 
     // And the map agrees: the first animal at the origin shades its centre.
-    game->camera.eye = farAway;  // culls every tree
-    game->world.animals[0].place = glm::vec3(0.0f);
+    game->insidesForTests().camera.eye = farAway;  // culls every tree
+    game->insidesForTests().world.animals[0].place = glm::vec3(0.0f);
     const std::vector<float> depths = renderMap();
     EXPECT_GT(castTexelsNearCentre(depths, 40), 0);
     EXPECT_EQ(castTexelsNearCentre(depths, 40), castTexels(depths));
 }
 
 TEST_F(ShadowPass, OnlyTheFirstAnimalCasts) {
-    game->camera.eye = farAway;
-    for (int i = 1; i < 4; ++i) game->world.animals[i].place = glm::vec3(0.0f);
+    game->insidesForTests().camera.eye = farAway;
+    for (int i = 1; i < 4; ++i) game->insidesForTests().world.animals[i].place = glm::vec3(0.0f);
     EXPECT_EQ(castTexels(renderMap()), 0) << "animals 1 to 3 at the origin";
-    game->world.animals[0].place = glm::vec3(0.0f);
+    game->insidesForTests().world.animals[0].place = glm::vec3(0.0f);
     EXPECT_GT(castTexels(renderMap()), 0) << "animal 0 at the origin";
 }
 
 // Frames that keep the trees' shadow draw no tree: the animal must still be
 // cut out by the image it always was, whatever the unit held before.
 TEST_F(ShadowPass, TheAnimalCastsTheSameShadowWhenTheTreesAreKept) {
-    game->camera.eye = farAway;
-    game->world.animals[0].place = glm::vec3(0.0f);
+    game->insidesForTests().camera.eye = farAway;
+    game->insidesForTests().world.animals[0].place = glm::vec3(0.0f);
     const std::vector<float> first = renderMap();
     ASSERT_GT(castTexels(first), 0);
     glActiveTexture(GL_TEXTURE3);
@@ -91,26 +91,26 @@ TEST_F(ShadowPass, TheAnimalCastsTheSameShadowWhenTheTreesAreKept) {
 }
 
 TEST_F(ShadowPass, CullingKeepsOnlyTheTreesAroundThePlayer) {
-    game->controls.switches.culling = false;
+    game->switches().culling = false;
     const int wholeForest = castTexels(renderMap());
-    game->controls.switches.culling = true;
+    game->switches().culling = true;
     const int nearStart = castTexels(renderMap());
-    game->camera.eye = farAway;
+    game->insidesForTests().camera.eye = farAway;
     const int farFromAll = castTexels(renderMap());
     EXPECT_GT(nearStart, 0);
     EXPECT_LT(nearStart, wholeForest);
     EXPECT_EQ(farFromAll, 0);
     // Culling off draws every tree, wherever the player is.
-    game->controls.switches.culling = false;
+    game->switches().culling = false;
     EXPECT_EQ(castTexels(renderMap()), wholeForest);
 }
 
 // The trees' depth is kept between frames: each change of the drawn trees
 // redraws it, and the map then equals one drawn from nothing.
 TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
-    const glm::vec3 start = game->camera.eye;
+    const glm::vec3 start = game->insidesForTests().camera.eye;
     const auto fresh = [&] {
-        game->renderer->insidesForTests().shadow.treeShadow->invalidate();
+        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().treeShadow->invalidate();
         return renderMap();
     };
     struct Change {
@@ -118,10 +118,10 @@ TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
         std::function<void()> apply;
     };
     const Change changes[] = {
-        {"culling off", [&] { game->controls.switches.culling = false; }},
-        {"culling on", [&] { game->controls.switches.culling = true; }},
-        {"player far from every tree", [&] { game->camera.eye = farAway; }},
-        {"player back at the start", [&] { game->camera.eye = start; }},
+        {"culling off", [&] { game->switches().culling = false; }},
+        {"culling on", [&] { game->switches().culling = true; }},
+        {"player far from every tree", [&] { game->insidesForTests().camera.eye = farAway; }},
+        {"player back at the start", [&] { game->insidesForTests().camera.eye = start; }},
     };
     std::vector<float> before = fresh();
     for (const Change& change : changes) {
@@ -132,10 +132,10 @@ TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
         before = kept;
     }
     // Sampling the tree texture otherwise changes which texels cast.
-    game->renderer->applyTextureFiltering(true);
+    game->insidesForTests().renderer->applyTextureFiltering(true);
     const std::vector<float> nearest = renderMap();
     const std::vector<float> nearestFresh = fresh();
-    game->renderer->applyTextureFiltering(false);
+    game->insidesForTests().renderer->applyTextureFiltering(false);
     EXPECT_NE(nearest, before) << "nearest sampling";
     EXPECT_EQ(nearest, nearestFresh) << "nearest sampling";
 }
@@ -144,10 +144,10 @@ TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
 // shadow of it may stay behind, wherever it goes and whatever came between.
 TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
     const auto fresh = [&] {
-        game->renderer->insidesForTests().shadow.treeShadow->invalidate();
+        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().treeShadow->invalidate();
         return renderMap();
     };
-    const glm::vec3 start = game->camera.eye;
+    const glm::vec3 start = game->insidesForTests().camera.eye;
     struct Step {
         const char* what;
         glm::vec3 animal;
@@ -163,11 +163,11 @@ TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
     std::vector<float> before = fresh();
     for (const Step& step : steps) {
         if (!step.shadowsBetween) {
-            game->controls.switches.shadows = false;
+            game->switches().shadows = false;
             renderMap();
-            game->controls.switches.shadows = true;
+            game->switches().shadows = true;
         }
-        game->world.animals[0].place = step.animal;
+        game->insidesForTests().world.animals[0].place = step.animal;
         const std::vector<float> kept = renderMap();
         EXPECT_NE(kept, before) << step.what;
         EXPECT_EQ(kept, fresh()) << step.what;
@@ -177,18 +177,18 @@ TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
 
 TEST_F(ShadowPass, UnchangedTreesAreNotDrawnAgain) {
     ASSERT_GT(castTexels(renderMap()), 0);
-    game->renderer->insidesForTests().shadow.treeShadow->beginDrawing();  // empties the kept depth behind the cache's back
-    game->renderer->insidesForTests().shadow.treeShadow->forgetCopy();    // and makes the next frame copy all of it
+    game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().treeShadow->beginDrawing();  // empties the kept depth behind the cache's back
+    game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().treeShadow->forgetCopy();    // and makes the next frame copy all of it
     EXPECT_EQ(castTexels(renderMap()), 0);
-    game->renderer->insidesForTests().shadow.treeShadow->invalidate();
+    game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().treeShadow->invalidate();
     EXPECT_GT(castTexels(renderMap()), 0);
 }
 
 TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
-    game->renderer->followWindowSize(800, 600);
-    glBindFramebuffer(GL_FRAMEBUFFER, game->renderer->insidesForTests().water.reflectionTarget->framebuffer);
+    game->insidesForTests().renderer->followWindowSize(800, 600);
+    glBindFramebuffer(GL_FRAMEBUFFER, game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->framebuffer);
     glViewport(0, 0, 320, 180);
-    game->renderer->renderShadowMap(game->world, game->camera, game->controls.renderSwitches());
+    game->insidesForTests().renderer->renderShadowMap(game->insidesForTests().world, game->insidesForTests().camera, game->insidesForTests().controls.renderSwitches());
     GLint drawFramebuffer = -1, readFramebuffer = -1, viewport[4] = {};
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
@@ -200,8 +200,8 @@ TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
     EXPECT_EQ(viewport[2], 800);
     EXPECT_EQ(viewport[3], 600);
     GLint mapWidth = 0, mapHeight = 0;
-    glGetTextureLevelParameteriv(game->renderer->insidesForTests().shadow.shadowTarget->depthTexture, 0, GL_TEXTURE_WIDTH, &mapWidth);
-    glGetTextureLevelParameteriv(game->renderer->insidesForTests().shadow.shadowTarget->depthTexture, 0, GL_TEXTURE_HEIGHT, &mapHeight);
+    glGetTextureLevelParameteriv(game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture, 0, GL_TEXTURE_WIDTH, &mapWidth);
+    glGetTextureLevelParameteriv(game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture, 0, GL_TEXTURE_HEIGHT, &mapHeight);
     EXPECT_EQ(mapWidth, mapSize);
     EXPECT_EQ(mapHeight, mapSize);
 }

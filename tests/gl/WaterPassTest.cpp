@@ -16,7 +16,7 @@ protected:
 
     float uploadedMoveFactor() const {
         float value = -1.0f;
-        glGetUniformfv(game->renderer->insidesForTests().water.program->program, game->renderer->insidesForTests().water.uniformLocations().moveFactor, &value);
+        glGetUniformfv(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().program->program, game->insidesForTests().renderer->insidesForTests().water.uniformLocations().moveFactor, &value);
         return value;
     }
 
@@ -29,7 +29,7 @@ protected:
 
     GLint samplerUnit(GLint location) const {
         GLint unit = -1;
-        glGetUniformiv(game->renderer->insidesForTests().water.program->program, location, &unit);
+        glGetUniformiv(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().program->program, location, &unit);
         return unit;
     }
 };
@@ -43,37 +43,37 @@ TEST_F(WaterPass, AdvancesAndUploadsTheMoveFactor) {
         {0.6f, 0.0f, 0.6f},
     };
     for (const Step& step : steps) {
-        game->renderer->insidesForTests().water.moveFactor = step.before;
-        game->renderer->advance(step.seconds);
-        game->renderer->insidesForTests().water.drawSurface(game->camera);
-        EXPECT_EQ(game->renderer->insidesForTests().water.moveFactor, step.after) << "from " << step.before;
+        game->insidesForTests().renderer->insidesForTests().water.insidesForTests().moveFactor = step.before;
+        game->insidesForTests().renderer->advance(step.seconds);
+        game->insidesForTests().renderer->insidesForTests().water.drawSurface(game->insidesForTests().camera);
+        EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().moveFactor, step.after) << "from " << step.before;
         EXPECT_EQ(uploadedMoveFactor(), step.after) << "from " << step.before;
     }
 }
 
 TEST_F(WaterPass, BindsTheTwoImagesAndTheTwoMaps) {
-    game->renderer->insidesForTests().water.drawSurface(game->camera);
-    EXPECT_EQ(textureOnUnit(0), game->renderer->insidesForTests().water.reflectionTarget->texture);
-    EXPECT_EQ(textureOnUnit(1), game->renderer->insidesForTests().water.refractionTarget->texture);
-    EXPECT_EQ(textureOnUnit(2), game->renderer->insidesForTests().water.dudvTexture->id);
-    EXPECT_EQ(textureOnUnit(3), game->renderer->insidesForTests().water.normalTexture->id);
-    EXPECT_EQ(samplerUnit(game->renderer->insidesForTests().water.uniformLocations().reflectionTexture), 0);
-    EXPECT_EQ(samplerUnit(game->renderer->insidesForTests().water.uniformLocations().refractionTexture), 1);
-    EXPECT_EQ(samplerUnit(game->renderer->insidesForTests().water.uniformLocations().dudvMap), 2);
-    EXPECT_EQ(samplerUnit(game->renderer->insidesForTests().water.uniformLocations().normalMap), 3);
+    game->insidesForTests().renderer->insidesForTests().water.drawSurface(game->insidesForTests().camera);
+    EXPECT_EQ(textureOnUnit(0), game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->texture);
+    EXPECT_EQ(textureOnUnit(1), game->insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget->texture);
+    EXPECT_EQ(textureOnUnit(2), game->insidesForTests().renderer->insidesForTests().water.insidesForTests().dudvTexture->id);
+    EXPECT_EQ(textureOnUnit(3), game->insidesForTests().renderer->insidesForTests().water.insidesForTests().normalTexture->id);
+    EXPECT_EQ(samplerUnit(game->insidesForTests().renderer->insidesForTests().water.uniformLocations().reflectionTexture), 0);
+    EXPECT_EQ(samplerUnit(game->insidesForTests().renderer->insidesForTests().water.uniformLocations().refractionTexture), 1);
+    EXPECT_EQ(samplerUnit(game->insidesForTests().renderer->insidesForTests().water.uniformLocations().dudvMap), 2);
+    EXPECT_EQ(samplerUnit(game->insidesForTests().renderer->insidesForTests().water.uniformLocations().normalMap), 3);
 }
 
 // Looking down on the big lake, the surface covers much of the picture in
 // water colours: more blue than red, never the black it was cleared to.
 TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
-    aimCamera(*game, glm::vec3(19.0f, 1.5f, 17.5f), 3.14f, -0.6f);
+    game->placePlayer(glm::vec3(19.0f, 1.5f, 17.5f), 3.14f, -0.6f);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    game->renderer->insidesForTests().water.drawSurface(game->camera);
+    game->insidesForTests().renderer->insidesForTests().water.drawSurface(game->insidesForTests().camera);
 
-    std::vector<unsigned char> rgb(static_cast<size_t>(game->width) * game->height * 3);
+    std::vector<unsigned char> rgb(static_cast<size_t>(game->insidesForTests().width) * game->insidesForTests().height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, game->width, game->height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glReadPixels(0, 0, game->insidesForTests().width, game->insidesForTests().height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
     size_t water = 0, bluish = 0;
     for (size_t i = 0; i < rgb.size(); i += 3) {
         if (rgb[i] == 0 && rgb[i + 1] == 0 && rgb[i + 2] == 0) continue;
@@ -88,22 +88,22 @@ TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
 // drawn; the fire still advances as if each of the frame's three scenes had
 // moved it on.
 TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
-    game->controls.switches.godMode = true;
-    const WindowReading still = WindowReading::still(game->width, game->height);
+    game->switches().godMode = true;
+    const WindowReading still = WindowReading::still(game->insidesForTests().width, game->insidesForTests().height);
     // One update in each scene; the embers of earlier frames are dropped (the
     // generator stays first), so none can burn out and each update adds ten.
-    game->deltaTime = ParticleSystem::stepSeconds;
+    game->insidesForTests().deltaTime = ParticleSystem::stepSeconds;
     struct Look { glm::vec3 eye; float pitch; bool waterInView; };
     const Look looks[] = {{{8.0f, 2.0f, 8.0f}, 1.2f, false}, {{17.0f, 2.0f, 15.0f}, -1.5f, true}};
     for (const Look& look : looks) {
-        game->world.player.position = look.eye;
-        game->world.player.horizontalAngle = 0.0f;
-        game->world.player.verticalAngle = look.pitch;
-        game->renderer->insidesForTests().scene.fire.count();
-        game->renderer->insidesForTests().scene.fire.numParticles = 1;
+        game->insidesForTests().world.player.position = look.eye;
+        game->insidesForTests().world.player.horizontalAngle = 0.0f;
+        game->insidesForTests().world.player.verticalAngle = look.pitch;
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.count();
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.numParticles = 1;
         game->renderFrame(still);
-        EXPECT_EQ(game->renderer->insidesForTests().water.waterArea.empty, !look.waterInView);
-        EXPECT_EQ(game->renderer->insidesForTests().scene.fire.count(), 1 + 30);
+        EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().waterArea.empty, !look.waterInView);
+        EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.count(), 1 + 30);
     }
 }
 
@@ -111,16 +111,16 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
 // both images are drawn whole too, where with the ground filled the lake map
 // finds no water in view and none is drawn.
 TEST_F(WaterPass, GroundAsLinesHidesNoWater) {
-    game->controls.switches.godMode = true;
-    const WindowReading still = WindowReading::still(game->width, game->height);
-    game->world.player.position = {8.0f, 2.0f, 8.0f};
-    game->world.player.horizontalAngle = 0.0f;
-    game->world.player.verticalAngle = 1.2f;
+    game->switches().godMode = true;
+    const WindowReading still = WindowReading::still(game->insidesForTests().width, game->insidesForTests().height);
+    game->insidesForTests().world.player.position = {8.0f, 2.0f, 8.0f};
+    game->insidesForTests().world.player.horizontalAngle = 0.0f;
+    game->insidesForTests().world.player.verticalAngle = 1.2f;
     for (const bool lines : {false, true}) {
         SCOPED_TRACE(lines ? "lines" : "filled");
-        game->controls.switches.wireframe = lines;
+        game->switches().wireframe = lines;
         game->renderFrame(still);
-        const ::WaterPass& water = game->renderer->insidesForTests().water;
+        const ::WaterPass::InsidesForTests water = game->insidesForTests().renderer->insidesForTests().water.insidesForTests();
         EXPECT_EQ(water.lakeMapHolds, !lines);
         EXPECT_EQ(water.waterArea.empty, !lines);
         if (lines) {
@@ -130,7 +130,7 @@ TEST_F(WaterPass, GroundAsLinesHidesNoWater) {
             EXPECT_EQ(water.mirrorArea.max, glm::vec2(1.0f));
         }
     }
-    game->controls.switches.wireframe = false;
+    game->switches().wireframe = false;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AimCamera.h"
 #include "GlContext.h"
 
 #include "app/Game.h"
@@ -21,10 +20,11 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         game = std::make_unique<Game>();
-        game->window = GlContext::window();
+        game->useWindow(GlContext::window());
         game->buildRenderer();
-        game->camera = Camera::of(game->world.player, game->width, game->height, game->camera);
-        glViewport(0, 0, game->width, game->height);
+        const Player& start = game->insidesForTests().world.player;
+        game->placePlayer(start.position, start.horizontalAngle, start.verticalAngle);
+        glViewport(0, 0, game->insidesForTests().width, game->insidesForTests().height);
     }
 
     void TearDown() override {

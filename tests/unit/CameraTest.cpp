@@ -212,7 +212,7 @@ protected:
     Game game;
 };
 
-TEST_F(TakingControls, AFreshGameIsRunning) { EXPECT_FALSE(game.quit); }
+TEST_F(TakingControls, AFreshGameIsRunning) { EXPECT_FALSE(game.insidesForTests().quit); }
 
 // The first reading only says where the cursor is; from then on the view
 // turns by its motion, with the settings' sensitivity and sign.
@@ -229,16 +229,16 @@ TEST_F(TakingControls, CursorMotionTurnsTheViewAndTheWindowSizeIsKept) {
     const PlayerControls controls = game.takeControls(input);
     EXPECT_FLOAT_EQ(controls.turnYaw, -0.5f);
     EXPECT_FLOAT_EQ(controls.turnPitch, 0.25f);
-    EXPECT_EQ(game.width, 1280);
-    EXPECT_EQ(game.height, 720);
+    EXPECT_EQ(game.insidesForTests().width, 1280);
+    EXPECT_EQ(game.insidesForTests().height, 720);
 
-    game.world.step(0.0f, controls);
-    EXPECT_FLOAT_EQ(game.world.player.horizontalAngle, 3.14f - 0.5f);
-    EXPECT_FLOAT_EQ(game.world.player.verticalAngle, 0.25f);
+    game.insidesForTests().world.step(0.0f, controls);
+    EXPECT_FLOAT_EQ(game.insidesForTests().world.player.horizontalAngle, 3.14f - 0.5f);
+    EXPECT_FLOAT_EQ(game.insidesForTests().world.player.verticalAngle, 0.25f);
 
     const PlayerControls still800 = game.takeControls(still(800, 800));
-    EXPECT_EQ(game.width, 800);
-    EXPECT_EQ(game.height, 800);
+    EXPECT_EQ(game.insidesForTests().width, 800);
+    EXPECT_EQ(game.insidesForTests().height, 800);
     EXPECT_NE(still800.turnYaw, 0.0f) << "the cursor moved to the new centre";
 }
 
@@ -260,7 +260,7 @@ TEST_F(TakingControls, KeysAndGodModePassToThePlayer) {
     WindowReading input = still();
     input.forward = true;
     input.left = true;
-    game.controls.switches.godMode = true;
+    game.switches().godMode = true;
     const PlayerControls controls = game.takeControls(input);
     EXPECT_TRUE(controls.forward);
     EXPECT_FALSE(controls.back);
@@ -274,29 +274,29 @@ TEST_F(TakingControls, AnEscapeTapBetweenTwoFramesOrACloseRequestQuitsAtTheNextF
     game.onKey(GLFW_KEY_ESCAPE, GLFW_PRESS);
     game.onKey(GLFW_KEY_ESCAPE, GLFW_RELEASE);
     game.takeControls(still());
-    EXPECT_TRUE(game.quit);
+    EXPECT_TRUE(game.insidesForTests().quit);
 
     // The press was taken by that frame; a lone release or repeat is no press.
-    game.quit = false;
+    game.insidesForTests().quit = false;
     game.onKey(GLFW_KEY_ESCAPE, GLFW_RELEASE);
     game.onKey(GLFW_KEY_ESCAPE, GLFW_REPEAT);
     game.takeControls(still());
-    EXPECT_FALSE(game.quit);
+    EXPECT_FALSE(game.insidesForTests().quit);
 
     WindowReading input = still();
     input.closeRequested = true;
     game.takeControls(input);
-    EXPECT_TRUE(game.quit);
+    EXPECT_TRUE(game.insidesForTests().quit);
 }
 
 TEST_F(TakingControls, AClickReleasedBeforeTheNextFrameThrowsThereOnce) {
     EXPECT_FALSE(game.takeControls(still()).throwSpear) << "not armed";
 
-    game.controls.frameTime = 10.0;
-    game.controls.lastThrowTime = 0.0;
+    game.insidesForTests().controls.frameTime = 10.0;
+    game.insidesForTests().controls.lastThrowTime = 0.0;
     game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
     game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE);
-    ASSERT_TRUE(game.controls.throwArmed);
+    ASSERT_TRUE(game.insidesForTests().controls.throwArmed);
     EXPECT_TRUE(game.takeControls(still()).throwSpear);
     EXPECT_FALSE(game.takeControls(still()).throwSpear) << "taken by the frame before";
 }

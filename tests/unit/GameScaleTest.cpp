@@ -15,23 +15,23 @@ TEST(GameScale, TheFirstFrameIsNotCounted) {
     Game game;
     game.adaptQuality(5.0);
     runFrames(game, 0.005, 0.6);
-    EXPECT_EQ(game.quality.scale, 1.0f);
+    EXPECT_EQ(game.currentQuality().scale, 1.0f);
     runFrames(game, 0.05, 2.0);
-    EXPECT_LT(game.quality.scale, 1.0f) << "slow frames after it lower the scale";
+    EXPECT_LT(game.currentQuality().scale, 1.0f) << "slow frames after it lower the scale";
 }
 
 TEST(GameScale, TheWholePictureHoldsWhateverTheFramesTake) {
     Game game;
-    game.controls.switches.automaticScale = false;
+    game.switches().automaticScale = false;
     runFrames(game, 0.05, 3.0);
-    EXPECT_EQ(game.quality, FrameQuality());
-    game.controls.switches.automaticScale = true;
+    EXPECT_EQ(game.currentQuality(), FrameQuality());
+    game.switches().automaticScale = true;
     runFrames(game, 0.05, 8.0);
-    EXPECT_LT(game.quality.scale, 1.0f);
-    EXPECT_GT(game.quality.detailStep, FrameQuality::fullDetail) << "detail goes once the scale is at its floor";
-    game.controls.switches.automaticScale = false;
+    EXPECT_LT(game.currentQuality().scale, 1.0f);
+    EXPECT_GT(game.currentQuality().detailStep, FrameQuality::fullDetail) << "detail goes once the scale is at its floor";
+    game.switches().automaticScale = false;
     game.adaptQuality(0.05);
-    EXPECT_EQ(game.quality, (FrameQuality{1.0f, FrameQuality::fullDetail})) << "F5 back to full: the very next frame";
+    EXPECT_EQ(game.currentQuality(), (FrameQuality{1.0f, FrameQuality::fullDetail})) << "F5 back to full: the very next frame";
 }
 
 }  // namespace

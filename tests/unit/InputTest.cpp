@@ -84,7 +84,7 @@ TEST(Input, FirstF4WithoutAWindowReportsNearestAndFlips) {
     testing::internal::CaptureStdout();
     game.onKey(GLFW_KEY_F4, GLFW_PRESS);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "[sampling quality set to nearest neighbour]\n");
-    EXPECT_TRUE(game.controls.switches.nearestSampling);
+    EXPECT_TRUE(game.switches().nearestSampling);
 }
 
 // A click arms a throw only more than a second after the last accepted one,
@@ -116,12 +116,12 @@ TEST(Input, ThrowClickArmsOnlyAfterTheCooldown) {
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.name);
         Game game;
-        game.controls.throwArmed = c.armedBefore;
-        game.controls.frameTime = c.frameTime;
-        game.controls.lastThrowTime = c.lastThrowTime;
+        game.insidesForTests().controls.throwArmed = c.armedBefore;
+        game.insidesForTests().controls.frameTime = c.frameTime;
+        game.insidesForTests().controls.lastThrowTime = c.lastThrowTime;
         game.onMouseButton(c.button, c.action);
-        EXPECT_EQ(game.controls.throwArmed, c.armedBefore || c.arms);
-        EXPECT_EQ(game.controls.lastThrowTime, c.arms ? c.frameTime : c.lastThrowTime);
+        EXPECT_EQ(game.insidesForTests().controls.throwArmed, c.armedBefore || c.arms);
+        EXPECT_EQ(game.insidesForTests().controls.lastThrowTime, c.arms ? c.frameTime : c.lastThrowTime);
     }
 }
 
@@ -154,18 +154,18 @@ TEST(Input, PauseAndPlayAgainAnswerOnlyWhereTheyMeanSomething) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "state " << static_cast<int>(c.state) << ", input " << c.input);
         Game game;
-        game.controls.frameTime = 100.0;
-        game.controls.paused = c.state == State::paused;
-        game.roundOver = c.state == State::over;
+        game.insidesForTests().controls.frameTime = 100.0;
+        game.insidesForTests().controls.paused = c.state == State::paused;
+        game.insidesForTests().roundOver = c.state == State::over;
         if (c.input == click) {
             game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
         } else {
             game.onKey(c.input, GLFW_PRESS);
         }
-        EXPECT_EQ(game.controls.paused, c.paused);
-        EXPECT_EQ(game.controls.newRoundAsked, c.newRoundAsked);
-        EXPECT_EQ(game.controls.throwArmed, c.throwArmed);
-        EXPECT_FALSE(game.quit);
+        EXPECT_EQ(game.insidesForTests().controls.paused, c.paused);
+        EXPECT_EQ(game.insidesForTests().controls.newRoundAsked, c.newRoundAsked);
+        EXPECT_EQ(game.insidesForTests().controls.throwArmed, c.throwArmed);
+        EXPECT_FALSE(game.insidesForTests().quit);
     }
 }
 
@@ -173,20 +173,20 @@ TEST(Input, PauseAndPlayAgainAnswerOnlyWhereTheyMeanSomething) {
 // choice, with the switches as they were; a byte on the console quits instead.
 TEST(Input, PlayAgainStartsAFreshRoundAndKeepsTheSwitches) {
     Game game;
-    game.controls.switches.wireframe = true;
-    game.world.player.health = 0.0f;
-    game.world.kills = 4;
-    game.world.time = 61.0;
-    game.roundOver = true;
+    game.switches().wireframe = true;
+    game.insidesForTests().world.player.health = 0.0f;
+    game.insidesForTests().world.kills = 4;
+    game.insidesForTests().world.time = 61.0;
+    game.insidesForTests().roundOver = true;
     game.onKey(GLFW_KEY_ENTER, GLFW_PRESS);
     game.followRound();
-    EXPECT_FALSE(game.roundOver);
-    EXPECT_EQ(game.world.player.health, 1.0f);
-    EXPECT_EQ(game.world.kills, 0);
-    EXPECT_EQ(game.world.time, 0.0);
-    EXPECT_TRUE(game.controls.switches.wireframe);
-    EXPECT_FALSE(game.controls.newRoundAsked);
-    EXPECT_FALSE(game.quit);
+    EXPECT_FALSE(game.insidesForTests().roundOver);
+    EXPECT_EQ(game.insidesForTests().world.player.health, 1.0f);
+    EXPECT_EQ(game.insidesForTests().world.kills, 0);
+    EXPECT_EQ(game.insidesForTests().world.time, 0.0);
+    EXPECT_TRUE(game.switches().wireframe);
+    EXPECT_FALSE(game.insidesForTests().controls.newRoundAsked);
+    EXPECT_FALSE(game.insidesForTests().quit);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
-#include "AimCamera.h"
-
+#include "app/Game.h"
 #include "landscape/GridMesh.h"
 #include "landscape/LakeMap.h"
 #include "landscape/Terrain.h"
@@ -24,8 +23,8 @@ const LakeMap& gameLakes() {
 // The game's own camera in the default window, placed by a frame.
 glm::mat4 cameraAt(glm::vec3 eye, float yaw, float pitch) {
     Game game;
-    aimCamera(game, eye, yaw, pitch);
-    return game.camera.projection * game.camera.view;
+    game.placePlayer(eye, yaw, pitch);
+    return game.insidesForTests().camera.projection * game.insidesForTests().camera.view;
 }
 
 bool insideView(const glm::mat4& viewProjection, const glm::vec3& point) {

@@ -163,7 +163,7 @@ TEST_F(WorldRules, ContactStartsStrictlyInsideTwoTenths) {
 
 TEST_F(WorldRules, LastDropClampsAtZeroAndEndsTheGameInThatFrame) {
     Game game;
-    World& rules = game.world;
+    World& rules = game.insidesForTests().world;
     standOnThePlayerWithATenthLeft(rules);
 
     const WorldEvents events = rules.step(0.5f, PlayerControls{});
@@ -180,14 +180,14 @@ TEST_F(WorldRules, LastDropClampsAtZeroAndEndsTheGameInThatFrame) {
     const std::string output = testing::internal::GetCapturedStdout();
     EXPECT_EQ(output.rfind("GAME OVER!\n", 0), 0u) << output;
     // The game-over screen waits for the player's choice; the round is counted.
-    EXPECT_TRUE(game.roundOver);
-    EXPECT_FALSE(game.quit);
-    EXPECT_EQ(game.records.roundsPlayed, 1);
+    EXPECT_TRUE(game.insidesForTests().roundOver);
+    EXPECT_FALSE(game.insidesForTests().quit);
+    EXPECT_EQ(game.insidesForTests().records.roundsPlayed, 1);
 }
 
 TEST_F(WorldRules, HealthAboveZeroPlaysOn) {
     Game game;
-    World& rules = game.world;
+    World& rules = game.insidesForTests().world;
     standOnThePlayerWithATenthLeft(rules);
 
     const WorldEvents events = rules.step(0.1f, PlayerControls{});
@@ -198,7 +198,7 @@ TEST_F(WorldRules, HealthAboveZeroPlaysOn) {
     testing::internal::CaptureStdout();
     game.react(events);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_FALSE(game.quit);
+    EXPECT_FALSE(game.insidesForTests().quit);
 }
 
 // Every part of a round's state: a played round changes each, and a new round
@@ -458,12 +458,12 @@ protected:
     WorldEvents frame(float seconds, double cursorX = 640.0) {
         WindowReading input = WindowReading::still(1280, 720);
         input.cursorX = cursorX;
-        return game.world.step(seconds, game.takeControls(input));
+        return game.insidesForTests().world.step(seconds, game.takeControls(input));
     }
 
     // A left-button press delivered during the event poll of the frame that began at `time`.
     void clickDuringFrame(double time) {
-        game.controls.frameTime = time;
+        game.insidesForTests().controls.frameTime = time;
         game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
     }
 
@@ -472,7 +472,7 @@ protected:
 
 TEST_F(Throwing, AnAcceptedClickFliesAtTheNextFrameAlongThePreviousView) {
     EXPECT_EQ(count(frame(0.016f), WorldEventKind::spearThrown), 0);
-    const Player& player = game.world.player;
+    const Player& player = game.insidesForTests().world.player;
     const glm::mat4 previousView = player.view();
     const glm::vec3 previousGaze = player.gaze();
     const glm::vec3 eye = player.position;
@@ -486,9 +486,9 @@ TEST_F(Throwing, AnAcceptedClickFliesAtTheNextFrameAlongThePreviousView) {
     ASSERT_EQ(count(events, WorldEventKind::spearThrown), 1);
     EXPECT_EQ(events[0].kind, WorldEventKind::spearThrown);
     EXPECT_EQ(events[0].place, glm::vec3(launched[3]));
-    EXPECT_TRUE(game.world.spear.active);
-    EXPECT_EQ(game.world.spear.direction, previousGaze);
-    EXPECT_EQ(game.world.spear.pose, SpearFlight::flown(launched, previousGaze, 0.016f));
+    EXPECT_TRUE(game.insidesForTests().world.spear.active);
+    EXPECT_EQ(game.insidesForTests().world.spear.direction, previousGaze);
+    EXPECT_EQ(game.insidesForTests().world.spear.pose, SpearFlight::flown(launched, previousGaze, 0.016f));
     EXPECT_NE(player.view(), previousView);
 }
 
@@ -496,19 +496,19 @@ TEST_F(Throwing, FramesAfterALaunchDoNotThrowAgainUntilTheNextAcceptedClick) {
     frame(0.0f);
     clickDuringFrame(5.0);
     frame(0.0f);
-    game.world.spear.fly(0.5f);
-    const glm::mat4 inFlight = game.world.spear.pose;
+    game.insidesForTests().world.spear.fly(0.5f);
+    const glm::mat4 inFlight = game.insidesForTests().world.spear.pose;
 
     for (int later = 0; later < 3; ++later) EXPECT_TRUE(frame(0.0f).empty());
     clickDuringFrame(5.5);
     EXPECT_TRUE(frame(0.0f).empty());
-    EXPECT_EQ(game.world.spear.pose, inFlight);
+    EXPECT_EQ(game.insidesForTests().world.spear.pose, inFlight);
 
     // A new accepted click takes the spear back to the player.
     clickDuringFrame(6.5);
     EXPECT_EQ(count(frame(0.0f), WorldEventKind::spearThrown), 1);
-    const glm::vec3 eye = game.world.player.position;
-    const glm::vec3 relaunched = game.world.spear.place();
+    const glm::vec3 eye = game.insidesForTests().world.player.position;
+    const glm::vec3 relaunched = game.insidesForTests().world.spear.place();
     EXPECT_EQ(relaunched.x, eye.x);
     EXPECT_NEAR(relaunched.y, eye.y - 0.05f, 1e-6f);
     EXPECT_EQ(relaunched.z, eye.z);
