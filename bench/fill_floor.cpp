@@ -7,10 +7,10 @@
 // Each case is drawn N times into a 1280x720 window (with a depth buffer
 // unless --no-depth), the pipeline drained before and after, a swap between
 // repetitions; prints the median milliseconds of each case.
+#include "files/UsualWindow.h"
 #include "gl/ColorTarget.h"
 #include "gl/ShaderProgram.h"
 #include "gl/Upscaler.h"
-#include "files/UsualWindow.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

@@ -49,7 +49,7 @@ constexpr int changedPixelStep = 48;
 struct View {
     const char* name;
     double x, z;
-    double height;     // above the ground, or absolute when `flying`
+    double height;  // above the ground, or absolute when `flying`
     bool flying;
     float yaw, pitch;  // the camera's horizontal and vertical angles
     bool culling;
@@ -97,9 +97,9 @@ double percentile(std::vector<double> values, double fraction) {
 
 void placeCamera(Game& game, const View& view) {
     const double ground = view.flying ? 0.0 : game.groundHeight(view.x, view.z);
-    game.placePlayer(glm::vec3(static_cast<float>(view.x), static_cast<float>(ground + view.height),
-                               static_cast<float>(view.z)),
-                     view.yaw, view.pitch);
+    game.placePlayer(
+        glm::vec3(static_cast<float>(view.x), static_cast<float>(ground + view.height), static_cast<float>(view.z)),
+        view.yaw, view.pitch);
     game.switches().culling = view.culling;
 }
 
@@ -148,21 +148,21 @@ bool loadPicture(const std::string& path, Picture& picture) {
     if (!loaded) return false;
     FIBITMAP* bitmap = FreeImage_ConvertTo24Bits(loaded);
     FreeImage_Unload(loaded);
-    const bool sized = bitmap && FreeImage_GetWidth(bitmap) == windowWidth &&
-                       FreeImage_GetHeight(bitmap) == windowHeight;
+    const bool sized =
+        bitmap && FreeImage_GetWidth(bitmap) == windowWidth && FreeImage_GetHeight(bitmap) == windowHeight;
     if (sized) {
         picture.bgr.resize(static_cast<std::size_t>(windowWidth) * windowHeight * 3);
         for (int row = 0; row < windowHeight; ++row)
-            std::memcpy(&picture.bgr[static_cast<std::size_t>(row) * windowWidth * 3], FreeImage_GetScanLine(bitmap, row),
-                        static_cast<std::size_t>(windowWidth) * 3);
+            std::memcpy(&picture.bgr[static_cast<std::size_t>(row) * windowWidth * 3],
+                        FreeImage_GetScanLine(bitmap, row), static_cast<std::size_t>(windowWidth) * 3);
     }
     if (bitmap) FreeImage_Unload(bitmap);
     return sized;
 }
 
 struct Difference {
-    double meanChannelStep = 0.0;   // of 255
-    double changedPixelShare = 0.0; // pixels with a channel step over changedPixelStep
+    double meanChannelStep = 0.0;    // of 255
+    double changedPixelShare = 0.0;  // pixels with a channel step over changedPixelStep
 };
 
 // The mean says how far the whole picture moved; the share of strongly changed
@@ -203,13 +203,20 @@ Options parseOptions(int argc, char** argv) {
             continue;
         }
         const char* value = i + 1 < argc ? argv[++i] : "";
-        if (name == "--frames") options.frames = std::atoi(value);
-        else if (name == "--shots") options.shotDirectory = value;
-        else if (name == "--compare") options.compareDirectory = value;
-        else if (name == "--tolerance") options.tolerance = std::atof(value);
-        else if (name == "--only") options.onlyView = value;
-        else if (name == "--changed") options.changedShareTolerance = std::atof(value);
-        else if (name == "--scale") options.quality.scale = static_cast<float>(std::atof(value));
+        if (name == "--frames")
+            options.frames = std::atoi(value);
+        else if (name == "--shots")
+            options.shotDirectory = value;
+        else if (name == "--compare")
+            options.compareDirectory = value;
+        else if (name == "--tolerance")
+            options.tolerance = std::atof(value);
+        else if (name == "--only")
+            options.onlyView = value;
+        else if (name == "--changed")
+            options.changedShareTolerance = std::atof(value);
+        else if (name == "--scale")
+            options.quality.scale = static_cast<float>(std::atof(value));
         else if (name == "--detail")
             options.quality.detailStep =
                 std::clamp(std::atoi(value), FrameQuality::fullDetail, FrameQuality::mostReducedDetail);
@@ -231,7 +238,8 @@ bool shootViews(Game& game, const Options& options) {
             drawFrame(game);
             if (frame + 1 == framesBeforeShot) {
                 const Picture picture = readPicture();
-                const std::string shot = options.shotDirectory + "/" + view.name + (options.smallShots ? ".jpg" : ".png");
+                const std::string shot =
+                    options.shotDirectory + "/" + view.name + (options.smallShots ? ".jpg" : ".png");
                 if (!options.shotDirectory.empty() && !savePicture(picture, shot, options.smallShots)) {
                     std::fprintf(stderr, "cannot save %s\n", shot.c_str());
                     allAlike = false;
@@ -247,10 +255,10 @@ bool shootViews(Game& game, const Options& options) {
                     const Difference difference = pictureDifference(picture, reference);
                     const bool alike = difference.meanChannelStep <= options.tolerance &&
                                        difference.changedPixelShare <= options.changedShareTolerance;
-                    std::printf("%-9s mean channel difference %.3f (limit %.2f), changed pixels %.3f %% (limit %.2f %%): %s\n",
-                                view.name, difference.meanChannelStep, options.tolerance,
-                                100.0 * difference.changedPixelShare, 100.0 * options.changedShareTolerance,
-                                alike ? "alike" : "DIFFERENT");
+                    std::printf(
+                        "%-9s mean channel difference %.3f (limit %.2f), changed pixels %.3f %% (limit %.2f %%): %s\n",
+                        view.name, difference.meanChannelStep, options.tolerance, 100.0 * difference.changedPixelShare,
+                        100.0 * options.changedShareTolerance, alike ? "alike" : "DIFFERENT");
                     allAlike = allAlike && alike;
                 }
             }
@@ -373,8 +381,7 @@ void printFigures(const View& view, const ViewFigures& figures) {
     std::printf("%-9s %7.1f %7.1f %7.1f %5.2f %6d %3d", view.name, percentile(figures.framesPerSecond, 0.5),
                 percentile(figures.framesPerSecond, 0.05), figures.processorMilliseconds, figures.quality.scale,
                 figures.quality.detailStep, figures.qualityChanges);
-    for (const auto& milliseconds : figures.stepMilliseconds)
-        std::printf(" %7.2f", percentile(milliseconds, 0.5));
+    for (const auto& milliseconds : figures.stepMilliseconds) std::printf(" %7.2f", percentile(milliseconds, 0.5));
     std::printf("\n");
 }
 

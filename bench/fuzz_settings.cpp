@@ -52,6 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size <= IniReader::largestFile && !(fromFile == fromText)) __builtin_trap();
     if (!notes.str().empty() && !(fromText == start)) __builtin_trap();
     std::ostringstream again;
-    if (!(StateFile::parse(StateFile::text(kept, fromText), "state.ini", kept, start, again) == fromText)) __builtin_trap();
+    if (!(StateFile::parse(StateFile::text(kept, fromText), "state.ini", kept, start, again) == fromText))
+        __builtin_trap();
     return 0;
 }

@@ -51,9 +51,15 @@ void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& sett
            "All three or none; given, they win over the settings file.\n"
            "\n"
            "Files:\n"
-           "  settings  " << shown(settingsFile) << "\n"
-           "  state     " << shown(stateFile) << "\n"
-           "  records   " << shown(recordsFile) << "\n"
+           "  settings  "
+        << shown(settingsFile)
+        << "\n"
+           "  state     "
+        << shown(stateFile)
+        << "\n"
+           "  records   "
+        << shown(recordsFile)
+        << "\n"
            "  gamepads  gamecontrollerdb.txt beside the settings: extra mappings\n"
            "  pictures  mireholt/ in XDG_PICTURES_DIR (user-dirs.dirs), else ~/Pictures\n"
            "\n"
@@ -76,8 +82,7 @@ void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& sett
 
 void CommandLine::printVersion(std::ostream& out) { out << "mireholt " << MIREHOLT_VERSION << "\n"; }
 
-WindowSettings CommandLine::parse(int argc, const char* const* argv, WindowSettings defaults,
-                                  std::ostream& errors) {
+WindowSettings CommandLine::parse(int argc, const char* const* argv, WindowSettings defaults, std::ostream& errors) {
     if (argc < 4) {
         return defaults;
     }

@@ -27,6 +27,5 @@ public:
 
     // Returns `defaults` unless all three arguments parse; reports the first
     // that does not on `errors`.
-    static WindowSettings parse(int argc, const char* const* argv, WindowSettings defaults,
-                                std::ostream& errors);
+    static WindowSettings parse(int argc, const char* const* argv, WindowSettings defaults, std::ostream& errors);
 };

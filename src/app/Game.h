@@ -1,21 +1,21 @@
 #pragma once
 
-#include "console/ConsoleInput.h"
 #include "app/Controls.h"
-#include "sound/EffectTable.h"
 #include "app/FrameRest.h"
+#include "app/ScreenshotWriter.h"
+#include "app/WindowReading.h"
+#include "console/ConsoleInput.h"
+#include "console/TerminalKeyMode.h"
+#include "files/Settings.h"
+#include "gl/QualityLadder.h"
 #include "input/GamepadMapping.h"
 #include "input/MouseLook.h"
 #include "input/RawMotionWatch.h"
-#include "app/ScreenshotWriter.h"
-#include "app/WindowReading.h"
-#include "files/Settings.h"
-#include "gl/QualityLadder.h"
-#include "console/TerminalKeyMode.h"
 #include "renderer/Renderer.h"
 #include "rules/Camera.h"
 #include "rules/Records.h"
 #include "rules/World.h"
+#include "sound/EffectTable.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

@@ -1,8 +1,8 @@
 #include "app/Game.h"
 
+#include "app/ToggleKeys.h"
 #include "platform/DisplayWatch.h"
 #include "sound/SoundPlayer.h"
-#include "app/ToggleKeys.h"
 
 #include "hud/ScreenFeedback.h"
 
@@ -95,9 +95,7 @@ void Game::onMouseButton(int button, int action) {
     }
 }
 
-void Game::applySound(Game& game) {
-    SoundPlayer::setEnabled(game.controls.switches.sound);
-}
+void Game::applySound(Game& game) { SoundPlayer::setEnabled(game.controls.switches.sound); }
 
 // The flag starts clear as the scene textures start smooth, so it always says
 // which filtering they show.

@@ -1,9 +1,9 @@
 #include "app/Game.h"
 
 #include "files/RecordsFile.h"
-#include "sound/SoundPlayer.h"
 #include "hud/GameOverText.h"
 #include "hud/ScreenFeedback.h"
+#include "sound/SoundPlayer.h"
 
 #include <unistd.h>
 
@@ -20,8 +20,8 @@ void Game::mainLoop() {
         const double now = glfwGetTime();
         windowState.iconified = glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE;
         followRound();
-        pace = FrameRest::pace(windowState, settings.pauseWhenUnfocused, settings.frameCap,
-                               {controls.paused, roundOver});
+        pace =
+            FrameRest::pace(windowState, settings.pauseWhenUnfocused, settings.frameCap, {controls.paused, roundOver});
         if (effectsHeld != (pace.paused && !roundOver)) {
             effectsHeld = !effectsHeld;
             SoundPlayer::holdEffects(effectsHeld);

@@ -6,8 +6,8 @@ void Game::watchRawMotion(WindowReading& input) {
     if (!watchingRawMotion || !windowState.focused) return;
     const std::optional<WindowPointer::Position> pointer = WindowPointer::position(window);
     if (!pointer) return;
-    const std::optional<RawMotionWatch::Travel> missed = rawWatch.read(
-        {input.cursorX, input.cursorY, pointer->x, pointer->y, input.windowWidth, input.windowHeight});
+    const std::optional<RawMotionWatch::Travel> missed =
+        rawWatch.read({input.cursorX, input.cursorY, pointer->x, pointer->y, input.windowWidth, input.windowHeight});
     if (!missed) return;
     watchingRawMotion = false;
     glfwSetInputMode(window, GLFW_RAW_MOUSE_MOTION, GLFW_FALSE);

@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <iostream>
 
-
 namespace {
 
 // A far larger window ends the process in an X error inside

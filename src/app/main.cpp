@@ -3,10 +3,10 @@
 #include "app/ToggleKeys.h"
 #include "files/GameFolder.h"
 #include "files/SettingsFile.h"
-#include "platform/SoftwareFallback.h"
-#include "sound/SoundPlayer.h"
 #include "files/StateFile.h"
 #include "files/UserFiles.h"
+#include "platform/SoftwareFallback.h"
+#include "sound/SoundPlayer.h"
 
 #include <iostream>
 #include <memory>
@@ -27,8 +27,7 @@ Switches rememberedSwitches(const Settings& settings) {
 int main(int argc, char** argv) {
     switch (CommandLine::request(argc, argv)) {
     case CommandLine::Request::help:
-        CommandLine::printHelp(std::cout, UserFiles::settingsPath(), UserFiles::statePath(),
-                               UserFiles::recordsPath());
+        CommandLine::printHelp(std::cout, UserFiles::settingsPath(), UserFiles::statePath(), UserFiles::recordsPath());
         return 0;
     case CommandLine::Request::version:
         CommandLine::printVersion(std::cout);

@@ -33,9 +33,7 @@ fs::path GameFolder::find(const fs::path& workingDirectory, const fs::path& exec
     return {};
 }
 
-std::string GameFolder::prefixFrom(const fs::path& folder) {
-    return "../" + folder.filename().string() + "/";
-}
+std::string GameFolder::prefixFrom(const fs::path& folder) { return "../" + folder.filename().string() + "/"; }
 
 void GameFolder::enter() {
     std::error_code error;

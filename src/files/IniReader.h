@@ -11,8 +11,8 @@
 class IniReader {
 public:
     // One "name = value" entry; `section` is empty above the first heading.
-    using Entry = std::function<void(std::string_view section, std::string_view name,
-                                     std::string_view value, int line)>;
+    using Entry =
+        std::function<void(std::string_view section, std::string_view name, std::string_view value, int line)>;
 
     enum class Load { read, missing, unreadable };
 

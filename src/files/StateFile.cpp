@@ -21,8 +21,8 @@ Switches startOver(const Switches& start, const std::string& why, std::ostream& 
 
 }  // namespace
 
-Switches StateFile::load(const std::filesystem::path& path, std::span<const KeptSwitch> kept,
-                         const Switches& start, std::ostream& notes) {
+Switches StateFile::load(const std::filesystem::path& path, std::span<const KeptSwitch> kept, const Switches& start,
+                         std::ostream& notes) {
     // No folder to keep it in: --help says so.
     if (path.empty()) {
         return start;

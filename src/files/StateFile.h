@@ -16,8 +16,8 @@ public:
     // missing file (the first run) gives `start` quietly; an empty, unreadable
     // or damaged one gives `start` whole, with one line on `notes`.
     // An empty path (no home known) reads as nothing, quietly.
-    static Switches load(const std::filesystem::path& path, std::span<const KeptSwitch> kept,
-                         const Switches& start, std::ostream& notes);
+    static Switches load(const std::filesystem::path& path, std::span<const KeptSwitch> kept, const Switches& start,
+                         std::ostream& notes);
 
     // The same rules on text already read; `fileName` names it in the note.
     static Switches parse(std::string_view text, const std::string& fileName, std::span<const KeptSwitch> kept,

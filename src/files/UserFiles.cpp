@@ -26,8 +26,10 @@ std::optional<std::string> quoted(std::string_view value) {
     if (value.size() < 2 || value.front() != '"' || value.back() != '"') return std::nullopt;
     std::string text;
     for (std::size_t i = 1; i + 1 < value.size(); ++i) {
-        if (value[i] == '\\' && i + 2 < value.size()) ++i;
-        else if (value[i] == '"') return std::nullopt;
+        if (value[i] == '\\' && i + 2 < value.size())
+            ++i;
+        else if (value[i] == '"')
+            return std::nullopt;
         text += value[i];
     }
     return text;
@@ -98,9 +100,7 @@ std::filesystem::path UserFiles::settingsPath() {
     return settingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
-std::filesystem::path UserFiles::statePath() {
-    return statePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));
-}
+std::filesystem::path UserFiles::statePath() { return statePath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")); }
 
 std::filesystem::path UserFiles::recordsPath() {
     return recordsPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"));

@@ -9,8 +9,8 @@ struct FrameQuality {
     static constexpr int fullDetail = 0;
     static constexpr int mostReducedDetail = 2;
     // What each step adds, for the benchmark's tables and the docs.
-    static constexpr std::array<const char*, mostReducedDetail + 1> detailNames = {
-        "full", "half-size refraction", "water images in turn"};
+    static constexpr std::array<const char*, mostReducedDetail + 1> detailNames = {"full", "half-size refraction",
+                                                                                   "water images in turn"};
 
     float scale = 1.0f;
     int detailStep = fullDetail;

@@ -30,8 +30,7 @@ Frustum::Frustum(const glm::mat4& viewProjection) {
     }
 }
 
-Frustum::Frustum(const glm::mat4& viewProjection, const glm::vec4& clipPlane)
-    : Frustum(viewProjection) {
+Frustum::Frustum(const glm::mat4& viewProjection, const glm::vec4& clipPlane) : Frustum(viewProjection) {
     planes[6] = clipPlane;
     planeCount = 7;
 }

@@ -19,8 +19,7 @@ public:
     bool mayShow(const glm::vec3& boxMin, const glm::vec3& boxMax) const;
 
     // Whether the box lies wholly on the side of `plane` that is clipped away.
-    static bool whollyClipped(const glm::vec4& plane, const glm::vec3& boxMin,
-                              const glm::vec3& boxMax);
+    static bool whollyClipped(const glm::vec4& plane, const glm::vec3& boxMin, const glm::vec3& boxMax);
 
 private:
     std::array<glm::vec4, 7> planes;

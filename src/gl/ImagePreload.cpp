@@ -60,9 +60,8 @@ void ImagePreload::start(std::vector<std::string> paths) {
 }
 
 std::optional<MippedImage> ImagePreload::take(const std::string& path) {
-    const auto found = std::find_if(preloaded.begin(), preloaded.end(), [&](const Preloaded& entry) {
-        return entry.path == path && entry.image.valid();
-    });
+    const auto found = std::find_if(preloaded.begin(), preloaded.end(),
+                                    [&](const Preloaded& entry) { return entry.path == path && entry.image.valid(); });
     if (found == preloaded.end()) return std::nullopt;
     std::optional<MippedImage> image = found->image.get();
     if (std::none_of(preloaded.begin(), preloaded.end(), [](const Preloaded& entry) { return entry.image.valid(); }))

@@ -11,9 +11,7 @@ constexpr double paceTolerance = 1.1;
 
 // As if the whole frame followed the pixel count: pessimistic, since part of
 // it does not, which is what keeps a step up from being taken back.
-constexpr double growthTo(double scaleAbove, double scale) {
-    return (scaleAbove / scale) * (scaleAbove / scale);
-}
+constexpr double growthTo(double scaleAbove, double scale) { return (scaleAbove / scale) * (scaleAbove / scale); }
 
 // More than a detail step saves in any view of the benchmark: a step back is
 // taken only when even that much more would fit.

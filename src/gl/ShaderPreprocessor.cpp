@@ -32,9 +32,7 @@ std::string directoryOf(const std::string& path) {
     return separator == std::string::npos ? std::string() : path.substr(0, separator + 1);
 }
 
-bool isQuoted(const std::string& word) {
-    return word.size() >= 2 && word.front() == '"' && word.back() == '"';
-}
+bool isQuoted(const std::string& word) { return word.size() >= 2 && word.front() == '"' && word.back() == '"'; }
 
 // The same file reached through different relative paths must compare equal,
 // or a cycle through "../" would only be caught by the depth limit.
@@ -59,8 +57,7 @@ ShaderPreprocessor::Outcome ShaderPreprocessor::readFile(bool partsOnly, const s
         return Outcome::RunawayIncludes;
     }
     if (openFiles.size() > static_cast<std::size_t>(maxIncludeDepth)) {
-        std::cerr << "Error! Shader file " << path << " is nested deeper than " << maxIncludeDepth
-                  << " includes\n";
+        std::cerr << "Error! Shader file " << path << " is nested deeper than " << maxIncludeDepth << " includes\n";
         return Outcome::RunawayIncludes;
     }
     openFiles.push_back(identity);
@@ -97,8 +94,7 @@ ShaderPreprocessor::Outcome ShaderPreprocessor::readLines(std::FILE* file, bool 
 }
 
 // A name without its quotes, or a file that cannot be opened, adds nothing.
-ShaderPreprocessor::Outcome ShaderPreprocessor::include(const std::string& name,
-                                                        const std::string& directory) {
+ShaderPreprocessor::Outcome ShaderPreprocessor::include(const std::string& name, const std::string& directory) {
     if (!isQuoted(name)) return Outcome::Done;
     return readFile(true, directory + name.substr(1, name.size() - 2));
 }

@@ -50,9 +50,7 @@ ShaderProgram::~ShaderProgram() {
     glDeleteShader(geometryShader);
 }
 
-GLint ShaderProgram::uniformLocation(const char* name) const {
-    return glGetUniformLocation(program, name);
-}
+GLint ShaderProgram::uniformLocation(const char* name) const { return glGetUniformLocation(program, name); }
 
 bool ShaderProgram::compileShader(const std::string& path, GLenum stage, GLuint& slot) {
     if (path.empty()) return true;
@@ -93,8 +91,7 @@ bool ShaderProgram::link(const std::vector<const char*>& feedback) {
     return false;
 }
 
-std::unique_ptr<ShaderProgram> makeShaderProgram(const std::string& vertexPath,
-                                                 const std::string& fragmentPath) {
+std::unique_ptr<ShaderProgram> makeShaderProgram(const std::string& vertexPath, const std::string& fragmentPath) {
     return std::make_unique<ShaderProgram>(vertexPath, fragmentPath);
 }
 

@@ -16,8 +16,8 @@ public:
     // The stages in the order they are built; an empty path leaves its stage
     // out. `feedback` names the outputs transform feedback captures,
     // interleaved into one buffer in this order.
-    ShaderProgram(const std::string& vertexPath, const std::string& geometryPath,
-                  const std::string& fragmentPath, const std::vector<const char*>& feedback = {});
+    ShaderProgram(const std::string& vertexPath, const std::string& geometryPath, const std::string& fragmentPath,
+                  const std::vector<const char*>& feedback = {});
     ~ShaderProgram();
     ShaderProgram(const ShaderProgram&) = delete;
     ShaderProgram& operator=(const ShaderProgram&) = delete;
@@ -41,8 +41,7 @@ private:
     bool link(const std::vector<const char*>& feedback);
 };
 
-std::unique_ptr<ShaderProgram> makeShaderProgram(const std::string& vertexPath,
-                                                 const std::string& fragmentPath);
+std::unique_ptr<ShaderProgram> makeShaderProgram(const std::string& vertexPath, const std::string& fragmentPath);
 // The game's pair "Shader/<name>.vert" and "<name>.frag" in its data folder.
 std::unique_ptr<ShaderProgram> makeShaderPair(const std::string& name);
 std::unique_ptr<ShaderProgram> makeBasicShader();

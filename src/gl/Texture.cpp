@@ -52,8 +52,7 @@ bool isShippedType(FREE_IMAGE_FORMAT format) { return format == FIF_PNG || forma
 bool hasAcceptableSize(FREE_IMAGE_FORMAT format, const std::string& path) {
     FIBITMAP* header = FreeImage_Load(format, path.c_str(), FIF_LOAD_NOPIXELS);
     if (!header) return false;
-    const bool acceptable =
-        FreeImage_GetWidth(header) <= largestSide && FreeImage_GetHeight(header) <= largestSide;
+    const bool acceptable = FreeImage_GetWidth(header) <= largestSide && FreeImage_GetHeight(header) <= largestSide;
     FreeImage_Unload(header);
     return acceptable;
 }
@@ -158,9 +157,7 @@ void Texture::setNearestSampling(bool nearest) const {
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
 }
 
-std::unique_ptr<Texture> makeTexture(const std::string& path) {
-    return std::make_unique<Texture>(path);
-}
+std::unique_ptr<Texture> makeTexture(const std::string& path) { return std::make_unique<Texture>(path); }
 
 std::unique_ptr<Texture> makeGameTexture(const std::string& fileName) {
     const std::string path = DataFolder::textures() + fileName;

@@ -3,8 +3,7 @@
 #include "gl/ShaderProgram.h"
 
 Upscaler::Upscaler(const ShaderProgram& shader)
-    : program(shader.program),
-      imageLocation(shader.uniformLocation("image")) {
+    : program(shader.program), imageLocation(shader.uniformLocation("image")) {
     // The core profile draws nothing without a vertex array, even one with no attributes.
     glGenVertexArrays(1, &vertexArray);
 }

@@ -7,9 +7,8 @@ namespace {
 // A black frame with the green bar in front of it (smaller depth), in clip
 // space so the bar keeps to the lower left corner at any window size.
 const std::vector<glm::vec3> positions = {
-    {-0.99f, -0.99f, -0.99f},  {-0.7f, -0.99f, -0.99f},   {-0.7f, -0.94f, -0.99f},
-    {-0.99f, -0.94f, -0.99f},  {-0.985f, -0.98f, -1.0f},  {-0.705f, -0.98f, -1.0f},
-    {-0.705f, -0.948f, -1.0f}, {-0.985f, -0.948f, -1.0f},
+    {-0.99f, -0.99f, -0.99f}, {-0.7f, -0.99f, -0.99f},  {-0.7f, -0.94f, -0.99f},   {-0.99f, -0.94f, -0.99f},
+    {-0.985f, -0.98f, -1.0f}, {-0.705f, -0.98f, -1.0f}, {-0.705f, -0.948f, -1.0f}, {-0.985f, -0.948f, -1.0f},
 };
 const std::vector<glm::vec3> colors = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
                                        {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}};

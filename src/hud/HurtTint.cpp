@@ -1,7 +1,7 @@
 #include "hud/HurtTint.h"
 
-#include "hud/OverlayState.h"
 #include "gl/ShaderProgram.h"
+#include "hud/OverlayState.h"
 
 HurtTint::HurtTint(const ShaderProgram& shader)
     : program(shader.program), strengthLocation(shader.uniformLocation("strength")) {

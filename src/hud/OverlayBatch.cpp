@@ -1,7 +1,7 @@
 #include "hud/OverlayBatch.h"
 
-#include "hud/OverlayState.h"
 #include "gl/ShaderProgram.h"
+#include "hud/OverlayState.h"
 
 #include <cstddef>
 
@@ -19,8 +19,7 @@ void describe(GLuint attribute, GLint components, std::size_t offset) {
 }  // namespace
 
 OverlayBatch::OverlayBatch(const ShaderProgram& shader)
-    : program(shader.program),
-      windowLocation(shader.uniformLocation("window")),
+    : program(shader.program), windowLocation(shader.uniformLocation("window")),
       atlasLocation(shader.uniformLocation("atlas")) {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);

@@ -1,11 +1,11 @@
 #include "hud/ScreenFeedback.h"
 
 #include "AssetManifest.h"
+#include "gl/ShaderProgram.h"
+#include "gl/Texture.h"
 #include "hud/CentredPanel.h"
 #include "hud/GameOverText.h"
 #include "hud/TextLayout.h"
-#include "gl/ShaderProgram.h"
-#include "gl/Texture.h"
 
 namespace {
 
@@ -15,8 +15,7 @@ constexpr glm::vec2 messageCorner(0.005f, 0.045f);
 }  // namespace
 
 ScreenFeedback::ScreenFeedback()
-    : overlayProgram(makeShaderPair("overlay")),
-      tintProgram(makeShaderPair("hurtTint")),
+    : overlayProgram(makeShaderPair("overlay")), tintProgram(makeShaderPair("hurtTint")),
       atlas(makeGameTexture(assets::font.name)) {
     if (overlayProgram->built) {
         text = std::make_unique<TextRenderer>(*overlayProgram, *atlas);

@@ -54,8 +54,8 @@ int GamepadMappings::load(const std::filesystem::path& path, std::ostream& error
         }
     }
     if (bad > 0) {
-        errors << "mireholt: " << path.string() << ":" << firstBad << ": not a gamepad mapping ("
-               << bad << (bad == 1 ? " such line" : " such lines") << " ignored)" << std::endl;
+        errors << "mireholt: " << path.string() << ":" << firstBad << ": not a gamepad mapping (" << bad
+               << (bad == 1 ? " such line" : " such lines") << " ignored)" << std::endl;
     }
     return good;
 }

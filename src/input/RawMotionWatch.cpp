@@ -3,8 +3,7 @@
 std::optional<RawMotionWatch::Travel> RawMotionWatch::read(const Reading& reading) {
     const std::optional<Reading> previous = last;
     last = reading;
-    if (!previous || previous->windowWidth != reading.windowWidth ||
-        previous->windowHeight != reading.windowHeight) {
+    if (!previous || previous->windowWidth != reading.windowWidth || previous->windowHeight != reading.windowHeight) {
         movedFrom.reset();
         return std::nullopt;
     }

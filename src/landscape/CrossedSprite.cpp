@@ -8,13 +8,9 @@ constexpr float diagonalHalf = 0.2f;
 constexpr GLsizei plantIndexCount = 24;
 }  // namespace
 
-CrossedSprite::CrossedSprite(const ShaderProgram* program) {
-    uploadTexturedMesh(program, shape());
-}
+CrossedSprite::CrossedSprite(const ShaderProgram* program) { uploadTexturedMesh(program, shape()); }
 
-void CrossedSprite::draw() {
-    drawIndexed(GL_TRIANGLES, plantIndexCount);
-}
+void CrossedSprite::draw() { drawIndexed(GL_TRIANGLES, plantIndexCount); }
 
 void CrossedSprite::drawInstances(GLsizei instances) const {
     glBindVertexArray(vao);
@@ -22,6 +18,4 @@ void CrossedSprite::drawInstances(GLsizei instances) const {
     glBindVertexArray(0);
 }
 
-MeshData CrossedSprite::shape() {
-    return CrossedQuadMesh::fourQuads(plantHalfSize, diagonalHalf);
-}
+MeshData CrossedSprite::shape() { return CrossedQuadMesh::fourQuads(plantHalfSize, diagonalHalf); }

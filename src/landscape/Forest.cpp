@@ -39,10 +39,8 @@ std::pair<glm::vec3, glm::vec3> meshBox() {
 }
 }  // namespace
 
-Forest::Forest(const Terrain* terrain, const ShaderProgram* program, int seed,
-                               int threshold)
-    : count(candidateCount),
-      terrainModel(terrain->model),
+Forest::Forest(const Terrain* terrain, const ShaderProgram* program, int seed, int threshold)
+    : count(candidateCount), terrainModel(terrain->model),
       plantModels(static_cast<size_t>(candidateCount), glm::mat4(1.0f)),
       mesh(std::make_unique<CrossedSprite>(program)) {
     const std::vector<bool> planted = chooseSlots(terrain->vertices, count, seed, threshold);
@@ -73,8 +71,7 @@ void Forest::addInstanceAttributes() {
     glBindBuffer(GL_ARRAY_BUFFER, 0);
 }
 
-std::vector<bool> Forest::chooseSlots(const std::vector<glm::vec3>& vertices, int count,
-                                              int seed, int threshold) {
+std::vector<bool> Forest::chooseSlots(const std::vector<glm::vec3>& vertices, int count, int seed, int threshold) {
     std::vector<bool> planted(static_cast<size_t>(count), false);
     std::srand(static_cast<unsigned>(seed));
     for (int i = 0; i < count; ++i) {
@@ -100,16 +97,15 @@ glm::mat4 Forest::treeModel(const glm::mat4& terrainModel, glm::vec3 vertex, int
 bool Forest::isVisible(const glm::mat4& plantModel, std::optional<glm::vec3> cullingCentre) {
     if (!cullingCentre) return true;
     const glm::vec3 offset = glm::vec3(plantModel[3]) - *cullingCentre;
-    return -cullingHalfSide < offset.x && offset.x < cullingHalfSide &&
-           -cullingHalfSide < offset.z && offset.z < cullingHalfSide;
+    return -cullingHalfSide < offset.x && offset.x < cullingHalfSide && -cullingHalfSide < offset.z &&
+           offset.z < cullingHalfSide;
 }
 
 TreeBounds Forest::placedBox(const glm::mat4& model, glm::vec3 low, glm::vec3 high) {
     constexpr float unbounded = std::numeric_limits<float>::max();
     TreeBounds box{glm::vec3(unbounded), glm::vec3(-unbounded)};
     for (int corner = 0; corner < 8; ++corner) {
-        const glm::vec3 local(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
-                              corner & 4 ? high.z : low.z);
+        const glm::vec3 local(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z);
         const glm::vec3 placed(model * glm::vec4(local, 1.0f));
         box.low = glm::min(box.low, placed);
         box.high = glm::max(box.high, placed);
@@ -117,8 +113,7 @@ TreeBounds Forest::placedBox(const glm::mat4& model, glm::vec3 low, glm::vec3 hi
     return box;
 }
 
-std::vector<int> Forest::drawnSlots(const glm::mat4& viewProjection,
-                                            std::optional<glm::vec3> cullingCentre) const {
+std::vector<int> Forest::drawnSlots(const glm::mat4& viewProjection, std::optional<glm::vec3> cullingCentre) const {
     const Frustum frustum(viewProjection);
     std::vector<int> drawn;
     for (size_t k = 0; k < slots.size(); ++k) {
@@ -134,31 +129,27 @@ void Forest::sortNearestFirst(std::vector<int>& drawn, glm::vec3 eye) const {
         const glm::vec3 offset = glm::vec3(plantModels[static_cast<size_t>(slot)][3]) - eye;
         return glm::dot(offset, offset);
     };
-    std::stable_sort(drawn.begin(), drawn.end(),
-                     [&](int a, int b) { return distance(a) < distance(b); });
+    std::stable_sort(drawn.begin(), drawn.end(), [&](int a, int b) { return distance(a) < distance(b); });
 }
 
-void Forest::draw(const glm::mat4& viewProjection, const std::vector<int>& drawn,
-                          GLint instancedLocation) {
+void Forest::draw(const glm::mat4& viewProjection, const std::vector<int>& drawn, GLint instancedLocation) {
     if (drawn.empty()) return;
     // Worked out here in float as one matrix per tree, so every vertex goes
     // through the very product a per-tree uniform would have held.
     std::vector<glm::mat4> mvps(drawn.size());
-    std::transform(drawn.begin(), drawn.end(), mvps.begin(), [&](int slot) {
-        return viewProjection * plantModels[static_cast<size_t>(slot)];
-    });
+    std::transform(drawn.begin(), drawn.end(), mvps.begin(),
+                   [&](int slot) { return viewProjection * plantModels[static_cast<size_t>(slot)]; });
     // A fresh store each pass: rewriting one the previous pass still reads
     // would make the driver wait for it.
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mvps.size() * sizeof(glm::mat4)),
-                 mvps.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mvps.size() * sizeof(glm::mat4)), mvps.data(),
+                 GL_STREAM_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
     glUniform1i(instancedLocation, 1);
     mesh->drawInstances(static_cast<GLsizei>(mvps.size()));
     glUniform1i(instancedLocation, 0);
 }
 
-void Forest::draw(const glm::mat4& viewProjection, std::optional<glm::vec3> cullingCentre,
-                          GLint instancedLocation) {
+void Forest::draw(const glm::mat4& viewProjection, std::optional<glm::vec3> cullingCentre, GLint instancedLocation) {
     draw(viewProjection, drawnSlots(viewProjection, cullingCentre), instancedLocation);
 }

@@ -35,13 +35,11 @@ public:
 
     // Draws `slots` in their order, each with viewProjection * its model, with
     // the program's boolean `instancedLocation` set while the trees are drawn.
-    void draw(const glm::mat4& viewProjection, const std::vector<int>& slots,
-              GLint instancedLocation);
+    void draw(const glm::mat4& viewProjection, const std::vector<int>& slots, GLint instancedLocation);
     void draw(const glm::mat4& viewProjection, std::optional<glm::vec3> cullingCentre, GLint instancedLocation);
 
     // Which slots get a tree, drawn from the C library's rand() after srand(seed).
-    static std::vector<bool> chooseSlots(const std::vector<glm::vec3>& vertices, int count,
-                                         int seed, int threshold);
+    static std::vector<bool> chooseSlots(const std::vector<glm::vec3>& vertices, int count, int seed, int threshold);
     // T * translate(p) * R with the angle of slot i, as a tree stands.
     static glm::mat4 treeModel(const glm::mat4& terrainModel, glm::vec3 vertex, int slot);
     static bool isVisible(const glm::mat4& plantModel, std::optional<glm::vec3> cullingCentre);

@@ -19,8 +19,7 @@ constexpr int cellsPerPatch = 16;
 constexpr double groundClearance = 0.1;
 
 bool cellBelow(const std::vector<glm::vec3>& vertices, int stride, int i, int j, float level) {
-    const int corners[4] = {i * stride + j, i * stride + j + 1, (i + 1) * stride + j,
-                            (i + 1) * stride + j + 1};
+    const int corners[4] = {i * stride + j, i * stride + j + 1, (i + 1) * stride + j, (i + 1) * stride + j + 1};
     for (int corner : corners)
         if (vertices[static_cast<size_t>(corner)].y < level + shoreMargin) return true;
     return false;
@@ -89,8 +88,7 @@ std::array<glm::vec4, 6> viewVolume(const glm::mat4& viewProjection) {
 
 }  // namespace
 
-LakeMap::LakeMap(const std::vector<glm::vec3>& vertices, int columns, int rows, float level)
-    : level(level) {
+LakeMap::LakeMap(const std::vector<glm::vec3>& vertices, int columns, int rows, float level) : level(level) {
     const int stride = columns + 1;
     const int drawnRows = GridMesh::drawnIndexCount(columns, rows) / (6 * columns);
     const glm::vec3& farCorner = vertices[static_cast<size_t>(drawnRows * stride + columns)];
@@ -107,15 +105,15 @@ LakeMap::LakeMap(const std::vector<glm::vec3>& vertices, int columns, int rows, 
             if (low < 0) continue;
             const glm::vec3& lowCorner = vertices[static_cast<size_t>(i * stride + low)];
             const glm::vec3& highCorner = vertices[static_cast<size_t>((i + 1) * stride + high + 1)];
-            patches.push_back({{lowCorner.x, lowCorner.z}, {highCorner.x, highCorner.z},
-                               i * columns + low, high - low + 1});
+            patches.push_back(
+                {{lowCorner.x, lowCorner.z}, {highCorner.x, highCorner.z}, i * columns + low, high - low + 1});
         }
     }
 }
 
 bool LakeMap::holdsFrom(const glm::vec3& eye, double groundBelowEye) const {
-    return eye.x > 0.0f && eye.z > 0.0f && eye.x < landscapeEnd.x && eye.z < landscapeEnd.y &&
-           eye.y > level && static_cast<double>(eye.y) > groundBelowEye + groundClearance;
+    return eye.x > 0.0f && eye.z > 0.0f && eye.x < landscapeEnd.x && eye.z < landscapeEnd.y && eye.y > level &&
+           static_cast<double>(eye.y) > groundBelowEye + groundClearance;
 }
 
 std::array<glm::vec4, 4> LakeMap::clipCorners(const Patch& patch, const glm::mat4& viewProjection) const {
@@ -202,8 +200,7 @@ ScreenArea LakeMap::mirrorArea(const glm::mat4& viewProjection, float eyeHeight,
     return area;
 }
 
-ScreenMask LakeMap::screenMask(const glm::mat4& viewProjection, glm::vec2 reach, int columns,
-                               int rows) const {
+ScreenMask LakeMap::screenMask(const glm::mat4& viewProjection, glm::vec2 reach, int columns, int rows) const {
     ScreenMask mask{columns, rows, std::vector<bool>(static_cast<size_t>(columns * rows), false)};
     const glm::vec2 cells(static_cast<float>(columns), static_cast<float>(rows));
     for (const Patch& patch : patches) {

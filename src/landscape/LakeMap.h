@@ -22,9 +22,7 @@ struct ScreenMask {
     int rows = 0;
     std::vector<bool> cells;
 
-    bool marked(int column, int row) const {
-        return cells[static_cast<size_t>(row * columns + column)];
-    }
+    bool marked(int column, int row) const { return cells[static_cast<size_t>(row * columns + column)]; }
 };
 
 // Where the water surface can show at all: over the grid cells whose ground
@@ -57,8 +55,7 @@ public:
 
     // The cells of a `columns` by `rows` grid that lie within `reach` (in
     // fractions of the screen) of a lake under `viewProjection`.
-    ScreenMask screenMask(const glm::mat4& viewProjection, glm::vec2 reach, int columns,
-                          int rows) const;
+    ScreenMask screenMask(const glm::mat4& viewProjection, glm::vec2 reach, int columns, int rows) const;
 
     // The index ranges of the water grid (laid out as the terrain's, six
     // indices a cell) over the patches that `viewProjection` may show. With

@@ -32,8 +32,8 @@ glm::vec3 vertexNormal(const NoiseGenerator& noise, double x, double z, double h
     const glm::vec3 up(0.0f, f(hU) - f(h), f(zU) - f(z));
 
     // One face normal per quadrant around the vertex, each counted equally.
-    const glm::vec3 sum = unit(glm::cross(down, left)) + unit(glm::cross(right, down)) +
-                          unit(glm::cross(up, right)) + unit(glm::cross(left, up));
+    const glm::vec3 sum = unit(glm::cross(down, left)) + unit(glm::cross(right, down)) + unit(glm::cross(up, right)) +
+                          unit(glm::cross(left, up));
     return unit(sum);
 }
 
@@ -49,8 +49,7 @@ MeshData Terrain::buildMesh(const NoiseGenerator& noise, int columns, int rows) 
             const double x = GridMesh::coordinate(i);
             const double z = GridMesh::coordinate(j);
             const double h = noise.heightAt(x, z) * noise.amplitude;
-            mesh.positions.emplace_back(static_cast<float>(x), static_cast<float>(h),
-                                        static_cast<float>(z));
+            mesh.positions.emplace_back(static_cast<float>(x), static_cast<float>(h), static_cast<float>(z));
             mesh.normals.push_back(vertexNormal(noise, x, z, h));
         }
     }
@@ -62,8 +61,8 @@ Terrain::Terrain(const ShaderProgram* program, const NoiseGenerator& noise, int 
     : GridObject(program, buildMesh(noise, columns, rows), columns, rows),
       strips(buildStrips(vertices, columns, rows, cellsPerStrip)) {}
 
-std::vector<TerrainStrip> Terrain::buildStrips(const std::vector<glm::vec3>& vertices, int columns,
-                                               int rows, int cellsPerStrip) {
+std::vector<TerrainStrip> Terrain::buildStrips(const std::vector<glm::vec3>& vertices, int columns, int rows,
+                                               int cellsPerStrip) {
     std::vector<TerrainStrip> result;
     const int drawnRows = GridMesh::drawnIndexCount(columns, rows) / (6 * columns);
     const int stride = columns + 1;
@@ -71,8 +70,8 @@ std::vector<TerrainStrip> Terrain::buildStrips(const std::vector<glm::vec3>& ver
         for (int first = 0; first < columns; first += cellsPerStrip) {
             const int last = std::min(first + cellsPerStrip, columns);
             TerrainStrip strip{vertices[static_cast<size_t>(i * stride + first)],
-                               vertices[static_cast<size_t>(i * stride + first)],
-                               6 * (i * columns + first), 6 * (last - first)};
+                               vertices[static_cast<size_t>(i * stride + first)], 6 * (i * columns + first),
+                               6 * (last - first)};
             for (int row = i; row <= i + 1; ++row)
                 for (int j = first; j <= last; ++j) {
                     const glm::vec3& v = vertices[static_cast<size_t>(row * stride + j)];
@@ -85,8 +84,8 @@ std::vector<TerrainStrip> Terrain::buildStrips(const std::vector<glm::vec3>& ver
     return result;
 }
 
-void Terrain::collectVisible(const std::vector<TerrainStrip>& strips, const Frustum& frustum,
-                             const glm::vec3& eye, IndexRanges& ranges) {
+void Terrain::collectVisible(const std::vector<TerrainStrip>& strips, const Frustum& frustum, const glm::vec3& eye,
+                             IndexRanges& ranges) {
     std::vector<std::pair<float, const TerrainStrip*>> visible;
     for (const TerrainStrip& strip : strips) {
         if (!frustum.mayShow(strip.boxMin, strip.boxMax)) continue;

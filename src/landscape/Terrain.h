@@ -1,9 +1,9 @@
 #pragma once
 
+#include "landscape/GridObject.h"
 #include "objects/IndexRanges.h"
 #include "objects/MeshData.h"
 #include "rules/NoiseGenerator.h"
-#include "landscape/GridObject.h"
 
 class Frustum;
 
@@ -29,11 +29,11 @@ public:
     // The mesh as plain data, so it can be checked without a GL context.
     static MeshData buildMesh(const NoiseGenerator& noise, int columns, int rows);
     // The drawn cells cut into strips of `cellsPerStrip` cells along each row.
-    static std::vector<TerrainStrip> buildStrips(const std::vector<glm::vec3>& vertices,
-                                                 int columns, int rows, int cellsPerStrip);
+    static std::vector<TerrainStrip> buildStrips(const std::vector<glm::vec3>& vertices, int columns, int rows,
+                                                 int cellsPerStrip);
     // The visible strips, nearest to `eye` first.
-    static void collectVisible(const std::vector<TerrainStrip>& strips, const Frustum& frustum,
-                               const glm::vec3& eye, IndexRanges& ranges);
+    static void collectVisible(const std::vector<TerrainStrip>& strips, const Frustum& frustum, const glm::vec3& eye,
+                               IndexRanges& ranges);
 
     std::vector<TerrainStrip> strips;
     IndexRanges visibleRanges;

@@ -11,8 +11,7 @@ MeshData Water::buildMesh(int columns, int rows, double level) {
     mesh.positions.reserve(count);
     for (int i = 0; i <= rows; ++i) {
         for (int j = 0; j <= columns; ++j) {
-            mesh.positions.emplace_back(static_cast<float>(GridMesh::coordinate(i)),
-                                        static_cast<float>(level),
+            mesh.positions.emplace_back(static_cast<float>(GridMesh::coordinate(i)), static_cast<float>(level),
                                         static_cast<float>(GridMesh::coordinate(j)));
         }
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "objects/MeshData.h"
 #include "landscape/GridObject.h"
+#include "objects/MeshData.h"
 
 // The flat water surface at `level`, on the terrain's grid. The surface itself
 // never changes; its motion lives in the water shader.

@@ -1,14 +1,11 @@
 #include "objects/CrossedQuadMesh.h"
 
-void CrossedQuadMesh::addQuad(MeshData& mesh, glm::vec3 lowFirst, glm::vec3 lowSecond,
-                              float halfHeight) {
+void CrossedQuadMesh::addQuad(MeshData& mesh, glm::vec3 lowFirst, glm::vec3 lowSecond, float halfHeight) {
     const GLuint base = static_cast<GLuint>(mesh.positions.size());
     const glm::vec3 lift(0.0f, 2.0f * halfHeight, 0.0f);
-    mesh.positions.insert(mesh.positions.end(),
-                          {lowFirst, lowSecond, lowSecond + lift, lowFirst + lift});
+    mesh.positions.insert(mesh.positions.end(), {lowFirst, lowSecond, lowSecond + lift, lowFirst + lift});
     mesh.uvs.insert(mesh.uvs.end(), {{0, 0}, {1, 0}, {1, 1}, {0, 1}});
-    mesh.indices.insert(mesh.indices.end(),
-                        {base, base + 1, base + 2, base, base + 2, base + 3});
+    mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 MeshData CrossedQuadMesh::twoQuads(float halfSize) {

@@ -27,30 +27,24 @@ struct RecordAttribute {
 // The type goes through the float-converting pointer on purpose: the vertex
 // shaders read it as a float.
 const RecordAttribute recordAttributes[] = {
-    {0, 3, GL_FLOAT, offsetof(ParticleRecord, position)},
-    {1, 3, GL_FLOAT, offsetof(ParticleRecord, velocity)},
-    {2, 3, GL_FLOAT, offsetof(ParticleRecord, color)},
-    {3, 1, GL_FLOAT, offsetof(ParticleRecord, lifeTime)},
-    {4, 1, GL_FLOAT, offsetof(ParticleRecord, size)},
-    {5, 1, GL_INT, offsetof(ParticleRecord, type)},
+    {0, 3, GL_FLOAT, offsetof(ParticleRecord, position)}, {1, 3, GL_FLOAT, offsetof(ParticleRecord, velocity)},
+    {2, 3, GL_FLOAT, offsetof(ParticleRecord, color)},    {3, 1, GL_FLOAT, offsetof(ParticleRecord, lifeTime)},
+    {4, 1, GL_FLOAT, offsetof(ParticleRecord, size)},     {5, 1, GL_INT, offsetof(ParticleRecord, type)},
 };
 constexpr GLuint velocityLocation = 1;
 
 // The game's shader file of that name; no name, no file.
-std::string shaderFile(const std::string& name) {
-    return name.empty() ? name : DataFolder::shaders() + name;
-}
+std::string shaderFile(const std::string& name) { return name.empty() ? name : DataFolder::shaders() + name; }
 
 // The fire is not needed to play: a stage that does not compile says so on
 // the error stream, and the caller leaves the fire out.
 std::unique_ptr<ShaderProgram> buildFireProgram(const std::string& vertex, const std::string& geometry,
-                                                const std::string& fragment,
-                                                const std::vector<const char*>& feedback) {
-    auto program = std::make_unique<ShaderProgram>(shaderFile(vertex), shaderFile(geometry),
-                                                   shaderFile(fragment), feedback);
+                                                const std::string& fragment, const std::vector<const char*>& feedback) {
+    auto program =
+        std::make_unique<ShaderProgram>(shaderFile(vertex), shaderFile(geometry), shaderFile(fragment), feedback);
     if (!program->uncompiledFile.empty())
-        std::cerr << "Error! Shader file " + program->uncompiledFile +
-                         " wasn't compiled! The compiler returned:\n\n" + program->failure + "\n";
+        std::cerr << "Error! Shader file " + program->uncompiledFile + " wasn't compiled! The compiler returned:\n\n" +
+                         program->failure + "\n";
     return program;
 }
 
@@ -60,9 +54,7 @@ void setUniform(GLint location, float value) { glUniform1f(location, value); }
 
 void setUniform(GLint location, int value) { glUniform1i(location, value); }
 
-void setUniform(GLint location, const glm::mat4& value) {
-    glUniformMatrix4fv(location, 1, GL_FALSE, &value[0][0]);
-}
+void setUniform(GLint location, const glm::mat4& value) { glUniformMatrix4fv(location, 1, GL_FALSE, &value[0][0]); }
 
 }  // namespace
 
@@ -104,8 +96,8 @@ bool ParticleSystem::init() {
 // Running the steps through whatever program is current would only raise GL
 // errors every frame: the game goes on without the fire.
 void ParticleSystem::leaveFireOut() {
-    std::cerr << "The fire is left out: its " << (updateProgram->built ? "render" : "update")
-              << " shaders in " << DataFolder::shaders() << " did not build\n";
+    std::cerr << "The fire is left out: its " << (updateProgram->built ? "render" : "update") << " shaders in "
+              << DataFolder::shaders() << " did not build\n";
     updateProgram.reset();
     renderProgram.reset();
 }
@@ -145,9 +137,8 @@ void ParticleSystem::buildParticleBuffer(int index) {
     }
 }
 
-void ParticleSystem::setGeneratorProperties(glm::vec3 position, glm::vec3 velocityMin,
-                                            glm::vec3 velocityMax, glm::vec3 gravity,
-                                            glm::vec3 color, float lifeMin, float lifeMax,
+void ParticleSystem::setGeneratorProperties(glm::vec3 position, glm::vec3 velocityMin, glm::vec3 velocityMax,
+                                            glm::vec3 gravity, glm::vec3 color, float lifeMin, float lifeMax,
                                             float size) {
     genPosition = position;
     genVelocityMin = velocityMin;
@@ -173,8 +164,7 @@ void ParticleSystem::widenReach() {
     reachKnown = true;
 }
 
-void ParticleSystem::setMatrices(const glm::mat4* projection, glm::vec3 eye, glm::vec3 centre,
-                                 glm::vec3 up) {
+void ParticleSystem::setMatrices(const glm::mat4* projection, glm::vec3 eye, glm::vec3 centre, glm::vec3 up) {
     projectionMatrix = *projection;
     viewMatrix = glm::lookAt(eye, centre, up);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rules/StepClock.h"
 #include "gl/ShaderProgram.h"
+#include "rules/StepClock.h"
 
 #include <GL/glew.h>
 #include <glm/glm.hpp>
@@ -41,9 +41,8 @@ public:
     // False when already initialised, or when a particle shader does not build:
     // the fire is then left out and updating and rendering do nothing.
     bool init();
-    void setGeneratorProperties(glm::vec3 position, glm::vec3 velocityMin, glm::vec3 velocityMax,
-                                glm::vec3 gravity, glm::vec3 color, float lifeMin, float lifeMax,
-                                float size);
+    void setGeneratorProperties(glm::vec3 position, glm::vec3 velocityMin, glm::vec3 velocityMax, glm::vec3 gravity,
+                                glm::vec3 color, float lifeMin, float lifeMax, float size);
     void setMatrices(const glm::mat4* projection, glm::vec3 eye, glm::vec3 centre, glm::vec3 up);
     // Runs the whole updates of stepSeconds that `seconds` completes, with
     // what earlier calls left over.

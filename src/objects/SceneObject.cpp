@@ -10,8 +10,7 @@ SceneObject::~SceneObject() {
     glDeleteVertexArrays(1, &vao);
 }
 
-GLuint SceneObject::uploadBuffer(GLenum target, const void* data, std::size_t bytes,
-                                 GLenum usage) {
+GLuint SceneObject::uploadBuffer(GLenum target, const void* data, std::size_t bytes, GLenum usage) {
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     glBindBuffer(target, buffer);
@@ -20,18 +19,15 @@ GLuint SceneObject::uploadBuffer(GLenum target, const void* data, std::size_t by
     return buffer;
 }
 
-void SceneObject::buildVertexArray(const ShaderProgram* program,
-                                   std::initializer_list<AttributeBinding> attributes) {
+void SceneObject::buildVertexArray(const ShaderProgram* program, std::initializer_list<AttributeBinding> attributes) {
     glGenVertexArrays(1, &vao);
     glBindVertexArray(vao);
     for (const AttributeBinding& attribute : attributes) {
-        const GLint location =
-            program ? glGetAttribLocation(program->program, attribute.name) : -1;
+        const GLint location = program ? glGetAttribLocation(program->program, attribute.name) : -1;
         if (location < 0) continue;
         glBindBuffer(GL_ARRAY_BUFFER, attribute.buffer);
         glEnableVertexAttribArray(static_cast<GLuint>(location));
-        glVertexAttribPointer(static_cast<GLuint>(location), attribute.components, GL_FLOAT,
-                              GL_FALSE, 0, nullptr);
+        glVertexAttribPointer(static_cast<GLuint>(location), attribute.components, GL_FLOAT, GL_FALSE, 0, nullptr);
     }
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glBindVertexArray(0);

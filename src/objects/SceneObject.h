@@ -58,8 +58,7 @@ protected:
     std::optional<MeshBox> meshBox;
 
     // Creates a buffer on `target`, fills it once and unbinds the target.
-    static GLuint uploadBuffer(GLenum target, const void* data, std::size_t bytes,
-                               GLenum usage = GL_STATIC_DRAW);
+    static GLuint uploadBuffer(GLenum target, const void* data, std::size_t bytes, GLenum usage = GL_STATIC_DRAW);
     template <class T>
     static GLuint uploadBuffer(GLenum target, const std::vector<T>& data) {
         return uploadBuffer(target, data.data(), data.size() * sizeof(T));
@@ -68,8 +67,7 @@ protected:
     // Records the attributes and `indexBuffer` in a new `vao`. An input the
     // program does not have (or a null program) is skipped, so a shader may
     // leave out what it does not need.
-    void buildVertexArray(const ShaderProgram* program,
-                          std::initializer_list<AttributeBinding> attributes);
+    void buildVertexArray(const ShaderProgram* program, std::initializer_list<AttributeBinding> attributes);
 
     // The common case of the sprites: positions, indices and texture
     // coordinates of `mesh`, fed to "position" and "uv".

@@ -2,8 +2,6 @@
 
 #include "objects/CrossedQuadMesh.h"
 
-Spear::Spear(const ShaderProgram* program) {
-    uploadTexturedMesh(program, CrossedQuadMesh::twoQuads(0.1f));
-}
+Spear::Spear(const ShaderProgram* program) { uploadTexturedMesh(program, CrossedQuadMesh::twoQuads(0.1f)); }
 
 void Spear::draw() { drawIndexed(GL_TRIANGLES, 12); }

@@ -1,11 +1,11 @@
 #include "renderer/Renderer.h"
 
 #include "generated/ShadingConstants.h"
-#include "hud/ScreenFeedback.h"
-#include "hud/HealthBar.h"
 #include "gl/ColorTarget.h"
 #include "gl/ShaderProgram.h"
 #include "gl/Upscaler.h"
+#include "hud/HealthBar.h"
+#include "hud/ScreenFeedback.h"
 #include "renderer/PassSteps.h"
 
 #include <utility>
@@ -25,12 +25,8 @@ std::unique_ptr<ColorTarget> makeSceneTarget(glm::ivec2 size) {
 }  // namespace
 
 Renderer::Renderer(const World& world, int width, int height)
-    : width(width),
-      height(height),
-      scene(world),
-      water(scene.ground(), width, height),
-      sceneTarget(makeSceneTarget({width, height})),
-      sceneTargetSize(width, height),
+    : width(width), height(height), scene(world), water(scene.ground(), width, height),
+      sceneTarget(makeSceneTarget({width, height})), sceneTargetSize(width, height),
       upscaleProgram(requiredProgram(makeShaderPair("upscale"))),
       upscaler(std::make_unique<Upscaler>(*upscaleProgram)) {
     statusBarProgram = requiredProgram(makeShaderPair("statusBar"));
@@ -95,8 +91,8 @@ void Renderer::drawFrame(const World& world, const Camera& camera, const RenderS
 // The images are drawn before this frame's shadow map: they see the last one.
 // In turn, odd frames draw the reflection and even ones the refraction; the
 // water reads the other image as its last frame left it.
-void Renderer::drawWaterImages(const World& world, const Camera& camera, const RenderSwitches& switches,
-                               bool inTurn, const std::function<void(FrameStep)>& stepDone) {
+void Renderer::drawWaterImages(const World& world, const Camera& camera, const RenderSwitches& switches, bool inTurn,
+                               const std::function<void(FrameStep)>& stepDone) {
     const WaterPass::SceneDrawing drawScene = [&](const Camera& view, const glm::vec4& clipPlane,
                                                   const glm::mat4& drawnPart) {
         scene.render(world, view, clipPlane, drawnPart, switches, shadow);

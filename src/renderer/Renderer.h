@@ -75,9 +75,7 @@ public:
         std::unique_ptr<ShaderProgram>& upscaleProgram;
         std::unique_ptr<ShaderProgram>& statusBarProgram;
     };
-    InsidesForTests insidesForTests() {
-        return {scene, water, shadow, sceneTarget, upscaleProgram, statusBarProgram};
-    }
+    InsidesForTests insidesForTests() { return {scene, water, shadow, sceneTarget, upscaleProgram, statusBarProgram}; }
 
 private:
     int width;
@@ -103,8 +101,8 @@ private:
     // and pause screens, over everything.
     std::unique_ptr<ScreenFeedback> feedback;
 
-    void drawWaterImages(const World& world, const Camera& camera, const RenderSwitches& switches,
-                         bool inTurn, const std::function<void(FrameStep)>& stepDone);
+    void drawWaterImages(const World& world, const Camera& camera, const RenderSwitches& switches, bool inTurn,
+                         const std::function<void(FrameStep)>& stepDone);
     void fitSceneTarget(glm::ivec2 size);
     void drawOverlays(const World& world, double now);
 

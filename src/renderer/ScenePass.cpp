@@ -1,18 +1,18 @@
 #include "renderer/ScenePass.h"
 
 #include "AssetManifest.h"
-#include "objects/Animal.h"
-#include "objects/BirdMesh.h"
-#include "objects/Spear.h"
 #include "gl/Frustum.h"
 #include "gl/ShaderProgram.h"
 #include "gl/Texture.h"
-#include "renderer/PassSteps.h"
-#include "renderer/TextureUnit.h"
-#include "rules/SceneLayout.h"
 #include "landscape/CrossedSprite.h"
 #include "landscape/Forest.h"
 #include "landscape/Terrain.h"
+#include "objects/Animal.h"
+#include "objects/BirdMesh.h"
+#include "objects/Spear.h"
+#include "renderer/PassSteps.h"
+#include "renderer/TextureUnit.h"
+#include "rules/SceneLayout.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -90,36 +90,34 @@ void ScenePass::placeFire(const NoiseGenerator& noise) {
     const auto nudged = [](double coordinate) {
         return static_cast<float>(static_cast<double>(static_cast<float>(coordinate)) - 0.03);
     };
-    const glm::vec3 place(nudged(scene::fireX),
-                          static_cast<float>(noise.groundHeight(scene::fireX, scene::fireZ, 0.0)),
+    const glm::vec3 place(nudged(scene::fireX), static_cast<float>(noise.groundHeight(scene::fireX, scene::fireZ, 0.0)),
                           nudged(scene::fireZ));
     fire.setGeneratorProperties(place, glm::vec3(0.0f), glm::vec3(0.05f), glm::vec3(0.0f, 0.04f, 0.0f),
                                 glm::vec3(1.0f, 0.8f, 0.3f), 0.8f, 2.0f, 0.05f);
 }
 
 void ScenePass::applyTextureFiltering(bool nearest) {
-    for (const auto* texture : {&treeTexture, &bearTexture, &rockTexture, &grassGroundTexture,
-                                &spearTexture, &birdTexture, &fireTexture})
+    for (const auto* texture :
+         {&treeTexture, &bearTexture, &rockTexture, &grassGroundTexture, &spearTexture, &birdTexture, &fireTexture})
         if (*texture) (*texture)->setNearestSampling(nearest);
 }
 
 ShadowCasters ScenePass::shadowCasters() const { return {*trees, *animal, *treeTexture}; }
 
 void ScenePass::flashAnimal(int index, double now) {
-    if (index >= 0 && index < static_cast<int>(animalHitTimes.size())) animalHitTimes[static_cast<std::size_t>(index)] = now;
+    if (index >= 0 && index < static_cast<int>(animalHitTimes.size()))
+        animalHitTimes[static_cast<std::size_t>(index)] = now;
 }
 
-void ScenePass::advance(float seconds) {
-    fire.advance(seconds * fireTimeScale);
-}
+void ScenePass::advance(float seconds) { fire.advance(seconds * fireTimeScale); }
 
 void ScenePass::beginFrame(const World& world, double now) {
     frameNow = now;
     bird->showWings(world.bird.tipHeight());
 }
 
-void ScenePass::render(const World& world, const Camera& camera, const glm::vec4& clipPlane,
-                       const glm::mat4& drawnPart, const RenderSwitches& switches, const ShadowPass& shadow) {
+void ScenePass::render(const World& world, const Camera& camera, const glm::vec4& clipPlane, const glm::mat4& drawnPart,
+                       const RenderSwitches& switches, const ShadowPass& shadow) {
     const glm::mat4 viewProjection = camera.projection * camera.view;
     const View view{camera, viewProjection, drawnPart, drawnPart * viewProjection, clipPlane};
     // Without blending the cut-out sprites look the same drawn before the

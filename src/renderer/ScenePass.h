@@ -40,8 +40,8 @@ public:
     // `drawnPart` narrows the view's volume in clip space to the part of the
     // target the pass draws into or is read from: what lies wholly outside
     // it is not sent.
-    void render(const World& world, const Camera& camera, const glm::vec4& clipPlane,
-                const glm::mat4& drawnPart, const RenderSwitches& switches, const ShadowPass& shadow);
+    void render(const World& world, const Camera& camera, const glm::vec4& clipPlane, const glm::mat4& drawnPart,
+                const RenderSwitches& switches, const ShadowPass& shadow);
     // The animal `index` was hit at `now`: it flashes briefly.
     void flashAnimal(int index, double now);
     // The scene's own images; the particles keep their filtering.
@@ -75,8 +75,8 @@ public:
         std::unique_ptr<Texture>& fireTexture;
     };
     InsidesForTests insidesForTests() {
-        return {fire,        basicProgram, terrainProgram, treeTexture,     bearTexture,
-                rockTexture, grassGroundTexture, spearTexture, birdTexture, particleTexture, fireTexture};
+        return {fire,         basicProgram, terrainProgram,  treeTexture, bearTexture, rockTexture, grassGroundTexture,
+                spearTexture, birdTexture,  particleTexture, fireTexture};
     }
 
 private:

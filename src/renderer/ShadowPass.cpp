@@ -1,16 +1,16 @@
 #include "renderer/ShadowPass.h"
 
-#include "generated/ShadingConstants.h"
-#include "objects/Animal.h"
 #include "console/FatalError.h"
+#include "files/UsualWindow.h"
+#include "generated/ShadingConstants.h"
 #include "gl/ShaderProgram.h"
 #include "gl/ShadowCache.h"
 #include "gl/ShadowTarget.h"
 #include "gl/Texture.h"
-#include "files/UsualWindow.h"
+#include "landscape/Forest.h"
+#include "objects/Animal.h"
 #include "renderer/PassSteps.h"
 #include "renderer/TextureUnit.h"
-#include "landscape/Forest.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -29,10 +29,8 @@ constexpr float lightAspect = static_cast<float>(UsualWindow::width) / static_ca
 ShadowPass::ShadowPass() {
     lightView = glm::lookAt(shading::lightPosition, glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
     lightProjection = glm::perspective(lightFieldOfView, lightAspect, lightNear, lightFar);
-    biasMatrix = glm::mat4(0.5f, 0.0f, 0.0f, 0.0f,
-                           0.0f, 0.5f, 0.0f, 0.0f,
-                           0.0f, 0.0f, 0.5f, 0.0f,
-                           0.5f, 0.5f, 0.5f, 1.0f);
+    biasMatrix =
+        glm::mat4(0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.5f, 0.5f, 1.0f);
     program = requiredProgram(makeShaderPair("shadowMap"));
     at.colorTexture = program->uniformLocation("color_texture");
     at.instanced = program->uniformLocation("instanced");
@@ -52,8 +50,8 @@ glm::mat4 ShadowPass::depthBiasMvp(const glm::mat4& model) const {
     return biasMatrix * (lightProjection * lightView * model);
 }
 
-void ShadowPass::render(const World& world, glm::vec3 eye, const RenderSwitches& switches,
-                        const ShadowCasters& casters, glm::ivec2 windowSize) {
+void ShadowPass::render(const World& world, glm::vec3 eye, const RenderSwitches& switches, const ShadowCasters& casters,
+                        glm::ivec2 windowSize) {
     glViewport(0, 0, mapSize, mapSize);
     glUseProgram(program->program);
     if (switches.shadows) {
@@ -85,8 +83,8 @@ void ShadowPass::drawCasters(const World& world, glm::vec3 eye, const RenderSwit
 // to the texels its box may cover, which leaves it as it was.
 void ShadowPass::drawAnimalShadow(Animal& animal, const glm::mat4& depthMvp) {
     const auto& bounds = animal.meshBounds();
-    const glm::ivec4 rect = bounds ? treeShadow->footprint(depthMvp, bounds->min, bounds->max)
-                                   : glm::ivec4(0, 0, mapSize, mapSize);
+    const glm::ivec4 rect =
+        bounds ? treeShadow->footprint(depthMvp, bounds->min, bounds->max) : glm::ivec4(0, 0, mapSize, mapSize);
     treeShadow->drawnOver(rect);
     scissorTo(rect);
     animal.draw();

@@ -71,8 +71,7 @@ private:
     glm::mat4 lightView{1.0f};
     glm::mat4 biasMatrix{1.0f};
 
-    void drawCasters(const World& world, glm::vec3 eye, const RenderSwitches& switches,
-                     const ShadowCasters& casters);
+    void drawCasters(const World& world, glm::vec3 eye, const RenderSwitches& switches, const ShadowCasters& casters);
     void updateTreeShadow(glm::vec3 eye, const RenderSwitches& switches, Forest& trees);
     void drawAnimalShadow(Animal& animal, const glm::mat4& depthMvp);
 

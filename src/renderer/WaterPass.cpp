@@ -5,11 +5,11 @@
 #include "gl/ColorTarget.h"
 #include "gl/ShaderProgram.h"
 #include "gl/Texture.h"
+#include "landscape/Terrain.h"
+#include "landscape/Water.h"
 #include "renderer/PassSteps.h"
 #include "renderer/TextureUnit.h"
 #include "rules/SceneLayout.h"
-#include "landscape/Terrain.h"
-#include "landscape/Water.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -36,9 +36,7 @@ constexpr int maskRows = 24;
 
 // The water reads its images at most the ripples' reach away from where the
 // surface points, and a linear lookup touches one texel more.
-glm::vec2 lookupReach(glm::ivec2 size) {
-    return glm::vec2(shading::waveStrength) + 1.5f / glm::vec2(size);
-}
+glm::vec2 lookupReach(glm::ivec2 size) { return glm::vec2(shading::waveStrength) + 1.5f / glm::vec2(size); }
 
 glm::ivec4 pixelRect(glm::vec2 min, glm::vec2 max, glm::ivec2 size) {
     const glm::vec2 scale(size);
@@ -81,8 +79,7 @@ WaterPass::WaterPass(const Terrain& terrain, int width, int height) {
     lookUpLocations();
     dudvTexture = makeGameTexture(assets::waterDistortion.name);
     normalTexture = makeGameTexture(assets::waterNormals.name);
-    surface = std::make_unique<Water>(program.get(), scene::gridColumns, scene::gridRows,
-                                      scene::waterLevel);
+    surface = std::make_unique<Water>(program.get(), scene::gridColumns, scene::gridRows, scene::waterLevel);
     lakes = std::make_unique<LakeMap>(terrain.vertices, scene::gridColumns, scene::gridRows,
                                       static_cast<float>(scene::waterLevel));
     createTargets(width, height);
@@ -161,7 +158,8 @@ void WaterPass::renderRefraction(const Camera& camera, const SceneDrawing& drawS
     const glm::ivec4 read = pixelRect(waterArea.min - reach, waterArea.max + reach, size);
     scissorTo(read);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (lakeMapHolds) blockUnread(lakes->screenMask(camera.projection * camera.view, reach, maskColumns, maskRows), size);
+    if (lakeMapHolds)
+        blockUnread(lakes->screenMask(camera.projection * camera.view, reach, maskColumns, maskRows), size);
     scissorTo(read);
     drawScene(camera, refractionClipPlane, narrowedTo(read, size));
     glDisable(GL_SCISSOR_TEST);

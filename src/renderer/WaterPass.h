@@ -2,9 +2,9 @@
 
 #include "files/UsualWindow.h"
 #include "gl/FrameQuality.h"
+#include "landscape/LakeMap.h"
 #include "rules/Camera.h"
 #include "rules/NoiseGenerator.h"
-#include "landscape/LakeMap.h"
 
 #include <GL/glew.h>
 #include <glm/glm.hpp>
@@ -25,8 +25,7 @@ class WaterPass {
 public:
     // Draws the scene from a camera, kept above or below a clip plane, sending
     // only what `drawnPart` (a clip-space narrowing) keeps in view.
-    using SceneDrawing =
-        std::function<void(const Camera&, const glm::vec4& clipPlane, const glm::mat4& drawnPart)>;
+    using SceneDrawing = std::function<void(const Camera&, const glm::vec4& clipPlane, const glm::mat4& drawnPart)>;
 
     // Builds the program (a failure ends the game), the maps, the surface and
     // the lake map over `terrain`, and the images for a window of this size.
@@ -47,8 +46,7 @@ public:
     // screen the water may cover from this camera and the part of the
     // reflection it may read. Ground drawn as lines (not `solidGround`) hides
     // no water.
-    void beginFrame(const Camera& camera, const NoiseGenerator& noise, const FrameQuality& quality,
-                    bool solidGround);
+    void beginFrame(const Camera& camera, const NoiseGenerator& noise, const FrameQuality& quality, bool solidGround);
     void renderReflection(const Camera& camera, const SceneDrawing& drawScene);
     void renderRefraction(const Camera& camera, const SceneDrawing& drawScene);
     // The surface, into whatever target is bound; where the lake map holds,

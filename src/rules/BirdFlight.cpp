@@ -47,8 +47,17 @@ float BirdFlight::flap(float& flapTime, float seconds) {
 std::array<glm::vec3, 12> BirdFlight::wingPositions(float tipHeight) {
     const float root = hingeHeight;  // top of the body, where the wings hinge
     return {{
-        {-1, -0.2f, 0}, {1, -0.2f, 0}, {1, root, 0}, {-1, root, 0},             // body
-        {0.5f, root, 0}, {0.5f, tipHeight, 2}, {-0.75f, tipHeight, 2}, {-0.75f, root, 0},
-        {0.5f, root, 0}, {0.5f, tipHeight, -2}, {-0.75f, tipHeight, -2}, {-0.75f, root, 0},
+        {-1, -0.2f, 0},
+        {1, -0.2f, 0},
+        {1, root, 0},
+        {-1, root, 0},  // body
+        {0.5f, root, 0},
+        {0.5f, tipHeight, 2},
+        {-0.75f, tipHeight, 2},
+        {-0.75f, root, 0},
+        {0.5f, root, 0},
+        {0.5f, tipHeight, -2},
+        {-0.75f, tipHeight, -2},
+        {-0.75f, root, 0},
     }};
 }

@@ -5,9 +5,7 @@
 namespace {
 
 // Hermite fade: flat at both lattice points, so octaves join without creases.
-double fade(double t) {
-    return t * t * (3.0 - 2.0 * t);
-}
+double fade(double t) { return t * t * (3.0 - 2.0 * t); }
 
 // The 4 x 4 lattice values around one cell, from (X-1, Z-1) to (X+2, Z+2),
 // shared by the four smoothed corners of the cell.

@@ -13,9 +13,7 @@ public:
     double heightAt(double x, double z) const;
 
     // Ground height at (x, z) with the caller's offset, as every mover uses it.
-    double groundHeight(double x, double z, double offset) const {
-        return heightAt(x, z) * amplitude + offset;
-    }
+    double groundHeight(double x, double z, double offset) const { return heightAt(x, z) * amplitude + offset; }
 
     static double latticeNoise(int n);
 };

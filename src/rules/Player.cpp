@@ -39,9 +39,7 @@ glm::vec3 Player::gaze() const {
 }
 
 // 1.57 as written, not exactly half pi.
-glm::vec3 Player::side() const {
-    return {std::sin(horizontalAngle + 1.57f), 0.0f, std::cos(horizontalAngle + 1.57f)};
-}
+glm::vec3 Player::side() const { return {std::sin(horizontalAngle + 1.57f), 0.0f, std::cos(horizontalAngle + 1.57f)}; }
 
 glm::vec3 Player::up() const { return glm::cross(side(), gaze()); }
 

@@ -7,8 +7,7 @@ class StepClock {
 public:
     // `mostSteps` bounds one call: after a long stall the rule catches up
     // that far and lets the rest of the time go.
-    StepClock(double stepsPerSecond, int mostSteps)
-        : stepsPerSecond(stepsPerSecond), mostSteps(mostSteps) {}
+    StepClock(double stepsPerSecond, int mostSteps) : stepsPerSecond(stepsPerSecond), mostSteps(mostSteps) {}
 
     // The whole steps that `seconds`, added to what was carried, complete.
     int advance(double seconds);

@@ -23,9 +23,7 @@ double distanceBetween(glm::vec3 a, glm::vec3 b) {
 
 // Where a straight move from `from` to `to` stood `back` of the way before its
 // end; at 0 exactly `to`.
-glm::vec3 before(glm::vec3 from, glm::vec3 to, double back) {
-    return to - (to - from) * static_cast<float>(back);
-}
+glm::vec3 before(glm::vec3 from, glm::vec3 to, double back) { return to - (to - from) * static_cast<float>(back); }
 
 glm::vec3 groundPoint(SpawnPoint spawn, const NoiseGenerator& noise) {
     return {spawn.x, static_cast<float>(noise.groundHeight(spawn.x, spawn.z, 0.0)), spawn.z};
@@ -88,8 +86,8 @@ void World::applyContactDamage(float seconds, WorldEvents& events) {
         if (distanceBetween(animals[i].place, player.position) >= contactDistance) continue;
         const float before = player.health;
         player.health = std::max(0.0f, player.health - seconds * healthDrainPerSecond);
-        events.push_back({WorldEventKind::playerHurt, static_cast<int>(i), 0, before - player.health,
-                          animals[i].place});
+        events.push_back(
+            {WorldEventKind::playerHurt, static_cast<int>(i), 0, before - player.health, animals[i].place});
     }
 }
 

@@ -38,8 +38,7 @@ std::optional<SoundPlace> EffectTable::placeOf(glm::vec3 source, const Listener&
     return place;
 }
 
-void EffectTable::addCues(const WorldEvent& event, const Listener& listener, double now,
-                          std::vector<EffectCue>& cues) {
+void EffectTable::addCues(const WorldEvent& event, const Listener& listener, double now, std::vector<EffectCue>& cues) {
     switch (event.kind) {
     case WorldEventKind::spearThrown:
         cues.push_back({SoundEffect::spearThrow, soundChannels::spearThrow, std::nullopt});

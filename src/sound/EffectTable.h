@@ -1,8 +1,8 @@
 #pragma once
 
+#include "rules/WorldEvent.h"
 #include "sound/EffectCue.h"
 #include "sound/RepeatGate.h"
-#include "rules/WorldEvent.h"
 
 #include <glm/glm.hpp>
 

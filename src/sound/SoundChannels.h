@@ -17,8 +17,7 @@ inline constexpr int firstAnimal = 4;
 inline constexpr int animalsWithOwnChannels = scene::animalCount;
 inline constexpr int count = firstAnimal + 2 * animalsWithOwnChannels;
 
-constexpr int animalVoice(int animal)
-{
+constexpr int animalVoice(int animal) {
     const int slot = ((animal % animalsWithOwnChannels) + animalsWithOwnChannels) % animalsWithOwnChannels;
     return firstAnimal + 2 * slot;
 }

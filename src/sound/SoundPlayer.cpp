@@ -1,8 +1,8 @@
 #include "sound/SoundPlayer.h"
 
 #include "AssetManifest.h"
-#include "sound/SoundChannels.h"
 #include "files/DataFolder.h"
+#include "sound/SoundChannels.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -66,9 +66,7 @@ void closeDevice() {
     deviceState = DeviceState::Unavailable;
 }
 
-int mixerVolume(float share) {
-    return static_cast<int>(std::lround(std::clamp(share, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+int mixerVolume(float share) { return static_cast<int>(std::lround(std::clamp(share, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 void applyVolumes() {
     Mix_Volume(soundChannels::ambience, mixerVolume(ambienceVolume));
@@ -106,8 +104,8 @@ bool ensureDevice() {
 
 bool startsAsWave(SDL_RWops* file) {
     char header[12];
-    return SDL_RWread(file, header, 1, sizeof header) == sizeof header &&
-           std::memcmp(header, "RIFF", 4) == 0 && std::memcmp(header + 8, "WAVE", 4) == 0;
+    return SDL_RWread(file, header, 1, sizeof header) == sizeof header && std::memcmp(header, "RIFF", 4) == 0 &&
+           std::memcmp(header + 8, "WAVE", 4) == 0;
 }
 
 // SDL allocates a chunk's whole declared length before reading it: a few

@@ -18,8 +18,7 @@ protected:
 
     static const GlyphBox& glyph(char character) { return atlas->glyphs[character - FontAtlas::firstCharacter]; }
 
-    static float coverageIn(const GlyphBox& box)
-    {
+    static float coverageIn(const GlyphBox& box) {
         float sum = 0.0f;
         for (int y = box.y; y < box.y + box.height; ++y)
             for (int x = box.x; x < box.x + box.width; ++x) sum += atlas->picture.at(x, y).r;
@@ -31,13 +30,11 @@ protected:
 
 std::optional<FontAtlas> Font::atlas;
 
-bool overlap(const GlyphBox& a, const GlyphBox& b)
-{
+bool overlap(const GlyphBox& a, const GlyphBox& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-TEST_F(Font, EveryPrintableCharacterHasItsOwnBoxInsideThePicture)
-{
+TEST_F(Font, EveryPrintableCharacterHasItsOwnBoxInsideThePicture) {
     ASSERT_TRUE(atlas);
     ASSERT_EQ(atlas->glyphs.size(), 95u);
     for (std::size_t i = 0; i < atlas->glyphs.size(); ++i) {
@@ -47,8 +44,7 @@ TEST_F(Font, EveryPrintableCharacterHasItsOwnBoxInsideThePicture)
     }
 }
 
-TEST_F(Font, GlyphsAreInkedWhereTheirBoxesAreAndSizedLikeTheFont)
-{
+TEST_F(Font, GlyphsAreInkedWhereTheirBoxesAreAndSizedLikeTheFont) {
     ASSERT_TRUE(atlas);
     EXPECT_EQ(glyph(' ').width, 0);
     EXPECT_GT(glyph(' ').advance, 0.0f);
@@ -60,8 +56,7 @@ TEST_F(Font, GlyphsAreInkedWhereTheirBoxesAreAndSizedLikeTheFont)
     EXPECT_GT(atlas->lineHeight, 32.0f);
 }
 
-TEST_F(Font, TheMetricsHeaderListsEveryGlyphWithFloatLiterals)
-{
+TEST_F(Font, TheMetricsHeaderListsEveryGlyphWithFloatLiterals) {
     ASSERT_TRUE(atlas);
     const std::string header = fontMetricsHeader(*atlas);
     EXPECT_NE(header.find("inline constexpr int atlasSize = 512;"), std::string::npos);
@@ -72,8 +67,7 @@ TEST_F(Font, TheMetricsHeaderListsEveryGlyphWithFloatLiterals)
     EXPECT_EQ(header.find(" 10f"), std::string::npos) << "a whole advance without its decimal point";
 }
 
-TEST(FontFailures, AMissingFontOrAnAtlasTooSmallGivesNothing)
-{
+TEST(FontFailures, AMissingFontOrAnAtlasTooSmallGivesNothing) {
     EXPECT_FALSE(rasteriseFont("/nonexistent/font.ttf", 32, 512));
     EXPECT_FALSE(rasteriseFont(MIREHOLT_FONT_FILE, 32, 128));
 }

@@ -9,22 +9,19 @@
 
 namespace {
 
-std::string iconPath(int size)
-{
+std::string iconPath(int size) {
     const std::string square = std::to_string(size) + "x" + std::to_string(size);
     return (std::filesystem::path(MIREHOLT_ICON_DIR) / "hicolor" / square / "apps" / "mireholt.png").string();
 }
 
 // The pixel at shares (fx, fy) of the side, from the top left.
-Pixel sample(const LoadedImage& icon, float fx, float fy)
-{
+Pixel sample(const LoadedImage& icon, float fx, float fy) {
     return icon.at(static_cast<int>(fx * icon.width()), static_cast<int>(fy * icon.height()));
 }
 
 class GameIcon : public testing::TestWithParam<int> {};
 
-TEST_P(GameIcon, IsASquareRgbaPngOfItsSizeWithClearCorners)
-{
+TEST_P(GameIcon, IsASquareRgbaPngOfItsSizeWithClearCorners) {
     const int size = GetParam();
     const LoadedImage icon(iconPath(size));
     ASSERT_TRUE(icon.valid()) << iconPath(size);
@@ -42,8 +39,7 @@ TEST_P(GameIcon, IsASquareRgbaPngOfItsSizeWithClearCorners)
     }
 }
 
-TEST_P(GameIcon, ShowsSkyHillLakeAndFireAtEverySize)
-{
+TEST_P(GameIcon, ShowsSkyHillLakeAndFireAtEverySize) {
     const LoadedImage icon(iconPath(GetParam()));
     ASSERT_TRUE(icon.valid());
     const Pixel sky = sample(icon, 0.5f, 0.1f);
@@ -60,4 +56,4 @@ TEST_P(GameIcon, ShowsSkyHillLakeAndFireAtEverySize)
 INSTANTIATE_TEST_SUITE_P(ThemeSizes, GameIcon, testing::Values(16, 32, 48, 64, 128, 256),
                          [](const testing::TestParamInfo<int>& size) { return "px" + std::to_string(size.param); });
 
-} // namespace
+}  // namespace

@@ -24,13 +24,9 @@ namespace {
 
 const std::filesystem::path gameFolder = MIREHOLT_GAME_DIR;
 
-std::string pathOf(const assets::File& file)
-{
-    return (gameFolder / assets::relativePath(file)).string();
-}
+std::string pathOf(const assets::File& file) { return (gameFolder / assets::relativePath(file)).string(); }
 
-std::vector<assets::File> filesOfKinds(std::initializer_list<assets::Kind> kinds)
-{
+std::vector<assets::File> filesOfKinds(std::initializer_list<assets::Kind> kinds) {
     std::vector<assets::File> files;
     for (const assets::File& file : assets::all) {
         if (std::find(kinds.begin(), kinds.end(), file.kind) != kinds.end()) {
@@ -43,14 +39,12 @@ std::vector<assets::File> filesOfKinds(std::initializer_list<assets::Kind> kinds
 const std::vector<assets::File> pictures =
     filesOfKinds({assets::Kind::Sprite, assets::Kind::OpaqueMap, assets::Kind::Photo});
 
-std::vector<char> readBytes(const std::filesystem::path& path)
-{
+std::vector<char> readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::filesystem::path runGenerator(const std::string& name)
-{
+std::filesystem::path runGenerator(const std::string& name) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("mireholt_assets_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(folder);
@@ -59,8 +53,7 @@ std::filesystem::path runGenerator(const std::string& name)
     return folder;
 }
 
-TEST(AssetGenerator, TwoRunsWriteTheSameBytesAsTheBuild)
-{
+TEST(AssetGenerator, TwoRunsWriteTheSameBytesAsTheBuild) {
     const std::filesystem::path first = runGenerator("first");
     const std::filesystem::path second = runGenerator("second");
     for (const assets::File& entry : assets::all) {
@@ -76,8 +69,7 @@ TEST(AssetGenerator, TwoRunsWriteTheSameBytesAsTheBuild)
 
 class EveryPicture : public testing::TestWithParam<assets::File> {};
 
-TEST_P(EveryPicture, OpensWithTheFormatAndSquarePowerOfTwoSizeOfItsEntry)
-{
+TEST_P(EveryPicture, OpensWithTheFormatAndSquarePowerOfTwoSizeOfItsEntry) {
     const assets::File& entry = GetParam();
     const LoadedImage image(pathOf(entry));
     ASSERT_TRUE(image.valid());
@@ -88,24 +80,19 @@ TEST_P(EveryPicture, OpensWithTheFormatAndSquarePowerOfTwoSizeOfItsEntry)
     EXPECT_EQ(entry.size & (entry.size - 1), 0) << "not a power of two";
 }
 
-std::string fileTestName(const char* file)
-{
+std::string fileTestName(const char* file) {
     std::string name = file;
     std::replace(name.begin(), name.end(), '.', '_');
     return name;
 }
 
-std::string entryTestName(const testing::TestParamInfo<assets::File>& info)
-{
-    return fileTestName(info.param.name);
-}
+std::string entryTestName(const testing::TestParamInfo<assets::File>& info) { return fileTestName(info.param.name); }
 
 INSTANTIATE_TEST_SUITE_P(Textures, EveryPicture, testing::ValuesIn(pictures), entryTestName);
 
 class EverySprite : public testing::TestWithParam<assets::File> {};
 
-TEST_P(EverySprite, HasTransparentCornersAnOpaqueMiddleAndSoftEdges)
-{
+TEST_P(EverySprite, HasTransparentCornersAnOpaqueMiddleAndSoftEdges) {
     const LoadedImage image(pathOf(GetParam()));
     ASSERT_TRUE(image.valid());
     const int last = image.width() - 1;
@@ -124,13 +111,11 @@ TEST_P(EverySprite, HasTransparentCornersAnOpaqueMiddleAndSoftEdges)
     EXPECT_GT(partial, image.width()) << "outlines should be anti-aliased, not hard";
 }
 
-INSTANTIATE_TEST_SUITE_P(Textures, EverySprite, testing::ValuesIn(filesOfKinds({assets::Kind::Sprite})),
-                         entryTestName);
+INSTANTIATE_TEST_SUITE_P(Textures, EverySprite, testing::ValuesIn(filesOfKinds({assets::Kind::Sprite})), entryTestName);
 
 // Share of pixels in a region of the picture (u, v with v upwards) whose alpha
 // is at least `alpha`.
-double coveredShare(const LoadedImage& image, float u0, float v0, float u1, float v1, int alpha)
-{
+double coveredShare(const LoadedImage& image, float u0, float v0, float u1, float v1, int alpha) {
     int covered = 0;
     int total = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -146,8 +131,7 @@ double coveredShare(const LoadedImage& image, float u0, float v0, float u1, floa
     return total > 0 ? static_cast<double>(covered) / total : 0.0;
 }
 
-TEST(BirdPicture, BodyFillsTheLowerBandAndTheWingTheUpperLeft)
-{
+TEST(BirdPicture, BodyFillsTheLowerBandAndTheWingTheUpperLeft) {
     const LoadedImage bird(pathOf(assets::bird));
     ASSERT_TRUE(bird.valid());
     using namespace recipes;
@@ -163,8 +147,7 @@ TEST(BirdPicture, BodyFillsTheLowerBandAndTheWingTheUpperLeft)
     EXPECT_GT(bird.atUv(0.85f, midBody).a, 128);
 }
 
-TEST(TreePicture, TrunkRisesFromTheBottomCentreUnderACrownThatFillsTheSquare)
-{
+TEST(TreePicture, TrunkRisesFromTheBottomCentreUnderACrownThatFillsTheSquare) {
     const LoadedImage tree(pathOf(assets::tree));
     ASSERT_TRUE(tree.valid());
     EXPECT_GT(tree.atUv(0.5f, 0.01f).a, 250);
@@ -179,8 +162,7 @@ TEST(TreePicture, TrunkRisesFromTheBottomCentreUnderACrownThatFillsTheSquare)
 }
 
 // Opaque runs along one row of the picture, at height v.
-int opaqueRuns(const LoadedImage& image, float v)
-{
+int opaqueRuns(const LoadedImage& image, float v) {
     int runs = 0;
     bool inside = false;
     for (int x = 0; x < image.width(); ++x) {
@@ -191,8 +173,7 @@ int opaqueRuns(const LoadedImage& image, float v)
     return runs;
 }
 
-TEST(BearPicture, StandsOnLegsUnderABodyThatFillsMostOfTheWidth)
-{
+TEST(BearPicture, StandsOnLegsUnderABodyThatFillsMostOfTheWidth) {
     const LoadedImage bear(pathOf(assets::bear));
     ASSERT_TRUE(bear.valid());
     EXPECT_EQ(opaqueRuns(bear, 0.5f), 1) << "one body";
@@ -200,8 +181,7 @@ TEST(BearPicture, StandsOnLegsUnderABodyThatFillsMostOfTheWidth)
     EXPECT_GT(coveredShare(bear, 0.0f, 0.3f, 1.0f, 0.7f, 128), 0.6);
 }
 
-TEST(FirePicture, IsWhiteHotAtTheBaseAndRedderAtTheTips)
-{
+TEST(FirePicture, IsWhiteHotAtTheBaseAndRedderAtTheTips) {
     const LoadedImage fire(pathOf(assets::flame));
     ASSERT_TRUE(fire.valid());
     const Pixel core = fire.atUv(0.5f, 0.15f);
@@ -227,8 +207,7 @@ TEST(FirePicture, IsWhiteHotAtTheBaseAndRedderAtTheTips)
     EXPECT_GT(meanGreen(0.05f, 0.35f), meanGreen(0.65f, 1.0f) + 40.0);
 }
 
-TEST(GlowPicture, FadesSmoothlyFromAWhiteCentreToNothingAtTheRim)
-{
+TEST(GlowPicture, FadesSmoothlyFromAWhiteCentreToNothingAtTheRim) {
     const LoadedImage glow(pathOf(assets::glow));
     ASSERT_TRUE(glow.valid());
     const int centre = glow.width() / 2;
@@ -247,8 +226,7 @@ TEST(GlowPicture, FadesSmoothlyFromAWhiteCentreToNothingAtTheRim)
 }
 
 // Mean of red, green and blue over the whole picture, 0 to 1.
-std::array<double, 3> channelMeans(const LoadedImage& image)
-{
+std::array<double, 3> channelMeans(const LoadedImage& image) {
     double sums[3] = {0.0, 0.0, 0.0};
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -262,8 +240,7 @@ std::array<double, 3> channelMeans(const LoadedImage& image)
     return {sums[0] / count, sums[1] / count, sums[2] / count};
 }
 
-TEST(WaterMaps, DistortionIsCentredOnHalfAndNormalsPointMostlyUp)
-{
+TEST(WaterMaps, DistortionIsCentredOnHalfAndNormalsPointMostlyUp) {
     const LoadedImage distortion(pathOf(assets::waterDistortion));
     const LoadedImage normals(pathOf(assets::waterNormals));
     ASSERT_TRUE(distortion.valid());
@@ -287,8 +264,7 @@ TEST(WaterMaps, DistortionIsCentredOnHalfAndNormalsPointMostlyUp)
 
 class TilingTexture : public testing::TestWithParam<assets::File> {};
 
-TEST_P(TilingTexture, WrapsWithoutAVisibleSeam)
-{
+TEST_P(TilingTexture, WrapsWithoutAVisibleSeam) {
     const LoadedImage image(pathOf(GetParam()));
     ASSERT_TRUE(image.valid());
     const SeamSteps steps = measureSeams(image);
@@ -302,8 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Textures, TilingTexture,
                                          assets::waterNormals),
                          entryTestName);
 
-TEST(SeamMeasure, FlagsATextureThatDoesNotWrap)
-{
+TEST(SeamMeasure, FlagsATextureThatDoesNotWrap) {
     // A plain gradient: every inner step is small, the wrap jumps from dark to light.
     const std::filesystem::path path = std::filesystem::temp_directory_path() / "mireholt_gradient.png";
     FIBITMAP* bitmap = FreeImage_Allocate(64, 64, 24);
@@ -322,8 +297,7 @@ TEST(SeamMeasure, FlagsATextureThatDoesNotWrap)
     std::filesystem::remove(path);
 }
 
-TEST(AmbientSound, IsAQuietSeamlessStereoLoopOfAboutHalfAMinute)
-{
+TEST(AmbientSound, IsAQuietSeamlessStereoLoopOfAboutHalfAMinute) {
     SF_INFO info{};
     SNDFILE* file = sf_open(pathOf(assets::ambience).c_str(), SFM_READ, &info);
     ASSERT_NE(file, nullptr);
@@ -358,18 +332,18 @@ TEST(AmbientSound, IsAQuietSeamlessStereoLoopOfAboutHalfAMinute)
     }
 }
 
-std::vector<assets::File> effectFiles()
-{
+std::vector<assets::File> effectFiles() {
     std::vector<assets::File> effects = filesOfKinds({assets::Kind::Sound});
-    std::erase_if(effects, [](const assets::File& file) { return assets::relativePath(file) == assets::relativePath(assets::ambience); });
+    std::erase_if(effects, [](const assets::File& file) {
+        return assets::relativePath(file) == assets::relativePath(assets::ambience);
+    });
     return effects;
 }
 
 class EveryEffectFile : public testing::TestWithParam<assets::File> {};
 
 // Mono, so that the game can place each one around the player, and short.
-TEST_P(EveryEffectFile, IsAShortMonoWaveAtTheAmbiencesRate)
-{
+TEST_P(EveryEffectFile, IsAShortMonoWaveAtTheAmbiencesRate) {
     SF_INFO info{};
     SNDFILE* file = sf_open(pathOf(GetParam()).c_str(), SFM_READ, &info);
     ASSERT_NE(file, nullptr);
@@ -383,4 +357,4 @@ TEST_P(EveryEffectFile, IsAShortMonoWaveAtTheAmbiencesRate)
 
 INSTANTIATE_TEST_SUITE_P(Sounds, EveryEffectFile, testing::ValuesIn(effectFiles()), entryTestName);
 
-} // namespace
+}  // namespace

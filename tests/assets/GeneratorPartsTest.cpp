@@ -19,8 +19,7 @@
 
 namespace {
 
-TEST(TilingNoise, RepeatsWithPeriodOneInBothDirectionsAtEveryOctave)
-{
+TEST(TilingNoise, RepeatsWithPeriodOneInBothDirectionsAtEveryOctave) {
     const TilingNoise noise(5u, 3, 5);
     float lowest = 1.0f;
     float highest = -1.0f;
@@ -39,8 +38,7 @@ TEST(TilingNoise, RepeatsWithPeriodOneInBothDirectionsAtEveryOctave)
     EXPECT_LE(highest, 1.2f);
 }
 
-TEST(TilingNoise, SameSeedSameValuesOtherSeedOtherValues)
-{
+TEST(TilingNoise, SameSeedSameValuesOtherSeedOtherValues) {
     const TilingNoise a(9u, 4, 4);
     const TilingNoise b(9u, 4, 4);
     const TilingNoise c(10u, 4, 4);
@@ -48,8 +46,7 @@ TEST(TilingNoise, SameSeedSameValuesOtherSeedOtherValues)
     EXPECT_NE(a.fbm(0.3f, 0.7f, 4), c.fbm(0.3f, 0.7f, 4));
 }
 
-TEST(Random, RepeatsItsSequenceAndStaysInRange)
-{
+TEST(Random, RepeatsItsSequenceAndStaysInRange) {
     Random first(42u);
     Random second(42u);
     for (int i = 0; i < 1000; ++i) {
@@ -60,8 +57,7 @@ TEST(Random, RepeatsItsSequenceAndStaysInRange)
     }
 }
 
-TEST(ColorRamp, InterpolatesBetweenStopsAndClampsOutside)
-{
+TEST(ColorRamp, InterpolatesBetweenStopsAndClampsOutside) {
     const ColorRamp ramp{{0.2f, {0.0f, 0.0f, 0.0f, 1.0f}}, {0.6f, {1.0f, 0.5f, 0.0f, 1.0f}}};
     EXPECT_FLOAT_EQ(ramp.at(0.4f).r, 0.5f);
     EXPECT_FLOAT_EQ(ramp.at(0.4f).g, 0.25f);
@@ -69,8 +65,7 @@ TEST(ColorRamp, InterpolatesBetweenStopsAndClampsOutside)
     EXPECT_FLOAT_EQ(ramp.at(5.0f).g, 0.5f);
 }
 
-float totalAlpha(const Image& image)
-{
+float totalAlpha(const Image& image) {
     float sum = 0.0f;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
@@ -80,15 +75,13 @@ float totalAlpha(const Image& image)
     return sum;
 }
 
-TEST(Canvas, CoverageOfAnEllipseAddsUpToItsArea)
-{
+TEST(Canvas, CoverageOfAnEllipseAddsUpToItsArea) {
     Image image(128, 128);
     Canvas(image).fill(Ellipse({64.3f, 60.7f}, {41.0f, 23.5f}, 0.4f), Rgba{1.0f, 1.0f, 1.0f, 1.0f});
     EXPECT_NEAR(totalAlpha(image), std::numbers::pi_v<float> * 41.0f * 23.5f, 15.0f);
 }
 
-TEST(Canvas, StraightEdgeThroughAPixelCentreHalfCoversIt)
-{
+TEST(Canvas, StraightEdgeThroughAPixelCentreHalfCoversIt) {
     Image image(32, 8);
     Canvas(image).fill(Polygon({{-5.0f, -5.0f}, {10.5f, -5.0f}, {10.5f, 20.0f}, {-5.0f, 20.0f}}),
                        Rgba{1.0f, 0.0f, 0.0f, 1.0f});
@@ -98,8 +91,7 @@ TEST(Canvas, StraightEdgeThroughAPixelCentreHalfCoversIt)
     EXPECT_FLOAT_EQ(image.at(10, 4).r, 1.0f) << "straight colour, not darkened by the edge";
 }
 
-TEST(Canvas, WrappingCarriesAShapeOverTheEdgeToTheOtherSide)
-{
+TEST(Canvas, WrappingCarriesAShapeOverTheEdgeToTheOtherSide) {
     const Stroke dot({{{30.0f, 1.0f}, 4.0f}});
     Image wrapped(32, 32);
     Canvas(wrapped, Canvas::Edges::Wrap).fill(dot, Rgba{1.0f, 1.0f, 1.0f, 1.0f});
@@ -111,8 +103,7 @@ TEST(Canvas, WrappingCarriesAShapeOverTheEdgeToTheOtherSide)
     EXPECT_NEAR(totalAlpha(wrapped), std::numbers::pi_v<float> * 16.0f, 1.0f);
 }
 
-TEST(Canvas, PaintOverPartialCoverageBlendsByAlpha)
-{
+TEST(Canvas, PaintOverPartialCoverageBlendsByAlpha) {
     Image image(4, 4, Rgba{0.0f, 0.0f, 1.0f, 1.0f});
     image.blend(1, 1, Rgba{1.0f, 0.0f, 0.0f, 1.0f}, 0.25f);
     EXPECT_FLOAT_EQ(image.at(1, 1).r, 0.25f);
@@ -120,8 +111,7 @@ TEST(Canvas, PaintOverPartialCoverageBlendsByAlpha)
     EXPECT_FLOAT_EQ(image.at(1, 1).a, 1.0f);
 }
 
-TEST(Image, TransparentPixelsTakeTheirNeighboursColourButStayTransparent)
-{
+TEST(Image, TransparentPixelsTakeTheirNeighboursColourButStayTransparent) {
     Image image(16, 16);
     image.at(5, 5) = {0.8f, 0.2f, 0.1f, 1.0f};
     image.padTransparentColour();
@@ -131,8 +121,7 @@ TEST(Image, TransparentPixelsTakeTheirNeighboursColourButStayTransparent)
     EXPECT_EQ(image.at(5, 5).a, 1.0f);
 }
 
-TEST(Stroke, TapersBetweenTheRadiiOfItsPoints)
-{
+TEST(Stroke, TapersBetweenTheRadiiOfItsPoints) {
     const Stroke stroke({{{0.0f, 0.0f}, 4.0f}, {{100.0f, 0.0f}, 1.0f}});
     EXPECT_NEAR(stroke.distance({0.0f, 10.0f}), 6.0f, 1e-4f);
     EXPECT_NEAR(stroke.distance({50.0f, 10.0f}), 7.5f, 1e-4f);
@@ -140,8 +129,7 @@ TEST(Stroke, TapersBetweenTheRadiiOfItsPoints)
     EXPECT_LT(stroke.distance({50.0f, 0.0f}), 0.0f);
 }
 
-TEST(Mixer, SoundsRunningPastTheEndContinueAtTheStart)
-{
+TEST(Mixer, SoundsRunningPastTheEndContinueAtTheStart) {
     Mixer mixer(100, 10);
     mixer.add({1.0f, 2.0f, 3.0f, 4.0f}, 8, 1.0f, -1.0f);
     mixer.normalise(0.5f);
@@ -164,8 +152,7 @@ TEST(Mixer, SoundsRunningPastTheEndContinueAtTheStart)
     EXPECT_EQ(samples[2 * 5], 0);
 }
 
-TEST(Mixer, FoldedLoopStartsWhereItsEndLeavesOff)
-{
+TEST(Mixer, FoldedLoopStartsWhereItsEndLeavesOff) {
     // A rising line: the loop's last sample is 99 and its first must carry on at 100.
     std::vector<float> signal(130);
     for (std::size_t i = 0; i < signal.size(); ++i) {
@@ -176,8 +163,10 @@ TEST(Mixer, FoldedLoopStartsWhereItsEndLeavesOff)
     EXPECT_FLOAT_EQ(loop.front(), 100.0f);
     EXPECT_FLOAT_EQ(loop.back(), 99.0f);
     EXPECT_FLOAT_EQ(loop[30], 30.0f) << "after the fade the signal is untouched";
-    EXPECT_NEAR(loop[15], 15.0f * std::sin(0.25f * std::numbers::pi_v<float>)
-                              + 115.0f * std::cos(0.25f * std::numbers::pi_v<float>), 1e-3f);
+    EXPECT_NEAR(
+        loop[15],
+        15.0f * std::sin(0.25f * std::numbers::pi_v<float>) + 115.0f * std::cos(0.25f * std::numbers::pi_v<float>),
+        1e-3f);
 }
 
-} // namespace
+}  // namespace

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-LoadedImage::LoadedImage(const std::string& path)
-{
+LoadedImage::LoadedImage(const std::string& path) {
     fileFormat = FreeImage_GetFileType(path.c_str(), 0);
     if (fileFormat == FIF_UNKNOWN) {
         return;
@@ -19,21 +18,18 @@ LoadedImage::LoadedImage(const std::string& path)
     rows = static_cast<int>(FreeImage_GetHeight(pixels));
 }
 
-LoadedImage::~LoadedImage()
-{
+LoadedImage::~LoadedImage() {
     if (pixels) {
         FreeImage_Unload(pixels);
     }
 }
 
-Pixel LoadedImage::at(int x, int y) const
-{
+Pixel LoadedImage::at(int x, int y) const {
     const BYTE* p = FreeImage_GetScanLine(pixels, rows - 1 - y) + 4 * x;
     return {p[FI_RGBA_RED], p[FI_RGBA_GREEN], p[FI_RGBA_BLUE], p[FI_RGBA_ALPHA]};
 }
 
-Pixel LoadedImage::atUv(float u, float v) const
-{
+Pixel LoadedImage::atUv(float u, float v) const {
     const int x = std::clamp(static_cast<int>(u * columns), 0, columns - 1);
     const int y = std::clamp(static_cast<int>((1.0f - v) * rows), 0, rows - 1);
     return at(x, y);

@@ -6,13 +6,11 @@
 
 namespace {
 
-double pixelStep(const Pixel& a, const Pixel& b)
-{
+double pixelStep(const Pixel& a, const Pixel& b) {
     return (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b)) / 3.0;
 }
 
-double columnStep(const LoadedImage& image, int left, int right)
-{
+double columnStep(const LoadedImage& image, int left, int right) {
     double sum = 0.0;
     for (int y = 0; y < image.height(); ++y) {
         sum += pixelStep(image.at(left, y), image.at(right, y));
@@ -20,8 +18,7 @@ double columnStep(const LoadedImage& image, int left, int right)
     return sum / image.height();
 }
 
-double rowStep(const LoadedImage& image, int top, int bottom)
-{
+double rowStep(const LoadedImage& image, int top, int bottom) {
     double sum = 0.0;
     for (int x = 0; x < image.width(); ++x) {
         sum += pixelStep(image.at(x, top), image.at(x, bottom));
@@ -29,17 +26,15 @@ double rowStep(const LoadedImage& image, int top, int bottom)
     return sum / image.width();
 }
 
-double ninetyNinthPercentile(std::vector<double> values)
-{
+double ninetyNinthPercentile(std::vector<double> values) {
     const auto rank = values.begin() + static_cast<std::ptrdiff_t>(values.size() * 99 / 100);
     std::nth_element(values.begin(), rank, values.end());
     return *rank;
 }
 
-} // namespace
+}  // namespace
 
-SeamSteps measureSeams(const LoadedImage& image)
-{
+SeamSteps measureSeams(const LoadedImage& image) {
     std::vector<double> columns;
     for (int x = 0; x + 1 < image.width(); ++x) {
         columns.push_back(columnStep(image, x, x + 1));

@@ -22,8 +22,7 @@ std::ostream& operator<<(std::ostream& out, const EffectCase& effect) { return o
 
 class EveryEffect : public testing::TestWithParam<EffectCase> {};
 
-TEST_P(EveryEffect, IsTheSameEveryTimeAndAsLongAsPromised)
-{
+TEST_P(EveryEffect, IsTheSameEveryTimeAndAsLongAsPromised) {
     const std::vector<float> sound = GetParam().recipe();
     EXPECT_EQ(sound, GetParam().recipe());
     EXPECT_NEAR(static_cast<float>(sound.size()) / recipes::effectSampleRate, GetParam().seconds, 0.001f);
@@ -31,8 +30,7 @@ TEST_P(EveryEffect, IsTheSameEveryTimeAndAsLongAsPromised)
 
 // Audible, under full scale, centred on zero and silent at both ends, so that
 // neither the mix nor the start and stop of a channel clicks.
-TEST_P(EveryEffect, IsAudibleUnclippedCentredAndQuietAtItsEnds)
-{
+TEST_P(EveryEffect, IsAudibleUnclippedCentredAndQuietAtItsEnds) {
     const std::vector<float> sound = GetParam().recipe();
     ASSERT_FALSE(sound.empty());
     double energy = 0.0;
@@ -58,4 +56,4 @@ INSTANTIATE_TEST_SUITE_P(Recipes, EveryEffect,
                                          EffectCase{"gameOver", recipes::gameOverSting, 1.5f}),
                          [](const testing::TestParamInfo<EffectCase>& info) { return std::string(info.param.name); });
 
-} // namespace
+}  // namespace

@@ -1,7 +1,7 @@
 #include "GlContext.h"
-#include "objects/ParticleSystem.h"
 #include "files/DataFolder.h"
 #include "gl/ShaderProgram.h"
+#include "objects/ParticleSystem.h"
 
 #include <unistd.h>
 
@@ -40,10 +40,8 @@ protected:
     static void renderOnce(ParticleSystem& fire) {
         const glm::mat4 projection(1.0f);
         fire.setGeneratorProperties(glm::vec3(7.6f, 0.2f, 15.7f), glm::vec3(0.0f), glm::vec3(0.05f),
-                                    glm::vec3(0.0f, 0.04f, 0.0f), glm::vec3(1.0f, 0.8f, 0.3f), 0.8f,
-                                    2.0f, 0.05f);
-        fire.setMatrices(&projection, glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, -1.0f),
-                         glm::vec3(0.0f, 1.0f, 0.0f));
+                                    glm::vec3(0.0f, 0.04f, 0.0f), glm::vec3(1.0f, 0.8f, 0.3f), 0.8f, 2.0f, 0.05f);
+        fire.setMatrices(&projection, glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, -1.0f), glm::vec3(0.0f, 1.0f, 0.0f));
         fire.updateParticles(0.016f);
         // The scene pass also sets the sampler at fire.at.sampler, on the program
         // then current; a left-out fire's -1 there is ignored by GL.
@@ -75,13 +73,12 @@ TEST_P(FireLeftOut, WithAStageMissingNothingIsBuiltOrDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ParticleShaders, FireLeftOut,
-                         ::testing::Values("particles_update.vert", "particles_update.geom",
-                                           "particles_render.vert", "particles_render.frag"));
+                         ::testing::Values("particles_update.vert", "particles_update.geom", "particles_render.vert",
+                                           "particles_render.frag"));
 
 TEST_F(FireLeftOut, AnIncludeCycleLeavesItOutToo) {
     // The record includes the common declarations; now they include the record.
-    std::ofstream(copy / "Shader" / "particles_common.glsl", std::ios::app)
-        << "#include \"particles_record.glsl\"\n";
+    std::ofstream(copy / "Shader" / "particles_common.glsl", std::ios::app) << "#include \"particles_record.glsl\"\n";
     ParticleSystem fire;
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(fire.init());
@@ -109,8 +106,13 @@ TEST_F(FireLeftOut, ABrokenStageNamesItsFileAndGivesTheWholeLog) {
     GlContext::reportCompileFailures(true);
 
     ASSERT_GT(same.failure.size(), 1536u);
-    EXPECT_EQ(errors.rfind("Error! Shader file " + shaders + "particles_render.frag wasn't compiled! "
-                           "The compiler returned:\n\n" + same.failure + "\n", 0), 0u) << errors;
+    EXPECT_EQ(errors.rfind("Error! Shader file " + shaders +
+                               "particles_render.frag wasn't compiled! "
+                               "The compiler returned:\n\n" +
+                               same.failure + "\n",
+                           0),
+              0u)
+        << errors;
     EXPECT_NE(errors.find("The fire is left out: its render shaders"), std::string::npos) << errors;
     EXPECT_FALSE(fire.initialized);
 }

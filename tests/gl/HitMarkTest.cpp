@@ -17,7 +17,8 @@ protected:
         game->insidesForTests().deltaTime = 0.05f;
         Player& player = game->insidesForTests().world.player;
         Creature& animal = game->insidesForTests().world.animals[0];
-        const glm::vec3 ahead = player.position + 2.0f * glm::normalize(glm::vec3(player.gaze().x, 0.0f, player.gaze().z));
+        const glm::vec3 ahead =
+            player.position + 2.0f * glm::normalize(glm::vec3(player.gaze().x, 0.0f, player.gaze().z));
         animal.place = {ahead.x, 0.0f, ahead.z};
         animal.speed = 0.0f;
         // One still step sets the animal on the ground; then the gaze meets it.
@@ -35,17 +36,23 @@ protected:
         game->insidesForTests().controls.throwArmed = throwing;
         for (int frame = 0; frame < 40; ++frame) {
             game->renderFrame(WindowReading::still(game->insidesForTests().width, game->insidesForTests().height));
-            if (game->insidesForTests().world.animals[0].health != healthBefore || game->insidesForTests().world.kills != killsBefore) return;
+            if (game->insidesForTests().world.animals[0].health != healthBefore ||
+                game->insidesForTests().world.kills != killsBefore)
+                return;
         }
     }
 
-    struct MarkPixels { int white = 0; int red = 0; };
+    struct MarkPixels {
+        int white = 0;
+        int red = 0;
+    };
 
     // The pixels off the crosshair's arms, on the diagonals where the mark's
     // strokes lie, that are its white or its red.
     MarkPixels markPixels() const {
         const int side = 80;
-        const int left = game->insidesForTests().width / 2 - side / 2, bottom = game->insidesForTests().height / 2 - side / 2;
+        const int left = game->insidesForTests().width / 2 - side / 2,
+                  bottom = game->insidesForTests().height / 2 - side / 2;
         std::vector<unsigned char> rgb(static_cast<size_t>(side) * side * 3);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);

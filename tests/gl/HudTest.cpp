@@ -1,8 +1,8 @@
 #include "GlContext.h"
 
+#include "gl/ShaderProgram.h"
 #include "hud/Crosshair.h"
 #include "hud/HealthBar.h"
-#include "gl/ShaderProgram.h"
 
 #include <algorithm>
 #include <array>
@@ -48,8 +48,7 @@ protected:
         glReadBuffer(GL_BACK);
         glReadPixels(0, 0, screenWidth, screenHeight, GL_RGB, GL_UNSIGNED_BYTE, bytes.data());
         std::vector<Rgb> pixels(screenWidth * screenHeight);
-        for (std::size_t i = 0; i < pixels.size(); ++i)
-            pixels[i] = {bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]};
+        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = {bytes[3 * i], bytes[3 * i + 1], bytes[3 * i + 2]};
         return pixels;
     }
 
@@ -121,8 +120,7 @@ TEST_F(HealthBarDrawing, IsEmptyAtZeroHealthWithTheFrameStillShown) {
 
 TEST_F(HealthBarDrawing, DestructorReleasesEveryBuffer) {
     auto doomed = std::make_unique<HealthBar>(program.get());
-    const std::array<GLuint, 4> names = {doomed->vertexBuffer, doomed->indexBuffer,
-                                         doomed->colorBuffer, doomed->vao};
+    const std::array<GLuint, 4> names = {doomed->vertexBuffer, doomed->indexBuffer, doomed->colorBuffer, doomed->vao};
     doomed.reset();
     for (std::size_t i = 0; i + 1 < names.size(); ++i) EXPECT_FALSE(glIsBuffer(names[i])) << i;
     EXPECT_FALSE(glIsVertexArray(names.back()));

@@ -17,8 +17,7 @@ const Rgba8 backgroundPixel{0, 0, 0, 255};
 // The game clears to this colour: full fog must land on exactly it, or the
 // far ground shows a seam against the sky.
 unsigned char channel(float value) { return static_cast<unsigned char>(std::lround(value * 255.0f)); }
-const Rgba8 skyPixel{channel(shading::skyColour.r), channel(shading::skyColour.g),
-                     channel(shading::skyColour.b), 255};
+const Rgba8 skyPixel{channel(shading::skyColour.r), channel(shading::skyColour.g), channel(shading::skyColour.b), 255};
 
 // Seen from straight above: world x to the right, world -z up the screen,
 // every point at clip depth 0 with w = 1 (so no distance fog).

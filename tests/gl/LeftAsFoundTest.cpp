@@ -1,9 +1,9 @@
 #include "GlContext.h"
 
-#include "objects/ParticleSystem.h"
 #include "gl/ColorTarget.h"
 #include "gl/ShadowCache.h"
 #include "gl/ShadowTarget.h"
+#include "objects/ParticleSystem.h"
 
 #include <functional>
 #include <memory>

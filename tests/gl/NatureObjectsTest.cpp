@@ -1,13 +1,13 @@
 #include "GlContext.h"
 
-#include "objects/BirdMesh.h"
-#include "rules/BirdFlight.h"
 #include "gl/ColorTarget.h"
 #include "gl/ShaderProgram.h"
 #include "landscape/CrossedSprite.h"
 #include "landscape/Forest.h"
 #include "landscape/Terrain.h"
 #include "landscape/Water.h"
+#include "objects/BirdMesh.h"
+#include "rules/BirdFlight.h"
 #include "rules/WorldLayout.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -28,8 +28,7 @@ GLint bufferSize(GLuint buffer) {
 template <class T>
 std::vector<T> bufferContents(GLuint buffer) {
     std::vector<T> contents(static_cast<size_t>(bufferSize(buffer)) / sizeof(T));
-    glGetNamedBufferSubData(buffer, 0, static_cast<GLsizeiptr>(contents.size() * sizeof(T)),
-                            contents.data());
+    glGetNamedBufferSubData(buffer, 0, static_cast<GLsizeiptr>(contents.size() * sizeof(T)), contents.data());
     return contents;
 }
 
@@ -37,8 +36,7 @@ GLint enabledAttribute(GLuint vao, const ShaderProgram& program, const char* nam
     const GLint location = glGetAttribLocation(program.program, name);
     if (location < 0) return 0;
     GLint enabled = 0;
-    glGetVertexArrayIndexediv(vao, static_cast<GLuint>(location), GL_VERTEX_ATTRIB_ARRAY_ENABLED,
-                              &enabled);
+    glGetVertexArrayIndexediv(vao, static_cast<GLuint>(location), GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
     return enabled;
 }
 
@@ -112,8 +110,7 @@ protected:
     static std::vector<int> treesAround(glm::vec3 camera) {
         std::vector<int> around;
         for (int slot : trees->slots)
-            if (Forest::isVisible(trees->plantModels[static_cast<size_t>(slot)], camera))
-                around.push_back(slot);
+            if (Forest::isVisible(trees->plantModels[static_cast<size_t>(slot)], camera)) around.push_back(slot);
         return around;
     }
 
@@ -121,14 +118,11 @@ protected:
     static GLuint trianglesAround(std::optional<glm::vec3> camera) {
         glUseProgram(program->program);
         const glm::mat4 wholeLandscape = glm::scale(identity, glm::vec3(0.01f));
-        return trianglesDrawn([&] {
-            trees->draw(wholeLandscape, camera, program->uniformLocation("instanced"));
-        });
+        return trianglesDrawn([&] { trees->draw(wholeLandscape, camera, program->uniformLocation("instanced")); });
     }
 
     // The picture of `slots` seen from inside the forest, read back as RGB.
-    static std::vector<unsigned char> picture(const glm::mat4& viewProjection,
-                                              const std::vector<int>& slots) {
+    static std::vector<unsigned char> picture(const glm::mat4& viewProjection, const std::vector<int>& slots) {
         constexpr int side = 256;
         ColorTarget target(side, side);
         glViewport(0, 0, side, side);
@@ -200,9 +194,8 @@ TEST_F(PlantedForest, SharesOneMeshFedOneMatrixPerInstance) {
 // Trees outside the view are left out, and the picture does not change.
 TEST_F(PlantedForest, FrustumCullingKeepsThePicture) {
     const glm::vec3 eye(8.74f, 0.3f, 11.47f);
-    const glm::mat4 viewProjection =
-        glm::perspective(glm::radians(45.0f), 1.0f, 0.01f, 10.0f) *
-        glm::lookAt(eye, eye + glm::vec3(1.0f, -0.1f, 0.3f), glm::vec3(0.0f, 1.0f, 0.0f));
+    const glm::mat4 viewProjection = glm::perspective(glm::radians(45.0f), 1.0f, 0.01f, 10.0f) *
+                                     glm::lookAt(eye, eye + glm::vec3(1.0f, -0.1f, 0.3f), glm::vec3(0.0f, 1.0f, 0.0f));
     const std::vector<int> around = treesAround(eye);
     const std::vector<int> drawn = trees->drawnSlots(viewProjection, eye);
     EXPECT_GT(drawn.size(), 0u);
@@ -217,9 +210,8 @@ TEST_F(PlantedForest, FrustumCullingKeepsThePicture) {
 
 TEST_F(PlantedForest, AFlashTurnsTheSpritesTowardsItsColourAndNoFlashLeavesThemAsTheyWere) {
     const glm::vec3 eye(8.74f, 0.3f, 11.47f);
-    const glm::mat4 viewProjection =
-        glm::perspective(glm::radians(45.0f), 1.0f, 0.01f, 10.0f) *
-        glm::lookAt(eye, eye + glm::vec3(1.0f, -0.1f, 0.3f), glm::vec3(0.0f, 1.0f, 0.0f));
+    const glm::mat4 viewProjection = glm::perspective(glm::radians(45.0f), 1.0f, 0.01f, 10.0f) *
+                                     glm::lookAt(eye, eye + glm::vec3(1.0f, -0.1f, 0.3f), glm::vec3(0.0f, 1.0f, 0.0f));
     const std::vector<int> drawn = trees->drawnSlots(viewProjection, eye);
     const std::vector<unsigned char> plain = picture(viewProjection, drawn);
     const GLint flash = program->uniformLocation("flash");
@@ -232,16 +224,18 @@ TEST_F(PlantedForest, AFlashTurnsTheSpritesTowardsItsColourAndNoFlashLeavesThemA
     int redder = 0, otherwiseChanged = 0;
     for (size_t p = 0; p < plain.size(); p += 3) {
         const bool tree = plain[p] != 255 || plain[p + 2] != 255;
-        if (tree) redder += flashed[p] > plain[p] + 100;
-        else otherwiseChanged += flashed[p] != plain[p] || flashed[p + 1] != plain[p + 1];
+        if (tree)
+            redder += flashed[p] > plain[p] + 100;
+        else
+            otherwiseChanged += flashed[p] != plain[p] || flashed[p + 1] != plain[p + 1];
     }
     EXPECT_GT(redder, 1000);
     EXPECT_EQ(otherwiseChanged, 0);
 }
 
 TEST_F(PlantedForest, DrawsOnlyTheTreesInTheSquareAroundTheCamera) {
-    for (glm::vec3 camera : {glm::vec3(8.74f, 0.3f, 11.47f), glm::vec3(0.0f, 5.0f, 0.0f),
-                             glm::vec3(24.0f, 0.0f, 3.0f)}) {
+    for (glm::vec3 camera :
+         {glm::vec3(8.74f, 0.3f, 11.47f), glm::vec3(0.0f, 5.0f, 0.0f), glm::vec3(24.0f, 0.0f, 3.0f)}) {
         const GLuint visible = static_cast<GLuint>(treesAround(camera).size());
         EXPECT_GT(visible, 0u);
         EXPECT_LT(visible, 1292u);
@@ -250,9 +244,7 @@ TEST_F(PlantedForest, DrawsOnlyTheTreesInTheSquareAroundTheCamera) {
     EXPECT_EQ(trianglesAround(glm::vec3(100.0f, 0.0f, 100.0f)), 0u);
 }
 
-TEST_F(PlantedForest, NoCullingCentreDrawsEveryTree) {
-    EXPECT_EQ(trianglesAround(std::nullopt), 8u * 1292u);
-}
+TEST_F(PlantedForest, NoCullingCentreDrawsEveryTree) { EXPECT_EQ(trianglesAround(std::nullopt), 8u * 1292u); }
 
 TEST_F(NatureObjects, BirdRewritesOnlyItsWingTips) {
     const auto program = makeBasicShader();
@@ -265,7 +257,10 @@ TEST_F(NatureObjects, BirdRewritesOnlyItsWingTips) {
     EXPECT_EQ(bufferSize(bird.indexBuffer), 72);
     EXPECT_EQ(bufferSize(bird.uvBuffer), 96);
 
-    struct Beat { float seconds; float tipY; };
+    struct Beat {
+        float seconds;
+        float tipY;
+    };
     // At 1.1 s the wings are up again: the next beat began at 61/60 s, as it
     // does at 60 frames a second, even within the half-second frame.
     for (Beat beat : {Beat{0.3f, 1.55f}, Beat{0.3f, -0.05f}, Beat{0.5f, 1.55f}, Beat{0.1f, 1.55f}}) {

@@ -3,11 +3,11 @@
 #include "GlContext.h"
 #include "OffscreenTarget.h"
 
+#include "gl/ShaderProgram.h"
+#include "gl/Texture.h"
 #include "hud/HitMarker.h"
 #include "hud/HurtTint.h"
 #include "hud/TextRenderer.h"
-#include "gl/ShaderProgram.h"
-#include "gl/Texture.h"
 
 #include <FreeImage.h>
 #include <unistd.h>
@@ -61,7 +61,8 @@ public:
     }
 
     static Rgba8 bytesOf(const glm::vec4& colour) {
-        return {static_cast<unsigned char>(colour.r * 255.0f + 0.5f), static_cast<unsigned char>(colour.g * 255.0f + 0.5f),
+        return {static_cast<unsigned char>(colour.r * 255.0f + 0.5f),
+                static_cast<unsigned char>(colour.g * 255.0f + 0.5f),
                 static_cast<unsigned char>(colour.b * 255.0f + 0.5f), 255};
     }
     static bool near(const Rgba8& a, const Rgba8& b) {

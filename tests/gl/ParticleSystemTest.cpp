@@ -23,15 +23,14 @@ constexpr float emberSize = 0.05f;
 
 // The fire's own settings, as each scene render gives them.
 void lightFire(ParticleSystem& fire, glm::vec3 place = firePlace, glm::vec3 drift = fastestDrift) {
-    fire.setGeneratorProperties(place, glm::vec3(0.0f), drift, updraft, emberColor, shortestLife,
-                                longestLife, emberSize);
+    fire.setGeneratorProperties(place, glm::vec3(0.0f), drift, updraft, emberColor, shortestLife, longestLife,
+                                emberSize);
 }
 
 std::vector<ParticleRecord> readRecords(GLuint buffer, int count) {
     std::vector<ParticleRecord> records(static_cast<std::size_t>(count));
     glBindBuffer(GL_COPY_READ_BUFFER, buffer);
-    glGetBufferSubData(GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(sizeof(ParticleRecord) * count),
-                       records.data());
+    glGetBufferSubData(GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(sizeof(ParticleRecord) * count), records.data());
     glBindBuffer(GL_COPY_READ_BUFFER, 0);
     return records;
 }
@@ -96,16 +95,13 @@ TEST_F(ParticleSystemTest, InitBuildsBothProgramsAndStartsFromTheGenerator) {
     EXPECT_EQ(fire.updateProgram->fragmentShader, 0u);
     EXPECT_EQ(programParameter(fire.updateProgram->program, GL_ATTACHED_SHADERS), 2);
     EXPECT_EQ(programParameter(fire.updateProgram->program, GL_TRANSFORM_FEEDBACK_VARYINGS), 6);
-    EXPECT_EQ(programParameter(fire.updateProgram->program, GL_TRANSFORM_FEEDBACK_BUFFER_MODE),
-              GL_INTERLEAVED_ATTRIBS);
+    EXPECT_EQ(programParameter(fire.updateProgram->program, GL_TRANSFORM_FEEDBACK_BUFFER_MODE), GL_INTERLEAVED_ATTRIBS);
     EXPECT_EQ(programParameter(fire.renderProgram->program, GL_ATTACHED_SHADERS), 2);
     // Every uniform the steps set is found, once, by the name the shaders use.
     for (const GLint location :
-         {fire.at.timePassed, fire.at.genPosition, fire.at.genVelocityMin,
-          fire.at.genVelocityRange, fire.at.genColor, fire.at.genGravityVector,
-          fire.at.genLifeMin, fire.at.genLifeRange, fire.at.genSize,
-          fire.at.numToGenerate, fire.at.randomSeed, fire.at.projection,
-          fire.at.view, fire.at.viewportHeight, fire.at.sampler})
+         {fire.at.timePassed, fire.at.genPosition, fire.at.genVelocityMin, fire.at.genVelocityRange, fire.at.genColor,
+          fire.at.genGravityVector, fire.at.genLifeMin, fire.at.genLifeRange, fire.at.genSize, fire.at.numToGenerate,
+          fire.at.randomSeed, fire.at.projection, fire.at.view, fire.at.viewportHeight, fire.at.sampler})
         EXPECT_GE(location, 0);
     EXPECT_EQ(fire.count(), 1);
     EXPECT_EQ(fire.currentReadBuffer, 0);
@@ -234,8 +230,8 @@ TEST_F(ParticleSystemTest, CountSettlesOnceEmbersBurnOut) {
         }
     }
     EXPECT_LE(highest, ceiling);
-    std::cout << "[ figures  ] steady particle count at " << seconds << " s per update: "
-              << settledSum / (updates - settledFrom) << " (highest " << highest << ")\n";
+    std::cout << "[ figures  ] steady particle count at " << seconds
+              << " s per update: " << settledSum / (updates - settledFrom) << " (highest " << highest << ")\n";
 }
 
 // Each frame's three scene renders hand the fire the frame's time. After one
@@ -261,8 +257,8 @@ TEST_F(ParticleSystemTest, OneSecondAtAnyFrameRateLeavesAFireOfTheSameSize) {
     ASSERT_GE(sixtyAsItWas, 1 + 10 * 48);
     for (const int framesPerSecond : {15, 60, 240}) {
         const int count = secondAt(framesPerSecond, false);
-        std::cout << "[ figures  ] embers after one second at " << framesPerSecond
-                  << " frames a second: " << count << "\n";
+        std::cout << "[ figures  ] embers after one second at " << framesPerSecond << " frames a second: " << count
+                  << "\n";
         EXPECT_NEAR(count, sixtyAsItWas, 10) << framesPerSecond << " frames a second";
     }
 }
@@ -342,8 +338,7 @@ protected:
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         const glm::mat4 projection = glm::perspective(0.8f, 1.0f, 0.1f, 10.0f);
-        fire.setMatrices(&projection, firePlace + glm::vec3(0.0f, 0.0f, 1.0f), centre,
-                         glm::vec3(0.0f, 1.0f, 0.0f));
+        fire.setMatrices(&projection, firePlace + glm::vec3(0.0f, 0.0f, 1.0f), centre, glm::vec3(0.0f, 1.0f, 0.0f));
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         glDepthMask(GL_FALSE);

@@ -104,8 +104,14 @@ struct Target {
 // window's size.
 void expectTargetsOfWindow(Game& game, int width, int height) {
     const Target targets[] = {
-        {"reflection", game.insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget.get(), GL_RGB, {width / 4, height / 4}},
-        {"refraction", game.insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget.get(), GL_RGB, {width, height}},
+        {"reflection",
+         game.insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget.get(),
+         GL_RGB,
+         {width / 4, height / 4}},
+        {"refraction",
+         game.insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget.get(),
+         GL_RGB,
+         {width, height}},
     };
     for (const Target& named : targets) {
         SCOPED_TRACE(named.name);
@@ -140,7 +146,8 @@ TEST_F(RenderTargetsTest, SceneTargetIsTheSceneAtTheRenderScale) {
     const auto noStep = [](FrameStep) {};
     for (const float scale : {1.0f, 0.5f, 0.73f, 1.0f}) {
         SCOPED_TRACE(scale);
-        game->insidesForTests().renderer->drawFrame(game->insidesForTests().world, game->insidesForTests().camera, RenderSwitches{}, FrameQuality{scale}, 0.0, noStep);
+        game->insidesForTests().renderer->drawFrame(game->insidesForTests().world, game->insidesForTests().camera,
+                                                    RenderSwitches{}, FrameQuality{scale}, 0.0, noStep);
         const ColorTarget& target = *game->insidesForTests().renderer->insidesForTests().sceneTarget;
         const glm::ivec2 expected = scaledSize(800, 600, scale);
         const Size size = levelSize(target.texture);
@@ -165,9 +172,13 @@ TEST_F(RenderTargetsTest, WaterTargetsHaveColourAndDepth) {
         GLuint depth;
     };
     const Target targets[] = {
-        {"reflection", game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->framebuffer, game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->texture,
+        {"reflection",
+         game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->framebuffer,
+         game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->texture,
          game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->depthBuffer},
-        {"refraction", game->insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget->framebuffer, game->insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget->texture,
+        {"refraction",
+         game->insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget->framebuffer,
+         game->insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget->texture,
          game->insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget->depthBuffer},
     };
     for (const Target& target : targets) {
@@ -188,17 +199,23 @@ TEST_F(RenderTargetsTest, WaterTargetsHaveColourAndDepth) {
 
 TEST_F(RenderTargetsTest, ShadowMapIsAClearedComparingDepthTexture) {
     EXPECT_EQ(boundAfterBuild, 0u) << "building the renderer left a target of its own bound";
-    EXPECT_TRUE(complete(game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->framebuffer));
-    EXPECT_EQ(static_cast<GLuint>(attachmentParameter(game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->framebuffer, GL_DEPTH_ATTACHMENT,
-                                                      GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
-              game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture);
-    glBindFramebuffer(GL_FRAMEBUFFER, game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->framebuffer);
+    EXPECT_TRUE(complete(
+        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->framebuffer));
+    EXPECT_EQ(
+        static_cast<GLuint>(attachmentParameter(
+            game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->framebuffer,
+            GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
+        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture);
+    glBindFramebuffer(
+        GL_FRAMEBUFFER,
+        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->framebuffer);
     GLint drawBuffer = -1;
     glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
     EXPECT_EQ(drawBuffer, GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    const GLuint map = game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture;
+    const GLuint map =
+        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture;
     const Size size = levelSize(map);
     EXPECT_EQ(size.width, 1024);
     EXPECT_EQ(size.height, 1024);
@@ -213,30 +230,43 @@ TEST_F(RenderTargetsTest, ShadowMapIsAClearedComparingDepthTexture) {
 }
 
 TEST_F(RenderTargetsTest, BiasMatrixTakesTheOriginToTheMiddleOfTheShadowMap) {
-    const glm::vec4 origin = game->insidesForTests().renderer->insidesForTests().shadow.depthBiasMvp(glm::mat4(1.0f)) * glm::vec4(0, 0, 0, 1);
+    const glm::vec4 origin = game->insidesForTests().renderer->insidesForTests().shadow.depthBiasMvp(glm::mat4(1.0f)) *
+                             glm::vec4(0, 0, 0, 1);
     EXPECT_NEAR(origin.x / origin.w, 0.5f, 1e-6f);
     EXPECT_NEAR(origin.y / origin.w, 0.5f, 1e-6f);
 }
 
 TEST_F(RenderTargetsTest, EveryLandscapeUniformIsFound) {
     const GLint locations[] = {
-        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainCameraPosition, game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainMvp,
-        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainDepthBiasMvp,   game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainShadowMap,
-        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainPlane,          game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainTexHigh,
-        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainTexLow,         game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().basicMvp,
-        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().basicColorTexture,     game->insidesForTests().renderer->insidesForTests().shadow.uniformLocations().colorTexture,
-        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().basicPlane,            game->insidesForTests().renderer->insidesForTests().shadow.uniformLocations().depthMvp,
+        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainCameraPosition,
+        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainMvp,
+        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainDepthBiasMvp,
+        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainShadowMap,
+        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainPlane,
+        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainTexHigh,
+        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainTexLow,
+        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().basicMvp,
+        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().basicColorTexture,
+        game->insidesForTests().renderer->insidesForTests().shadow.uniformLocations().colorTexture,
+        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().basicPlane,
+        game->insidesForTests().renderer->insidesForTests().shadow.uniformLocations().depthMvp,
     };
     for (size_t i = 0; i < std::size(locations); ++i) EXPECT_GE(locations[i], 0) << "entry " << i;
 }
 
 TEST_F(RenderTargetsTest, NearestSamplingSwitchesTheSceneImagesOnly) {
-    const Texture* scene[] = {game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().treeTexture.get(),  game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().bearTexture.get(),
-                              game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().rockTexture.get(),  game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().grassGroundTexture.get(),
-                              game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().spearTexture.get(), game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().birdTexture.get(),
-                              game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fireTexture.get()};
-    const Texture* untouched[] = {game->insidesForTests().renderer->insidesForTests().water.insidesForTests().dudvTexture.get(), game->insidesForTests().renderer->insidesForTests().water.insidesForTests().normalTexture.get(),
-                                  game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().particleTexture.get()};
+    const Texture* scene[] = {
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().treeTexture.get(),
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().bearTexture.get(),
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().rockTexture.get(),
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().grassGroundTexture.get(),
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().spearTexture.get(),
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().birdTexture.get(),
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fireTexture.get()};
+    const Texture* untouched[] = {
+        game->insidesForTests().renderer->insidesForTests().water.insidesForTests().dudvTexture.get(),
+        game->insidesForTests().renderer->insidesForTests().water.insidesForTests().normalTexture.get(),
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().particleTexture.get()};
     for (const bool nearest : {true, false}) {
         SCOPED_TRACE(nearest ? "nearest" : "smooth");
         game->insidesForTests().renderer->applyTextureFiltering(nearest);
@@ -251,11 +281,17 @@ TEST_F(RenderTargetsTest, NearestSamplingSwitchesTheSceneImagesOnly) {
 }
 
 TEST_F(RenderTargetsTest, EveryImageOfTheGameFolderLoads) {
-    const Texture* textures[] = {game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().treeTexture.get(),        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().bearTexture.get(),
-                                 game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().rockTexture.get(),        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().grassGroundTexture.get(),
-                                 game->insidesForTests().renderer->insidesForTests().water.insidesForTests().dudvTexture.get(),        game->insidesForTests().renderer->insidesForTests().water.insidesForTests().normalTexture.get(),
-                                 game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().spearTexture.get(),       game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().birdTexture.get(),
-                                 game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().particleTexture.get(),    game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fireTexture.get()};
+    const Texture* textures[] = {
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().treeTexture.get(),
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().bearTexture.get(),
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().rockTexture.get(),
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().grassGroundTexture.get(),
+        game->insidesForTests().renderer->insidesForTests().water.insidesForTests().dudvTexture.get(),
+        game->insidesForTests().renderer->insidesForTests().water.insidesForTests().normalTexture.get(),
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().spearTexture.get(),
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().birdTexture.get(),
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().particleTexture.get(),
+        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fireTexture.get()};
     for (size_t i = 0; i < std::size(textures); ++i) {
         const Size size = levelSize(textures[i]->id);
         EXPECT_GT(size.width, 0) << "texture " << i;
@@ -271,27 +307,42 @@ struct GameObjects {
 
     explicit GameObjects(Game& game) {
         for (const ColorTarget* target :
-             {game.insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget.get(), game.insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget.get(), game.insidesForTests().renderer->insidesForTests().sceneTarget.get()}) {
+             {game.insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget.get(),
+              game.insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget.get(),
+              game.insidesForTests().renderer->insidesForTests().sceneTarget.get()}) {
             framebuffers.push_back(target->framebuffer);
             renderbuffers.push_back(target->depthBuffer);
             textures.push_back(target->texture);
         }
-        framebuffers.push_back(game.insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->framebuffer);
-        textures.push_back(game.insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture);
+        framebuffers.push_back(
+            game.insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->framebuffer);
+        textures.push_back(
+            game.insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture);
         for (const auto* texture :
-             {&game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().treeTexture, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().bearTexture, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().rockTexture, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().grassGroundTexture,
-              &game.insidesForTests().renderer->insidesForTests().water.insidesForTests().dudvTexture, &game.insidesForTests().renderer->insidesForTests().water.insidesForTests().normalTexture, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().spearTexture, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().birdTexture,
-              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().particleTexture, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().fireTexture})
+             {&game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().treeTexture,
+              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().bearTexture,
+              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().rockTexture,
+              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().grassGroundTexture,
+              &game.insidesForTests().renderer->insidesForTests().water.insidesForTests().dudvTexture,
+              &game.insidesForTests().renderer->insidesForTests().water.insidesForTests().normalTexture,
+              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().spearTexture,
+              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().birdTexture,
+              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().particleTexture,
+              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().fireTexture})
             textures.push_back((*texture)->id);
-        for (const auto* program : {&game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().basicProgram, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().terrainProgram, &game.insidesForTests().renderer->insidesForTests().water.insidesForTests().program,
-                                    &game.insidesForTests().renderer->insidesForTests().shadow.insidesForTests().program, &game.insidesForTests().renderer->insidesForTests().statusBarProgram,
-                                    &game.insidesForTests().renderer->insidesForTests().upscaleProgram, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.updateProgram, &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.renderProgram})
+        for (const auto* program :
+             {&game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().basicProgram,
+              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().terrainProgram,
+              &game.insidesForTests().renderer->insidesForTests().water.insidesForTests().program,
+              &game.insidesForTests().renderer->insidesForTests().shadow.insidesForTests().program,
+              &game.insidesForTests().renderer->insidesForTests().statusBarProgram,
+              &game.insidesForTests().renderer->insidesForTests().upscaleProgram,
+              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.updateProgram,
+              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.renderProgram})
             programs.push_back((*program)->program);
     }
 
-    size_t total() const {
-        return framebuffers.size() + renderbuffers.size() + textures.size() + programs.size();
-    }
+    size_t total() const { return framebuffers.size() + renderbuffers.size() + textures.size() + programs.size(); }
 
     size_t alive() const {
         size_t count = 0;

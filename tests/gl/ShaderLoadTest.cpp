@@ -43,10 +43,8 @@ TEST_F(ShaderLoadTest, ProgramKeepsItsFirstFailureAndIsNotBuilt) {
         std::string fragment;
         Failed failed;
     } cases[] = {
-        {missing, "", brokenShader, Failed::toOpen},
-        {cycle, "", brokenShader, Failed::toOpen},
-        {empty, "", brokenShader, Failed::vertex},
-        {gameVertex, brokenShader, gameFragment, Failed::geometry},
+        {missing, "", brokenShader, Failed::toOpen},      {cycle, "", brokenShader, Failed::toOpen},
+        {empty, "", brokenShader, Failed::vertex},        {gameVertex, brokenShader, gameFragment, Failed::geometry},
         {gameVertex, "", brokenShader, Failed::fragment},
     };
     for (const auto& [vertex, geometry, fragment, failed] : cases) {

@@ -24,10 +24,12 @@ protected:
     }
 
     std::vector<float> renderMap() {
-        game->insidesForTests().renderer->renderShadowMap(game->insidesForTests().world, game->insidesForTests().camera, game->insidesForTests().controls.renderSwitches());
+        game->insidesForTests().renderer->renderShadowMap(game->insidesForTests().world, game->insidesForTests().camera,
+                                                          game->insidesForTests().controls.renderSwitches());
         std::vector<float> depths(static_cast<size_t>(mapSize) * mapSize);
-        glGetTextureImage(game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-                          static_cast<GLsizei>(depths.size() * sizeof(float)), depths.data());
+        glGetTextureImage(
+            game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture, 0,
+            GL_DEPTH_COMPONENT, GL_FLOAT, static_cast<GLsizei>(depths.size() * sizeof(float)), depths.data());
         return depths;
     }
 
@@ -177,8 +179,14 @@ TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
 
 TEST_F(ShadowPass, UnchangedTreesAreNotDrawnAgain) {
     ASSERT_GT(castTexels(renderMap()), 0);
-    game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().treeShadow->beginDrawing();  // empties the kept depth behind the cache's back
-    game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().treeShadow->forgetCopy();    // and makes the next frame copy all of it
+    game->insidesForTests()
+        .renderer->insidesForTests()
+        .shadow.insidesForTests()
+        .treeShadow->beginDrawing();  // empties the kept depth behind the cache's back
+    game->insidesForTests()
+        .renderer->insidesForTests()
+        .shadow.insidesForTests()
+        .treeShadow->forgetCopy();  // and makes the next frame copy all of it
     EXPECT_EQ(castTexels(renderMap()), 0);
     game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().treeShadow->invalidate();
     EXPECT_GT(castTexels(renderMap()), 0);
@@ -186,9 +194,12 @@ TEST_F(ShadowPass, UnchangedTreesAreNotDrawnAgain) {
 
 TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
     game->insidesForTests().renderer->followWindowSize(800, 600);
-    glBindFramebuffer(GL_FRAMEBUFFER, game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->framebuffer);
+    glBindFramebuffer(
+        GL_FRAMEBUFFER,
+        game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->framebuffer);
     glViewport(0, 0, 320, 180);
-    game->insidesForTests().renderer->renderShadowMap(game->insidesForTests().world, game->insidesForTests().camera, game->insidesForTests().controls.renderSwitches());
+    game->insidesForTests().renderer->renderShadowMap(game->insidesForTests().world, game->insidesForTests().camera,
+                                                      game->insidesForTests().controls.renderSwitches());
     GLint drawFramebuffer = -1, readFramebuffer = -1, viewport[4] = {};
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
@@ -200,8 +211,12 @@ TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
     EXPECT_EQ(viewport[2], 800);
     EXPECT_EQ(viewport[3], 600);
     GLint mapWidth = 0, mapHeight = 0;
-    glGetTextureLevelParameteriv(game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture, 0, GL_TEXTURE_WIDTH, &mapWidth);
-    glGetTextureLevelParameteriv(game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture, 0, GL_TEXTURE_HEIGHT, &mapHeight);
+    glGetTextureLevelParameteriv(
+        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture, 0,
+        GL_TEXTURE_WIDTH, &mapWidth);
+    glGetTextureLevelParameteriv(
+        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture, 0,
+        GL_TEXTURE_HEIGHT, &mapHeight);
     EXPECT_EQ(mapWidth, mapSize);
     EXPECT_EQ(mapHeight, mapSize);
 }

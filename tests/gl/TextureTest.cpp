@@ -24,9 +24,8 @@ class TextureTest : public GlTest {
 protected:
     void SetUp() override {
         GlTest::SetUp();
-        folder = fs::temp_directory_path() /
-                 ("mireholt-texture-" + std::to_string(getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() / ("mireholt-texture-" + std::to_string(getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(folder);
     }
     void TearDown() override {
@@ -36,8 +35,7 @@ protected:
 
     // A 1 x 2 picture: `bottom` in the bottom row, `top` in the top row, each
     // given as FreeImage stores it (blue, green, red, alpha).
-    std::string writeTwoRows(const std::string& name, FREE_IMAGE_FORMAT format, Rgba bottom,
-                             Rgba top) const {
+    std::string writeTwoRows(const std::string& name, FREE_IMAGE_FORMAT format, Rgba bottom, Rgba top) const {
         const int bitsPerPixel = format == FIF_JPEG ? 24 : 32;
         FIBITMAP* bitmap = FreeImage_Allocate(1, 2, bitsPerPixel);
         EXPECT_NE(bitmap, nullptr);
@@ -65,8 +63,7 @@ Level0 readLevel0(const Texture& texture) {
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &level.width);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &level.height);
     level.texels.resize(static_cast<size_t>(level.width) * level.height);
-    if (!level.texels.empty())
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.texels.data());
+    if (!level.texels.empty()) glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.texels.data());
     return level;
 }
 
@@ -181,7 +178,8 @@ TEST_F(TextureTest, MipLevelsAreTheDriversOwnBitForBit) {
     const std::string flat = writeTwoRows("flat.png", FIF_PNG, {9, 200, 77, 3}, {250, 1, 128, 255});
     FIBITMAP* odd = FreeImage_Allocate(3, 5, 32);
     for (unsigned row = 0; row < 5; ++row)
-        for (unsigned byte = 0; byte < 12; ++byte) FreeImage_GetScanLine(odd, static_cast<int>(row))[byte] = static_cast<BYTE>(37 * row + 11 * byte);
+        for (unsigned byte = 0; byte < 12; ++byte)
+            FreeImage_GetScanLine(odd, static_cast<int>(row))[byte] = static_cast<BYTE>(37 * row + 11 * byte);
     const std::string oddPath = (folder / "odd.png").string();
     ASSERT_TRUE(FreeImage_Save(FIF_PNG, odd, oddPath.c_str(), 0));
     FreeImage_Unload(odd);

@@ -16,7 +16,8 @@ protected:
 
     float uploadedMoveFactor() const {
         float value = -1.0f;
-        glGetUniformfv(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().program->program, game->insidesForTests().renderer->insidesForTests().water.uniformLocations().moveFactor, &value);
+        glGetUniformfv(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().program->program,
+                       game->insidesForTests().renderer->insidesForTests().water.uniformLocations().moveFactor, &value);
         return value;
     }
 
@@ -29,13 +30,18 @@ protected:
 
     GLint samplerUnit(GLint location) const {
         GLint unit = -1;
-        glGetUniformiv(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().program->program, location, &unit);
+        glGetUniformiv(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().program->program,
+                       location, &unit);
         return unit;
     }
 };
 
 TEST_F(WaterPass, AdvancesAndUploadsTheMoveFactor) {
-    struct Step { float before; float seconds; float after; };
+    struct Step {
+        float before;
+        float seconds;
+        float after;
+    };
     const Step steps[] = {
         {0.2f, 0.5f, 0.2f + 0.03f * 0.5f},
         {0.99f, 1.0f, 0.0f},  // 1.02 drops the excess
@@ -46,19 +52,26 @@ TEST_F(WaterPass, AdvancesAndUploadsTheMoveFactor) {
         game->insidesForTests().renderer->insidesForTests().water.insidesForTests().moveFactor = step.before;
         game->insidesForTests().renderer->advance(step.seconds);
         game->insidesForTests().renderer->insidesForTests().water.drawSurface(game->insidesForTests().camera);
-        EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().moveFactor, step.after) << "from " << step.before;
+        EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().moveFactor, step.after)
+            << "from " << step.before;
         EXPECT_EQ(uploadedMoveFactor(), step.after) << "from " << step.before;
     }
 }
 
 TEST_F(WaterPass, BindsTheTwoImagesAndTheTwoMaps) {
     game->insidesForTests().renderer->insidesForTests().water.drawSurface(game->insidesForTests().camera);
-    EXPECT_EQ(textureOnUnit(0), game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->texture);
-    EXPECT_EQ(textureOnUnit(1), game->insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget->texture);
-    EXPECT_EQ(textureOnUnit(2), game->insidesForTests().renderer->insidesForTests().water.insidesForTests().dudvTexture->id);
-    EXPECT_EQ(textureOnUnit(3), game->insidesForTests().renderer->insidesForTests().water.insidesForTests().normalTexture->id);
-    EXPECT_EQ(samplerUnit(game->insidesForTests().renderer->insidesForTests().water.uniformLocations().reflectionTexture), 0);
-    EXPECT_EQ(samplerUnit(game->insidesForTests().renderer->insidesForTests().water.uniformLocations().refractionTexture), 1);
+    EXPECT_EQ(textureOnUnit(0),
+              game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->texture);
+    EXPECT_EQ(textureOnUnit(1),
+              game->insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget->texture);
+    EXPECT_EQ(textureOnUnit(2),
+              game->insidesForTests().renderer->insidesForTests().water.insidesForTests().dudvTexture->id);
+    EXPECT_EQ(textureOnUnit(3),
+              game->insidesForTests().renderer->insidesForTests().water.insidesForTests().normalTexture->id);
+    EXPECT_EQ(
+        samplerUnit(game->insidesForTests().renderer->insidesForTests().water.uniformLocations().reflectionTexture), 0);
+    EXPECT_EQ(
+        samplerUnit(game->insidesForTests().renderer->insidesForTests().water.uniformLocations().refractionTexture), 1);
     EXPECT_EQ(samplerUnit(game->insidesForTests().renderer->insidesForTests().water.uniformLocations().dudvMap), 2);
     EXPECT_EQ(samplerUnit(game->insidesForTests().renderer->insidesForTests().water.uniformLocations().normalMap), 3);
 }
@@ -71,9 +84,11 @@ TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     game->insidesForTests().renderer->insidesForTests().water.drawSurface(game->insidesForTests().camera);
 
-    std::vector<unsigned char> rgb(static_cast<size_t>(game->insidesForTests().width) * game->insidesForTests().height * 3);
+    std::vector<unsigned char> rgb(static_cast<size_t>(game->insidesForTests().width) * game->insidesForTests().height *
+                                   3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, game->insidesForTests().width, game->insidesForTests().height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    glReadPixels(0, 0, game->insidesForTests().width, game->insidesForTests().height, GL_RGB, GL_UNSIGNED_BYTE,
+                 rgb.data());
     size_t water = 0, bluish = 0;
     for (size_t i = 0; i < rgb.size(); i += 3) {
         if (rgb[i] == 0 && rgb[i + 1] == 0 && rgb[i + 2] == 0) continue;
@@ -93,7 +108,11 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
     // One update in each scene; the embers of earlier frames are dropped (the
     // generator stays first), so none can burn out and each update adds ten.
     game->insidesForTests().deltaTime = ParticleSystem::stepSeconds;
-    struct Look { glm::vec3 eye; float pitch; bool waterInView; };
+    struct Look {
+        glm::vec3 eye;
+        float pitch;
+        bool waterInView;
+    };
     const Look looks[] = {{{8.0f, 2.0f, 8.0f}, 1.2f, false}, {{17.0f, 2.0f, 15.0f}, -1.5f, true}};
     for (const Look& look : looks) {
         game->insidesForTests().world.player.position = look.eye;
@@ -102,7 +121,8 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
         game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.count();
         game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.numParticles = 1;
         game->renderFrame(still);
-        EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().waterArea.empty, !look.waterInView);
+        EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().waterArea.empty,
+                  !look.waterInView);
         EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.count(), 1 + 30);
     }
 }
@@ -120,7 +140,8 @@ TEST_F(WaterPass, GroundAsLinesHidesNoWater) {
         SCOPED_TRACE(lines ? "lines" : "filled");
         game->switches().wireframe = lines;
         game->renderFrame(still);
-        const ::WaterPass::InsidesForTests water = game->insidesForTests().renderer->insidesForTests().water.insidesForTests();
+        const ::WaterPass::InsidesForTests water =
+            game->insidesForTests().renderer->insidesForTests().water.insidesForTests();
         EXPECT_EQ(water.lakeMapHolds, !lines);
         EXPECT_EQ(water.waterArea.empty, !lines);
         if (lines) {

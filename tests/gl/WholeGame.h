@@ -33,8 +33,7 @@ protected:
         glUseProgram(0);
         glActiveTexture(GL_TEXTURE0);
         glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-        for (GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_SCISSOR_TEST, GL_CLIP_DISTANCE0})
-            glDisable(capability);
+        for (GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_SCISSOR_TEST, GL_CLIP_DISTANCE0}) glDisable(capability);
         GlTest::TearDown();
     }
 

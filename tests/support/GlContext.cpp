@@ -5,16 +5,15 @@
 
 namespace {
 
-void GLAPIENTRY collectDebugMessage(GLenum, GLenum type, GLuint, GLenum severity, GLsizei,
-                                    const GLchar* message, const void*) {
-    if (type == GL_DEBUG_TYPE_ERROR || severity == GL_DEBUG_SEVERITY_HIGH)
-        GlContext::errors().emplace_back(message);
+void GLAPIENTRY collectDebugMessage(GLenum, GLenum type, GLuint, GLenum severity, GLsizei, const GLchar* message,
+                                    const void*) {
+    if (type == GL_DEBUG_TYPE_ERROR || severity == GL_DEBUG_SEVERITY_HIGH) GlContext::errors().emplace_back(message);
 }
 
 GLFWwindow* createWindow() {
     if (!glfwInit()) {
-        std::cerr << "GL tests need a display (DISPLAY is '"
-                  << (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") << "')\n";
+        std::cerr << "GL tests need a display (DISPLAY is '" << (std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "")
+                  << "')\n";
         std::abort();
     }
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 4);

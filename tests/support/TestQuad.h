@@ -18,16 +18,12 @@ public:
         indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
         normalBuffer = uploadBuffer(GL_ARRAY_BUFFER, normals);
         uvBuffer = uploadBuffer(GL_ARRAY_BUFFER, uvs);
-        buildVertexArray(program, {{"position", vertexBuffer, 3},
-                                   {"normal", normalBuffer, 3},
-                                   {"uv", uvBuffer, 2}});
+        buildVertexArray(program, {{"position", vertexBuffer, 3}, {"normal", normalBuffer, 3}, {"uv", uvBuffer, 2}});
     }
 
     // The square from (-1, -1) to (1, 1) at height y, lying in the x-z plane:
     // seen from above with x right and z up the screen it fills clip space.
-    static std::vector<glm::vec3> ground(float y) {
-        return {{-1, y, 1}, {1, y, 1}, {1, y, -1}, {-1, y, -1}};
-    }
+    static std::vector<glm::vec3> ground(float y) { return {{-1, y, 1}, {1, y, 1}, {1, y, -1}, {-1, y, -1}}; }
 
     void draw() override { drawIndexed(GL_TRIANGLES, 6); }
 };

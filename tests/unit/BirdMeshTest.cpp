@@ -1,7 +1,7 @@
 #include "rules/BirdFlight.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
 
@@ -70,9 +70,7 @@ glm::mat4 startingBird() {
     return model;
 }
 
-TEST(AnimationFlight, StartsAtATenthOfItsSizeAboveTheField) {
-    EXPECT_EQ(BirdFlight().pose, startingBird());
-}
+TEST(AnimationFlight, StartsAtATenthOfItsSizeAboveTheField) { EXPECT_EQ(BirdFlight().pose, startingBird()); }
 
 glm::mat4 flyFor(glm::mat4 model, double seconds, int frames) {
     const float step = static_cast<float>(seconds / frames);
@@ -97,13 +95,10 @@ TEST(AnimationFlight, BackAtItsStartAfterTwoPiSeconds) {
         const glm::mat4 end = flyFor(start, 2 * M_PI, frames);
         for (int c = 0; c < 4; ++c)
             for (int r = 0; r < 4; ++r)
-                EXPECT_NEAR(end[c][r], start[c][r], 1e-3f)
-                    << frames << " frames, [" << c << "][" << r << "]";
+                EXPECT_NEAR(end[c][r], start[c][r], 1e-3f) << frames << " frames, [" << c << "][" << r << "]";
     }
 }
 
-TEST(AnimationFlight, ZeroFrameStaysPut) {
-    EXPECT_EQ(BirdFlight::fly(startingBird(), 0.0f), startingBird());
-}
+TEST(AnimationFlight, ZeroFrameStaysPut) { EXPECT_EQ(BirdFlight::fly(startingBird(), 0.0f), startingBird()); }
 
 }  // namespace

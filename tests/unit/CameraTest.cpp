@@ -3,8 +3,8 @@
 #include "rules/Player.h"
 #include "rules/SceneLayout.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
 
@@ -33,9 +33,7 @@ protected:
         return controls;
     }
 
-    float groundAt(float x, float z) const {
-        return static_cast<float>(noise.groundHeight(x, z, scene::eyeHeight));
-    }
+    float groundAt(float x, float z) const { return static_cast<float>(noise.groundHeight(x, z, scene::eyeHeight)); }
 
     const NoiseGenerator noise;
     Player player{noise};
@@ -94,8 +92,7 @@ TEST_F(Steering, PitchIsLimitedWhileWalkingOnly) {
         float expected;
     };
     const PitchCase cases[] = {
-        {false, 5.0f, 1.2f}, {false, -5.0f, -1.2f}, {false, 1.0f, 1.0f},
-        {true, 5.0f, 5.0f},  {true, -5.0f, -5.0f},
+        {false, 5.0f, 1.2f}, {false, -5.0f, -1.2f}, {false, 1.0f, 1.0f}, {true, 5.0f, 5.0f}, {true, -5.0f, -5.0f},
     };
     for (const PitchCase& c : cases) {
         player.verticalAngle = 0.0f;

@@ -42,8 +42,7 @@ TEST(CommandLine, ParsesAllThreeOrNone) {
         std::vector<const char*> argv{"mireholt"};
         argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
         std::ostringstream errors;
-        const WindowSettings result =
-            CommandLine::parse(static_cast<int>(argv.size()), argv.data(), defaults, errors);
+        const WindowSettings result = CommandLine::parse(static_cast<int>(argv.size()), argv.data(), defaults, errors);
 
         std::string label;
         for (const char* argument : c.arguments) {
@@ -89,9 +88,8 @@ TEST(CommandLine, HelpNamesTheArgumentsTheFilesAndTheKeys) {
     CommandLine::printHelp(out, "/c/mireholt/settings.ini", "/s/mireholt/state.ini", "/s/mireholt/records.ini");
     const std::string help = out.str();
     for (const char* part : {"WIDTH HEIGHT FULLSCREEN", "--version", "/c/mireholt/settings.ini",
-                             "/s/mireholt/state.ini", "/s/mireholt/records.ini", "W A S D", "F1 ", "F9 ",
-                             "F11", "F12", "P, Pause", "Enter", "raw_mouse_motion", "gamepad_look_speed",
-                             "Escape"}) {
+                             "/s/mireholt/state.ini", "/s/mireholt/records.ini", "W A S D", "F1 ", "F9 ", "F11", "F12",
+                             "P, Pause", "Enter", "raw_mouse_motion", "gamepad_look_speed", "Escape"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     // The function keys' lines, aligned in one column after the walking keys.

@@ -24,13 +24,12 @@ TEST_P(DisplayWatchDecision, OnlyTheGameWindowOrItsDrawableIsTakenAsLost) {
               GetParam().gameWindowLost);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    XErrors, DisplayWatchDecision,
-    ::testing::Values(ErrorAbout{"TheGameWindow", gameWindow, gameDrawable, true},
-                      ErrorAbout{"ItsDrawable", gameDrawable, gameDrawable, true},
-                      ErrorAbout{"AnotherWindow", 0x2c00001, gameDrawable, false},
-                      ErrorAbout{"AWindowNextToOurs", gameWindow + 1, gameDrawable, false},
-                      ErrorAbout{"NoResourceWhileTheGameHasNoDrawable", 0, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(XErrors, DisplayWatchDecision,
+                         ::testing::Values(ErrorAbout{"TheGameWindow", gameWindow, gameDrawable, true},
+                                           ErrorAbout{"ItsDrawable", gameDrawable, gameDrawable, true},
+                                           ErrorAbout{"AnotherWindow", 0x2c00001, gameDrawable, false},
+                                           ErrorAbout{"AWindowNextToOurs", gameWindow + 1, gameDrawable, false},
+                                           ErrorAbout{"NoResourceWhileTheGameHasNoDrawable", 0, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,6 @@
+#include "files/DataFolder.h"
 #include "sound/SoundChannels.h"
 #include "sound/SoundPlayer.h"
-#include "files/DataFolder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>

@@ -34,11 +34,17 @@ struct EventCase {
 TEST(EffectTable, EachEventPlaysItsEffectsOnTheirChannels) {
     const glm::vec3 near(1.0f, 0.0f, 2.0f);
     const EventCase cases[] = {
-        {"throw", event(WorldEventKind::spearThrown, -1, near), {{SoundEffect::spearThrow, soundChannels::spearThrow, false}}},
+        {"throw",
+         event(WorldEventKind::spearThrown, -1, near),
+         {{SoundEffect::spearThrow, soundChannels::spearThrow, false}}},
         {"hit", event(WorldEventKind::animalHit, 2, near), {{SoundEffect::hit, soundChannels::animalBody(2), true}}},
-        {"kill", event(WorldEventKind::animalKilled, 1, near), {{SoundEffect::kill, soundChannels::animalBody(1), true}}},
-        {"hurt", event(WorldEventKind::playerHurt, 3, near),
-         {{SoundEffect::growl, soundChannels::animalVoice(3), true}, {SoundEffect::hurt, soundChannels::player, false}}},
+        {"kill",
+         event(WorldEventKind::animalKilled, 1, near),
+         {{SoundEffect::kill, soundChannels::animalBody(1), true}}},
+        {"hurt",
+         event(WorldEventKind::playerHurt, 3, near),
+         {{SoundEffect::growl, soundChannels::animalVoice(3), true},
+          {SoundEffect::hurt, soundChannels::player, false}}},
         {"game over", event(WorldEventKind::gameOver), {{SoundEffect::gameOver, soundChannels::gameOver, false}}},
     };
     for (const EventCase& c : cases) {

@@ -2,8 +2,8 @@
 #include "landscape/Terrain.h"
 #include "rules/WorldLayout.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -19,23 +19,20 @@ const std::vector<glm::vec3>& gameTerrainVertices() {
     return vertices;
 }
 
-int countTrue(const std::vector<bool>& flags) {
-    return static_cast<int>(std::count(flags.begin(), flags.end(), true));
-}
+int countTrue(const std::vector<bool>& flags) { return static_cast<int>(std::count(flags.begin(), flags.end(), true)); }
 
 TEST(PlantGeneratorSlots, GameTerrainHas12682CandidatesAboveTheShore) {
     const std::vector<glm::vec3>& vertices = gameTerrainVertices();
     ASSERT_GE(vertices.size(), static_cast<size_t>(candidates));
-    const int above = static_cast<int>(std::count_if(
-        vertices.begin(), vertices.begin() + candidates, [](glm::vec3 v) { return v.y > -0.5f; }));
+    const int above = static_cast<int>(
+        std::count_if(vertices.begin(), vertices.begin() + candidates, [](glm::vec3 v) { return v.y > -0.5f; }));
     EXPECT_EQ(above, 12682);
     // Threshold 0 plants on every candidate, so it counts them through the real rule.
     EXPECT_EQ(countTrue(Forest::chooseSlots(vertices, candidates, 5, 0)), 12682);
 }
 
 TEST(PlantGeneratorSlots, GameForestWithSeed5AndThreshold9) {
-    const std::vector<bool> planted =
-        Forest::chooseSlots(gameTerrainVertices(), candidates, 5, 9);
+    const std::vector<bool> planted = Forest::chooseSlots(gameTerrainVertices(), candidates, 5, 9);
     ASSERT_EQ(planted.size(), static_cast<size_t>(candidates));
     // glibc's rand(); another C library would plant a different forest.
     EXPECT_EQ(countTrue(planted), 1292);
@@ -79,8 +76,7 @@ TEST(PlantGeneratorSlots, LowGroundDrawsNoRandomNumber) {
     EXPECT_GT(countTrue(withoutLow), 0);
     const std::vector<bool> everyHigh = Forest::chooseSlots(mixed, n, 7, 0);
     for (int i = 0; i < n; ++i)
-        EXPECT_EQ(everyHigh[static_cast<size_t>(i)], mixed[static_cast<size_t>(i)].y > -0.5f)
-            << "slot " << i;
+        EXPECT_EQ(everyHigh[static_cast<size_t>(i)], mixed[static_cast<size_t>(i)].y > -0.5f) << "slot " << i;
 }
 
 TEST(PlantGeneratorSlots, SameSeedSameForest) {
@@ -113,18 +109,17 @@ TEST(PlantGeneratorTreeModel, StandsOnItsVertexTurnedBySlot) {
     const glm::vec3 vertex(3.2f, 0.7f, 11.4f);
     for (int slot : {0, 1, 7, 19, 20, 21, 16383}) {
         const std::string what = "slot " + std::to_string(slot);
-        expectMatrixNear(Forest::treeModel(glm::mat4(1.0f), vertex, slot),
-                         expectedTree(vertex, slot), what.c_str());
+        expectMatrixNear(Forest::treeModel(glm::mat4(1.0f), vertex, slot), expectedTree(vertex, slot), what.c_str());
     }
-    expectMatrixNear(Forest::treeModel(glm::mat4(1.0f), vertex, 21),
-                     Forest::treeModel(glm::mat4(1.0f), vertex, 1), "20 turns cycle");
+    expectMatrixNear(Forest::treeModel(glm::mat4(1.0f), vertex, 21), Forest::treeModel(glm::mat4(1.0f), vertex, 1),
+                     "20 turns cycle");
 }
 
 TEST(PlantGeneratorTreeModel, TerrainModelPlacesTheVertex) {
     const glm::mat4 terrainModel = glm::translate(glm::mat4(1.0f), glm::vec3(1.0f, -2.0f, 3.0f));
     const glm::vec3 vertex(3.0f, 0.5f, 4.0f);
-    expectMatrixNear(Forest::treeModel(terrainModel, vertex, 5),
-                     expectedTree(glm::vec3(4.0f, -1.5f, 7.0f), 5), "translated terrain");
+    expectMatrixNear(Forest::treeModel(terrainModel, vertex, 5), expectedTree(glm::vec3(4.0f, -1.5f, 7.0f), 5),
+                     "translated terrain");
 }
 
 // The frustum test is only exact if no vertex of a placed tree leaves its box.
@@ -144,8 +139,7 @@ TEST(PlantGeneratorTreeModel, PlacedBoxHoldsEveryVertexOfTheTree) {
         EXPECT_FLOAT_EQ(box.high.y, high.y + vertex.y + 0.23f) << "slot " << slot;
         for (const glm::vec3& p : mesh) {
             const glm::vec3 placed(model * glm::vec4(p, 1.0f));
-            EXPECT_TRUE(glm::all(glm::lessThanEqual(box.low, placed)) &&
-                        glm::all(glm::lessThanEqual(placed, box.high)))
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(box.low, placed)) && glm::all(glm::lessThanEqual(placed, box.high)))
                 << "slot " << slot;
         }
     }

@@ -9,8 +9,7 @@ namespace {
 // points down for a level gaze. Eye at the origin looking along -z.
 glm::mat4 gameViewProjection() {
     const glm::mat4 projection = glm::perspective(30.0f, 1280.0f / 720.0f, 0.01f, 10.0f);
-    const glm::mat4 view = glm::lookAt(glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, -1.0f),
-                                       glm::vec3(0.0f, -1.0f, 0.0f));
+    const glm::mat4 view = glm::lookAt(glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, -1.0f), glm::vec3(0.0f, -1.0f, 0.0f));
     return projection * view;
 }
 

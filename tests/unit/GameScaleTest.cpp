@@ -28,10 +28,12 @@ TEST(GameScale, TheWholePictureHoldsWhateverTheFramesTake) {
     game.switches().automaticScale = true;
     runFrames(game, 0.05, 8.0);
     EXPECT_LT(game.currentQuality().scale, 1.0f);
-    EXPECT_GT(game.currentQuality().detailStep, FrameQuality::fullDetail) << "detail goes once the scale is at its floor";
+    EXPECT_GT(game.currentQuality().detailStep, FrameQuality::fullDetail)
+        << "detail goes once the scale is at its floor";
     game.switches().automaticScale = false;
     game.adaptQuality(0.05);
-    EXPECT_EQ(game.currentQuality(), (FrameQuality{1.0f, FrameQuality::fullDetail})) << "F5 back to full: the very next frame";
+    EXPECT_EQ(game.currentQuality(), (FrameQuality{1.0f, FrameQuality::fullDetail}))
+        << "F5 back to full: the very next frame";
 }
 
 }  // namespace

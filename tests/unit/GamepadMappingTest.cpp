@@ -36,7 +36,8 @@ struct StickCase {
 TEST(GamepadMapping, SticksWalkAndLook) {
     const StickCase cases[] = {
         {"at rest", rest(), false, false, false, false, false, 0.0f, 0.0f},
-        {"left stick up walks forward", with({{GLFW_GAMEPAD_AXIS_LEFT_Y, -0.9f}}), false, true, false, false, false, 0, 0},
+        {"left stick up walks forward", with({{GLFW_GAMEPAD_AXIS_LEFT_Y, -0.9f}}), false, true, false, false, false, 0,
+         0},
         {"left stick down-left", with({{GLFW_GAMEPAD_AXIS_LEFT_Y, 0.7f}, {GLFW_GAMEPAD_AXIS_LEFT_X, -0.8f}}), false,
          false, true, true, false, 0, 0},
         {"left stick leaning a little", with({{GLFW_GAMEPAD_AXIS_LEFT_X, 0.4f}}), false, false, false, false, false, 0,

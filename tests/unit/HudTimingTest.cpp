@@ -38,8 +38,11 @@ TEST(HurtFade, ModerateAndShortStrongerWithLessHealth) {
         float health;
         float tint;
     };
-    const Case cases[] = {{1.0f, HurtFade::fullHealthTint}, {0.5f, 0.275f}, {0.0f, HurtFade::strongestTint},
-                          {-0.5f, HurtFade::strongestTint}, {1.5f, HurtFade::fullHealthTint}};
+    const Case cases[] = {{1.0f, HurtFade::fullHealthTint},
+                          {0.5f, 0.275f},
+                          {0.0f, HurtFade::strongestTint},
+                          {-0.5f, HurtFade::strongestTint},
+                          {1.5f, HurtFade::fullHealthTint}};
     for (const Case& c : cases) {
         fade.hurt(10.0, c.health);
         EXPECT_NEAR(fade.strength(10.0), c.tint, 1e-5) << c.health;

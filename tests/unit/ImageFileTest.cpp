@@ -136,31 +136,30 @@ TEST_P(ImageFile, GivesAWholePictureOrAnEmptyOneNamedOnTheErrorStream) {
     EXPECT_EQ(image.pixels.size(), static_cast<std::size_t>(image.width) * image.height * 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BrokenInstall, ImageFile,
-    ::testing::Values(BrokenFile{"WholePng", "whole.png"},
-                      BrokenFile{"Missing", "missing.png", none, none},
-                      BrokenFile{"Empty", "empty.png", none, none},
-                      BrokenFile{"TextWithAnImageName", "text.png", none, none},
-                      BrokenFile{"PngSignatureOnly", "signature.png", none, none},
-                      BrokenFile{"PngCutAfterItsHeader", "header.png", none, none},
-                      BrokenFile{"PngCutInItsPixels", "half.png", none, none},
-                      // libjpeg fills what is missing with grey and calls it a warning.
-                      BrokenFile{"JpegCutInItsPixels", "half.jpg"},
-                      BrokenFile{"JpegCutInItsHeader", "header.jpg", none, none},
-                      BrokenFile{"FolderWithAnImageName", "folder.png", none, none},
-                      // FreeImage has no 32-bit conversion for 16-bit grey.
-                      BrokenFile{"SixteenBitGreyPng", "grey16.png", none, none},
-                      BrokenFile{"SixteenBitColourPng", "rgba16.png"},
-                      // Only the types the game ships are decoded, whatever FreeImage knows.
-                      BrokenFile{"BmpWithAPngName", "bitmap.png", none, none},
-                      BrokenFile{"JpegClaimingGigabytesOfPixels", "huge.jpg", none, none},
-                      BrokenFile{"PngClaimingGigabytesOfPixels", "claims-30000.png", none, none},
-                      // The limit on either side, and a pixel beyond it.
-                      BrokenFile{"PngAsWideAsAllowed", "widest.png", largestSide, 1},
-                      BrokenFile{"PngAPixelTooWide", "too-wide.png", none, none},
-                      BrokenFile{"JpegAsTallAsAllowed", "tallest.jpg", 1, largestSide},
-                      BrokenFile{"JpegAPixelTooTall", "too-tall.jpg", none, none}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(BrokenInstall, ImageFile,
+                         ::testing::Values(BrokenFile{"WholePng", "whole.png"},
+                                           BrokenFile{"Missing", "missing.png", none, none},
+                                           BrokenFile{"Empty", "empty.png", none, none},
+                                           BrokenFile{"TextWithAnImageName", "text.png", none, none},
+                                           BrokenFile{"PngSignatureOnly", "signature.png", none, none},
+                                           BrokenFile{"PngCutAfterItsHeader", "header.png", none, none},
+                                           BrokenFile{"PngCutInItsPixels", "half.png", none, none},
+                                           // libjpeg fills what is missing with grey and calls it a warning.
+                                           BrokenFile{"JpegCutInItsPixels", "half.jpg"},
+                                           BrokenFile{"JpegCutInItsHeader", "header.jpg", none, none},
+                                           BrokenFile{"FolderWithAnImageName", "folder.png", none, none},
+                                           // FreeImage has no 32-bit conversion for 16-bit grey.
+                                           BrokenFile{"SixteenBitGreyPng", "grey16.png", none, none},
+                                           BrokenFile{"SixteenBitColourPng", "rgba16.png"},
+                                           // Only the types the game ships are decoded, whatever FreeImage knows.
+                                           BrokenFile{"BmpWithAPngName", "bitmap.png", none, none},
+                                           BrokenFile{"JpegClaimingGigabytesOfPixels", "huge.jpg", none, none},
+                                           BrokenFile{"PngClaimingGigabytesOfPixels", "claims-30000.png", none, none},
+                                           // The limit on either side, and a pixel beyond it.
+                                           BrokenFile{"PngAsWideAsAllowed", "widest.png", largestSide, 1},
+                                           BrokenFile{"PngAPixelTooWide", "too-wide.png", none, none},
+                                           BrokenFile{"JpegAsTallAsAllowed", "tallest.jpg", 1, largestSide},
+                                           BrokenFile{"JpegAPixelTooTall", "too-tall.jpg", none, none}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

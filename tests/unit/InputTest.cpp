@@ -64,8 +64,8 @@ TEST(Input, ReleasesRepeatsAndOtherKeysChangeNothing) {
     }
     const auto table = ToggleKeys::table();
     for (int key = GLFW_KEY_F1; key <= GLFW_KEY_F25; ++key) {
-        const bool switches = std::any_of(table.begin(), table.end(),
-                                          [key](const Toggle& toggle) { return toggle.key == key; });
+        const bool switches =
+            std::any_of(table.begin(), table.end(), [key](const Toggle& toggle) { return toggle.key == key; });
         if (!switches) ignored.push_back({key, GLFW_PRESS});
     }
     Controls controls;
@@ -138,18 +138,12 @@ TEST(Input, PauseAndPlayAgainAnswerOnlyWhereTheyMeanSomething) {
         bool throwArmed;
     };
     const Case cases[] = {
-        {State::playing, GLFW_KEY_P, true, false, false},
-        {State::playing, GLFW_KEY_PAUSE, true, false, false},
-        {State::paused, GLFW_KEY_P, false, false, false},
-        {State::paused, click, false, false, false},
-        {State::playing, click, false, false, true},
-        {State::playing, GLFW_KEY_ENTER, false, false, false},
-        {State::over, GLFW_KEY_ENTER, false, true, false},
-        {State::over, GLFW_KEY_KP_ENTER, false, true, false},
-        {State::over, GLFW_KEY_SPACE, false, true, false},
-        {State::over, click, false, true, false},
-        {State::over, GLFW_KEY_P, false, false, false},
-        {State::over, GLFW_KEY_A, false, false, false},
+        {State::playing, GLFW_KEY_P, true, false, false},  {State::playing, GLFW_KEY_PAUSE, true, false, false},
+        {State::paused, GLFW_KEY_P, false, false, false},  {State::paused, click, false, false, false},
+        {State::playing, click, false, false, true},       {State::playing, GLFW_KEY_ENTER, false, false, false},
+        {State::over, GLFW_KEY_ENTER, false, true, false}, {State::over, GLFW_KEY_KP_ENTER, false, true, false},
+        {State::over, GLFW_KEY_SPACE, false, true, false}, {State::over, click, false, true, false},
+        {State::over, GLFW_KEY_P, false, false, false},    {State::over, GLFW_KEY_A, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "state " << static_cast<int>(c.state) << ", input " << c.input);

@@ -29,8 +29,7 @@ glm::mat4 cameraAt(glm::vec3 eye, float yaw, float pitch) {
 
 bool insideView(const glm::mat4& viewProjection, const glm::vec3& point) {
     const glm::vec4 clip = viewProjection * glm::vec4(point, 1.0f);
-    return clip.w > 0.0f && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w &&
-           std::abs(clip.z) <= clip.w;
+    return clip.w > 0.0f && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w && std::abs(clip.z) <= clip.w;
 }
 
 bool inside(const ScreenArea& area, glm::vec2 point) {
@@ -46,7 +45,11 @@ bool inside(const ScreenArea& area, glm::vec2 point) {
 // refraction image.
 TEST(LakeMapTest, AreaHoldsEveryVisibleSpotOfWater) {
     const MeshData mesh = Terrain::buildMesh(NoiseGenerator{}, gameColumns, gameRows);
-    struct View { glm::vec3 eye; float yaw; float pitch; };
+    struct View {
+        glm::vec3 eye;
+        float yaw;
+        float pitch;
+    };
     const View views[] = {{{8.74f, 0.5f, 11.47f}, 3.14f, 0.0f},
                           {{13.6f, 0.0f, 15.4f}, 1.5708f, -0.05f},
                           {{15.2f, -0.78f, 15.2f}, 1.5708f, 0.0f},
@@ -70,8 +73,8 @@ TEST(LakeMapTest, AreaHoldsEveryVisibleSpotOfWater) {
                 EXPECT_TRUE(inside(area, onScreen)) << i << ", " << j;
                 // Every cell the ripples may read from around this spot.
                 for (const glm::vec2& corner : {onScreen - reach, onScreen + reach}) {
-                    const glm::ivec2 cell = glm::clamp(glm::ivec2(corner * glm::vec2(40.0f, 24.0f)),
-                                                       glm::ivec2(0), glm::ivec2(39, 23));
+                    const glm::ivec2 cell =
+                        glm::clamp(glm::ivec2(corner * glm::vec2(40.0f, 24.0f)), glm::ivec2(0), glm::ivec2(39, 23));
                     EXPECT_TRUE(mask.marked(cell.x, cell.y)) << i << ", " << j;
                 }
             }
@@ -88,11 +91,14 @@ TEST(LakeMapTest, NoAreaWhenNoLakeIsInView) {
 }
 
 TEST(LakeMapTest, HoldsOnlyForAnEyeOverTheLandscapeAboveGroundAndWater) {
-    const struct { glm::vec3 eye; double ground; bool holds; } cases[] = {
-        {{8.0f, 0.5f, 8.0f}, 0.2, true},
-        {{8.0f, 0.25f, 8.0f}, 0.2, false},   // too close to the ground
-        {{8.0f, -0.9f, 8.0f}, -2.0, false},  // under the surface
-        {{-1.0f, 0.5f, 8.0f}, 0.2, false},   // beyond the edge
+    const struct {
+        glm::vec3 eye;
+        double ground;
+        bool holds;
+    } cases[] = {
+        {{8.0f, 0.5f, 8.0f}, 0.2, true},    {{8.0f, 0.25f, 8.0f}, 0.2, false},  // too close to the ground
+        {{8.0f, -0.9f, 8.0f}, -2.0, false},                                     // under the surface
+        {{-1.0f, 0.5f, 8.0f}, 0.2, false},                                      // beyond the edge
         {{8.0f, 0.5f, 26.0f}, 0.2, false},
     };
     for (const auto& c : cases)
@@ -105,7 +111,11 @@ TEST(LakeMapTest, HoldsOnlyForAnEyeOverTheLandscapeAboveGroundAndWater) {
 TEST(LakeMapTest, WaterLeftOutOnlyUnderTheGround) {
     const MeshData mesh = Terrain::buildMesh(NoiseGenerator{}, gameColumns, gameRows);
     const int drawn = GridMesh::drawnIndexCount(gameColumns, gameRows);
-    struct View { glm::vec3 eye; float yaw; float pitch; };
+    struct View {
+        glm::vec3 eye;
+        float yaw;
+        float pitch;
+    };
     const View views[] = {{{8.74f, 0.5f, 11.47f}, 3.14f, 0.0f},
                           {{13.6f, 0.0f, 15.4f}, 1.5708f, -0.05f},
                           {{7.3f, 1.1f, 16.3f}, 2.6f, -0.75f},
@@ -154,8 +164,7 @@ namespace {
 // Where the water shader looks up its reflection for a spot of the surface
 // seen from `eye`, its ripples pushing the lookup by `push`; false where the
 // mirrored ray shows the open sky and what is read there counts for nothing.
-bool reflectionLookup(const glm::mat4& viewProjection, glm::vec3 eye, glm::vec3 spot, glm::vec2 push,
-                      glm::vec2& at) {
+bool reflectionLookup(const glm::mat4& viewProjection, glm::vec3 eye, glm::vec3 spot, glm::vec2 push, glm::vec2& at) {
     const glm::vec3 toSpot = glm::normalize(spot - eye);
     const glm::vec4 clip = viewProjection * glm::vec4(toSpot.x, -toSpot.y, toSpot.z, 0.0f);
     if (clip.w <= 0.0f) return false;
@@ -177,13 +186,15 @@ TEST(LakeMapTest, ReflectionDrawnWhereverTheWaterLooksItUp) {
     const int drawn = GridMesh::drawnIndexCount(gameColumns, gameRows);
     // Looking down steeply, the lakes in view mirror only the sky above the
     // top of the image.
-    struct View { glm::vec3 eye; float yaw; float pitch; bool mirrorsScenery; };
-    const View views[] = {{{8.74f, 0.5f, 11.47f}, 3.14f, 0.0f, true},
-                          {{13.6f, 0.0f, 15.4f}, 1.5708f, -0.05f, true},
-                          {{7.3f, 1.1f, 16.3f}, 2.6f, -0.75f, false},
-                          {{6.0f, 2.5f, 24.0f}, 3.6f, -0.45f, false},
-                          {{13.0f, 0.3f, 14.0f}, 0.8f, 0.4f, true},
-                          {{12.0f, 0.4f, 9.0f}, 2.2f, -0.2f, true}};
+    struct View {
+        glm::vec3 eye;
+        float yaw;
+        float pitch;
+        bool mirrorsScenery;
+    };
+    const View views[] = {{{8.74f, 0.5f, 11.47f}, 3.14f, 0.0f, true}, {{13.6f, 0.0f, 15.4f}, 1.5708f, -0.05f, true},
+                          {{7.3f, 1.1f, 16.3f}, 2.6f, -0.75f, false}, {{6.0f, 2.5f, 24.0f}, 3.6f, -0.45f, false},
+                          {{13.0f, 0.3f, 14.0f}, 0.8f, 0.4f, true},   {{12.0f, 0.4f, 9.0f}, 2.2f, -0.2f, true}};
     const float ripple = 0.02f;
     for (const View& view : views) {
         const glm::mat4 viewProjection = cameraAt(view.eye, view.yaw, view.pitch);
@@ -198,16 +209,16 @@ TEST(LakeMapTest, ReflectionDrawnWhereverTheWaterLooksItUp) {
                 corners[c].y = waterLevel;
             }
             if (!wet) continue;
-            for (const glm::vec3& spot : {corners[0], corners[1], corners[2],
-                                          (corners[0] + corners[1] + corners[2]) / 3.0f}) {
+            for (const glm::vec3& spot :
+                 {corners[0], corners[1], corners[2], (corners[0] + corners[1] + corners[2]) / 3.0f}) {
                 if (!insideView(viewProjection, spot)) continue;
-                for (const glm::vec2& push : {glm::vec2(-ripple), glm::vec2(ripple), glm::vec2(ripple, -ripple),
-                                             glm::vec2(-ripple, ripple)}) {
+                for (const glm::vec2& push :
+                     {glm::vec2(-ripple), glm::vec2(ripple), glm::vec2(ripple, -ripple), glm::vec2(-ripple, ripple)}) {
                     glm::vec2 at;
                     if (!reflectionLookup(viewProjection, view.eye, spot, push, at)) continue;
                     ++lookups;
-                    EXPECT_TRUE(inside(area, at)) << "view at " << view.eye.x << ", " << view.eye.z
-                                                  << ": lookup " << at.x << ", " << at.y;
+                    EXPECT_TRUE(inside(area, at))
+                        << "view at " << view.eye.x << ", " << view.eye.z << ": lookup " << at.x << ", " << at.y;
                 }
             }
         }

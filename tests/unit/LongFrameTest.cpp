@@ -1,9 +1,9 @@
+#include "landscape/Water.h"
 #include "rules/BirdFlight.h"
 #include "rules/Camera.h"
 #include "rules/Creature.h"
 #include "rules/Player.h"
 #include "rules/SpearFlight.h"
-#include "landscape/Water.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +41,8 @@ TEST(LongFrame, AnimalsAnywhereAroundThePlayerStayFiniteAndKeepChasing) {
     const NoiseGenerator noise;
     const glm::vec3 player(8.74f, 0.28f, 11.47f);
     // On the player, within the walking distance in every direction, and far off.
-    const glm::vec2 places[] = {{8.74f, 11.47f}, {9.0f, 11.0f}, {0.0f, 20.0f}, {17.0f, 3.0f},
-                                {50.0f, 50.0f},  {-40.0f, -40.0f}};
+    const glm::vec2 places[] = {{8.74f, 11.47f}, {9.0f, 11.0f},  {0.0f, 20.0f},
+                                {17.0f, 3.0f},   {50.0f, 50.0f}, {-40.0f, -40.0f}};
     for (const float length : frameLengths) {
         for (const glm::vec2& place : places) {
             SCOPED_TRACE(::testing::Message() << "frame " << length << " s from " << place.x << ", " << place.y);

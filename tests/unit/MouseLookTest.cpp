@@ -24,8 +24,8 @@ struct TurnCase {
 // Right turns the view right, down looks down; inverted, down looks up.
 TEST(MouseLook, TurnsByMotionTimesSensitivity) {
     const TurnCase cases[] = {
-        {10, 0, false, -0.05f, 0.0f}, {-4, 0, false, 0.02f, 0.0f},  {0, 6, false, 0.0f, -0.03f},
-        {0, 6, true, 0.0f, 0.03f},   {3, -2, true, -0.015f, -0.01f}, {0.5, 0, false, -0.0025f, 0.0f},
+        {10, 0, false, -0.05f, 0.0f}, {-4, 0, false, 0.02f, 0.0f},    {0, 6, false, 0.0f, -0.03f},
+        {0, 6, true, 0.0f, 0.03f},    {3, -2, true, -0.015f, -0.01f}, {0.5, 0, false, -0.0025f, 0.0f},
     };
     for (const TurnCase& c : cases) {
         MouseLook look(sensitivity, c.invert);

@@ -114,8 +114,8 @@ TEST(QualityLadder, NoStepUpWithoutClearHeadroom) {
         run(controller, test.load, 10.0);
         ASSERT_EQ(controller.quality(), test.settled);
         const Frames held = run(controller, test.load, 60.0, 10.0);
-        EXPECT_TRUE(held.changeTimes.empty()) << held.changeTimes.size() << " changes, the first at "
-                                              << held.changeTimes.front() << " s";
+        EXPECT_TRUE(held.changeTimes.empty())
+            << held.changeTimes.size() << " changes, the first at " << held.changeTimes.front() << " s";
     }
 }
 

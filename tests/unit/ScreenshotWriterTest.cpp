@@ -21,9 +21,7 @@ protected:
 
     // Two by two: bottom row blue then green, top row red then white, as
     // glReadPixels gives them (bottom row first, blue-green-red bytes).
-    static ScreenshotWriter::Picture corners() {
-        return {2, 2, {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255}};
-    }
+    static ScreenshotWriter::Picture corners() { return {2, 2, {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255}}; }
 
     // The reports once the writer has finished (its destructor waits).
     std::vector<std::string> saveAll(std::vector<ScreenshotWriter::Picture> pictures, std::time_t taken) {
@@ -84,8 +82,7 @@ TEST_F(ScreenshotWriterTest, UnwritableFolderGivesOneLineEach) {
     std::ofstream(folder / "mireholt") << "in the way";
     const std::vector<std::string> reports = saveAll({corners()}, 0);
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0].rfind("[screenshot not saved: " + (folder / "mireholt").string() + ": ", 0), 0u)
-        << reports[0];
+    EXPECT_EQ(reports[0].rfind("[screenshot not saved: " + (folder / "mireholt").string() + ": ", 0), 0u) << reports[0];
 }
 
 }  // namespace

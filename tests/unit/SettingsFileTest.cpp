@@ -48,9 +48,9 @@ TEST(SettingsFile, DefaultsAreTodaysGame) {
 // The first-run file names every key under a comment and reads back as the defaults.
 TEST(SettingsFile, DefaultTextHasEveryKeyAndReadsBackClean) {
     const std::string text = SettingsFile::defaultText();
-    for (const char* key : {"mouse_sensitivity", "invert_mouse", "raw_mouse_motion", "ambience_volume",
-                            "effects_volume", "vsync", "frame_cap", "pause_when_unfocused", "render_scale", "width",
-                            "height", "fullscreen", "gamepad_look_speed"}) {
+    for (const char* key :
+         {"mouse_sensitivity", "invert_mouse", "raw_mouse_motion", "ambience_volume", "effects_volume", "vsync",
+          "frame_cap", "pause_when_unfocused", "render_scale", "width", "height", "fullscreen", "gamepad_look_speed"}) {
         const std::size_t at = text.find(std::string("\n") + key + " = ");
         ASSERT_NE(at, std::string::npos) << key;
         const std::size_t commentStart = text.rfind("\n# ", at - 1);
@@ -84,7 +84,10 @@ TEST(SettingsFile, ReadsGoodValues) {
         {"frame_cap = 1000", with([](Settings& s) { s.frameCap = 1000; })},
         {"pause_when_unfocused = false", with([](Settings& s) { s.pauseWhenUnfocused = false; })},
         {"render_scale = full", with([](Settings& s) { s.automaticScale = false; })},
-        {"width = 1\nheight = 16384", with([](Settings& s) { s.width = 1; s.height = 16384; })},
+        {"width = 1\nheight = 16384", with([](Settings& s) {
+             s.width = 1;
+             s.height = 16384;
+         })},
         {"width = +800", with([](Settings& s) { s.width = 800; })},
         {"fullscreen = 1\r\n", with([](Settings& s) { s.fullscreen = true; })},
         {"\xEF\xBB\xBFvsync = true", with([](Settings& s) { s.vsync = true; })},
@@ -118,8 +121,7 @@ TEST(SettingsFile, BadValueGivesOneLineAndTheDefault) {
         {"invert_mouse = maybe",
          "mireholt: settings.ini:1: invert_mouse: 'maybe': not true or false; using the default false\n"},
         {"vsync =", "mireholt: settings.ini:1: vsync: '': not true or false; using the default false\n"},
-        {"frame_cap = 1001",
-         "mireholt: settings.ini:1: frame_cap: '1001': not from 0 to 1000; using the default 0\n"},
+        {"frame_cap = 1001", "mireholt: settings.ini:1: frame_cap: '1001': not from 0 to 1000; using the default 0\n"},
         {"frame_cap = 2.5", "mireholt: settings.ini:1: frame_cap: '2.5': not a whole number; using the default 0\n"},
         {"raw_mouse_motion = sometimes",
          "mireholt: settings.ini:1: raw_mouse_motion: 'sometimes': not automatic, true or false; using the default "
@@ -128,8 +130,7 @@ TEST(SettingsFile, BadValueGivesOneLineAndTheDefault) {
          "mireholt: settings.ini:1: gamepad_look_speed: '0': not above 0 and at most 20; using the default 2.5\n"},
         {"render_scale = half",
          "mireholt: settings.ini:1: render_scale: 'half': not automatic or full; using the default automatic\n"},
-        {"\n\nwidth = 800x",
-         "mireholt: settings.ini:3: width: '800x': not a whole number; using the default 1280\n"},
+        {"\n\nwidth = 800x", "mireholt: settings.ini:3: width: '800x': not a whole number; using the default 1280\n"},
         {"height = 0", "mireholt: settings.ini:1: height: '0': not from 1 to 16384; using the default 720\n"},
         {"width = -5", "mireholt: settings.ini:1: width: '-5': not from 1 to 16384; using the default 1280\n"},
         {"width = 99999999999",
@@ -152,9 +153,8 @@ TEST(SettingsFile, BadValueGivesOneLineAndTheDefault) {
 TEST(SettingsFile, EveryWrongLineOnItsOwnLine) {
     const std::string longLine = "width = 640" + std::string(300, ' ') + "junk";
     std::string errors;
-    const Settings settings =
-        parsed("vsync = true\n" + longLine + "\nheight = tall\nframe_cap = 30\nspeed = 3\nfullscreen = true\n",
-               &errors);
+    const Settings settings = parsed(
+        "vsync = true\n" + longLine + "\nheight = tall\nframe_cap = 30\nspeed = 3\nfullscreen = true\n", &errors);
     EXPECT_EQ(settings, with([](Settings& s) {
                   s.vsync = true;
                   s.frameCap = 30;
@@ -193,8 +193,8 @@ TEST_F(SettingsFileOnDisk, FirstRunWritesTheDefaultsThenNeverRewrites) {
     std::ofstream(path) << "width = 800\nheight = nope\n";
     EXPECT_EQ(SettingsFile::load(path, errors), with([](Settings& s) { s.width = 800; }));
     EXPECT_EQ(contents(path), "width = 800\nheight = nope\n");
-    EXPECT_EQ(errors.str(), "mireholt: " + path.string() +
-                                ":2: height: 'nope': not a whole number; using the default 720\n");
+    EXPECT_EQ(errors.str(),
+              "mireholt: " + path.string() + ":2: height: 'nope': not a whole number; using the default 720\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(path.parent_path()), fs::directory_iterator()), 1);
 }
 

@@ -41,11 +41,13 @@ INSTANTIATE_TEST_SUITE_P(
         PreprocessCase{"TwoMarkedRegions", "two_regions.vert", {"first region\n", "second region\n"}},
         // Indented include taken; a name cut at its blank, an unquoted name, a missing
         // name and a missing file add nothing; a quote glued to the directive is plain text.
-        PreprocessCase{"IncludeSpellings", "includes.vert", {"first\n", "part line\n", "#include\"part.glsl\"\n", "last\n"}},
+        PreprocessCase{
+            "IncludeSpellings", "includes.vert", {"first\n", "part line\n", "#include\"part.glsl\"\n", "last\n"}},
         // sub/a.glsl resolves against nested/, and its own include against nested/sub/.
         PreprocessCase{"NestedRelativeIncludes", "nested/b.vert", {"from sub/a\n", "from sub/c\n", "main body\n"}},
         // In the top-level file the markers vanish and every other line stays.
-        PreprocessCase{"MarkersInTheTopLevelFile", "markers.vert", {"#version 430\n", "kept inside\n", "kept outside\n"}},
+        PreprocessCase{
+            "MarkersInTheTopLevelFile", "markers.vert", {"#version 430\n", "kept inside\n", "kept outside\n"}},
         // Two files including a third is no cycle: the shared part arrives twice.
         PreprocessCase{"SharedIncludeIsNoCycle", "diamond.vert", {"shared\n", "left\n", "shared\n", "right\n"}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -76,9 +78,9 @@ TEST(ShaderPreprocess, PartsOnlyAppliesToTheFileItself) {
 class ShaderPreprocessFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("mireholt-preprocess-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder =
+            std::filesystem::temp_directory_path() / ("mireholt-preprocess-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
     }
@@ -93,8 +95,7 @@ protected:
     // chain0 includes chain1, which includes chain2, ... up to chain<last>.
     std::string writeIncludeChain(int last) const {
         for (int i = 0; i < last; ++i)
-            write("chain" + std::to_string(i) + ".glsl",
-                  "#include \"chain" + std::to_string(i + 1) + ".glsl\"\n");
+            write("chain" + std::to_string(i) + ".glsl", "#include \"chain" + std::to_string(i + 1) + ".glsl\"\n");
         write("chain" + std::to_string(last) + ".glsl", "#include_part\nbottom\n#definition_part\n");
         return (folder / "chain0.glsl").string();
     }
@@ -119,8 +120,8 @@ TEST_F(ShaderPreprocessFiles, IncludesDeeperThanTheLimitFailWithOneMessage) {
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(ShaderPreprocessor(lines).run(false, top));
     const std::string message = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(message, "Error! Shader file " + (folder / "chain33.glsl").string() +
-                           " is nested deeper than 32 includes\n");
+    EXPECT_EQ(message,
+              "Error! Shader file " + (folder / "chain33.glsl").string() + " is nested deeper than 32 includes\n");
     EXPECT_TRUE(lines.empty());
 }
 

@@ -16,14 +16,10 @@ struct FailedWindow {
 // starts another.
 TEST(SoftwareFallback, TriesOnceAndOnlyForAMissingVersion) {
     const FailedWindow cases[] = {
-        {GLFW_VERSION_UNAVAILABLE, nullptr, true},
-        {GLFW_VERSION_UNAVAILABLE, "1", false},
-        {GLFW_VERSION_UNAVAILABLE, "0", false},
-        {GLFW_VERSION_UNAVAILABLE, "", false},
-        {GLFW_API_UNAVAILABLE, nullptr, false},
-        {GLFW_PLATFORM_ERROR, nullptr, false},
-        {GLFW_INVALID_VALUE, nullptr, false},
-        {GLFW_NO_ERROR, nullptr, false},
+        {GLFW_VERSION_UNAVAILABLE, nullptr, true}, {GLFW_VERSION_UNAVAILABLE, "1", false},
+        {GLFW_VERSION_UNAVAILABLE, "0", false},    {GLFW_VERSION_UNAVAILABLE, "", false},
+        {GLFW_API_UNAVAILABLE, nullptr, false},    {GLFW_PLATFORM_ERROR, nullptr, false},
+        {GLFW_INVALID_VALUE, nullptr, false},      {GLFW_NO_ERROR, nullptr, false},
     };
     for (const FailedWindow& window : cases) {
         EXPECT_EQ(SoftwareFallback::shouldTry(window.error, window.alwaysSoftware), window.secondRun)

@@ -1,5 +1,5 @@
-#include "sound/SoundPlayer.h"
 #include "files/DataFolder.h"
+#include "sound/SoundPlayer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "rules/SpearFlight.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
 
@@ -31,8 +31,7 @@ TEST(SpearLaunch, TurnsAboutXThenYThenZByTheViewsFirstColumn) {
     const float b = -0.7f;
     const glm::mat4 launched = SpearFlight::launchPose({0, 0, 0}, viewWithFirstColumn(a, b, 0.0f));
     // Rx(a) * Ry(b) applied to the x axis; the other order would leave y at 0.
-    expectNear(glm::vec3(launched[0]),
-               {std::cos(b), std::sin(a) * std::sin(b), -std::cos(a) * std::sin(b)}, 1e-6f);
+    expectNear(glm::vec3(launched[0]), {std::cos(b), std::sin(a) * std::sin(b), -std::cos(a) * std::sin(b)}, 1e-6f);
 
     const float c = 0.6f;
     const glm::mat4 turnedAboutZ = SpearFlight::launchPose({0, 0, 0}, viewWithFirstColumn(0, 0, c));

@@ -29,7 +29,8 @@ TEST(StateFile, TextReadsBackAsWritten) {
             bool values[8];
             std::fill(std::begin(values), std::end(values), others);
             values[flipped] = !others;
-            const Switches switches{values[0], values[1], values[2], values[3], values[4], values[5], values[6], values[7]};
+            const Switches switches{values[0], values[1], values[2], values[3],
+                                    values[4], values[5], values[6], values[7]};
             std::ostringstream notes;
             EXPECT_EQ(StateFile::parse(StateFile::text(kept, switches), "state.ini", kept, start, notes), switches)
                 << StateFile::text(kept, switches);

@@ -20,9 +20,7 @@ const MeshData& gameMesh() {
     return mesh;
 }
 
-size_t vertexIndex(int i, int j, int columns = gameColumns) {
-    return static_cast<size_t>(i) * (columns + 1) + j;
-}
+size_t vertexIndex(int i, int j, int columns = gameColumns) { return static_cast<size_t>(i) * (columns + 1) + j; }
 
 // Half a unit of the fourth decimal, plus float rounding: the normal of
 // (64, 64) has z = -0.42124999, right on the rounding edge of -0.4213.
@@ -97,14 +95,11 @@ TEST(TerrainTest, FlatGroundGivesStraightUpNormals) {
 
 namespace {
 
-std::vector<TerrainStrip> gameStrips() {
-    return Terrain::buildStrips(gameMesh().positions, gameColumns, gameRows, 16);
-}
+std::vector<TerrainStrip> gameStrips() { return Terrain::buildStrips(gameMesh().positions, gameColumns, gameRows, 16); }
 
 bool insideClipVolume(const glm::mat4& viewProjection, const glm::vec3& point) {
     const glm::vec4 clip = viewProjection * glm::vec4(point, 1.0f);
-    return clip.w > 0.0f && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w &&
-           std::abs(clip.z) <= clip.w;
+    return clip.w > 0.0f && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w && std::abs(clip.z) <= clip.w;
 }
 
 // Which drawn indices the ranges cover.
@@ -140,7 +135,10 @@ TEST(TerrainTest, StripsTileTheDrawnIndicesInOrderAndBoxTheirVertices) {
 // is left out of a view that reaches 10 units.
 TEST(TerrainTest, VisibleRangesHoldEveryTriangleTheViewCanShow) {
     const glm::mat4 projection = glm::perspective(30.0f, 1280.0f / 720.0f, 0.01f, 10.0f);
-    struct Eye { glm::vec3 at; glm::vec3 towards; };
+    struct Eye {
+        glm::vec3 at;
+        glm::vec3 towards;
+    };
     const Eye eyes[] = {{{8.74f, 0.5f, 11.47f}, {0.0f, 0.0f, -1.0f}},
                         {{13.6f, 0.2f, 15.4f}, {1.0f, -0.05f, 0.0f}},
                         {{6.0f, 2.5f, 24.0f}, {-0.4f, -0.4f, -0.8f}}};
@@ -150,8 +148,7 @@ TEST(TerrainTest, VisibleRangesHoldEveryTriangleTheViewCanShow) {
     for (const Eye& eye : eyes) {
         const glm::vec3 side = glm::normalize(glm::cross(eye.towards, glm::vec3(0.0f, 1.0f, 0.0f)));
         const glm::vec3 up = glm::cross(side, glm::normalize(eye.towards));
-        const glm::mat4 viewProjection =
-            projection * glm::lookAt(eye.at, eye.at + eye.towards, up);
+        const glm::mat4 viewProjection = projection * glm::lookAt(eye.at, eye.at + eye.towards, up);
         IndexRanges ranges;
         Terrain::collectVisible(strips, Frustum(viewProjection), eye.at, ranges);
         const std::vector<bool> covered = coveredIndices(ranges, drawn);

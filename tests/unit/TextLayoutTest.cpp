@@ -1,5 +1,5 @@
-#include "hud/GameOverText.h"
 #include "hud/CentredPanel.h"
+#include "hud/GameOverText.h"
 #include "hud/TextLayout.h"
 
 #include <gtest/gtest.h>

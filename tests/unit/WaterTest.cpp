@@ -25,9 +25,15 @@ TEST(WaterMesh, GameSurfaceIsFlatAtTheWaterLevelFacingUp) {
 
 TEST(WaterMesh, VertexIJLiesOnTheTerrainGrid) {
     const MeshData mesh = Water::buildMesh(gameColumns, gameRows, gameLevel);
-    struct Case { int i, j; float x, z; };
-    const Case cases[] = {{0, 0, 0.0f, 0.0f}, {0, 128, 0.0f, 25.6f}, {1, 0, 0.2f, 0.0f},
-                          {128, 64, 25.6f, 12.8f}, {256, 128, 51.2f, 25.6f}};
+    struct Case {
+        int i, j;
+        float x, z;
+    };
+    const Case cases[] = {{0, 0, 0.0f, 0.0f},
+                          {0, 128, 0.0f, 25.6f},
+                          {1, 0, 0.2f, 0.0f},
+                          {128, 64, 25.6f, 12.8f},
+                          {256, 128, 51.2f, 25.6f}};
     for (const Case& c : cases) {
         const glm::vec3 p = mesh.positions[static_cast<size_t>(c.i * (gameColumns + 1) + c.j)];
         EXPECT_FLOAT_EQ(p.x, c.x) << c.i << "," << c.j;
@@ -82,8 +88,7 @@ TEST(WaterMoveFactor, WrapsToZeroOnlyOncePastOne) {
         {"a 40 second frame", 0.3f, waveSpeed * 40.0f, 0.0f},
         {"a zero frame", 0.5f, 0.0f, 0.5f},
     };
-    for (const MoveCase& c : cases)
-        EXPECT_EQ(Water::advanceMoveFactor(c.moveFactor, c.step), c.expected) << c.what;
+    for (const MoveCase& c : cases) EXPECT_EQ(Water::advanceMoveFactor(c.moveFactor, c.step), c.expected) << c.what;
 }
 
 TEST(WaterMoveFactor, CyclesAboutEveryThirtyThreeSeconds) {

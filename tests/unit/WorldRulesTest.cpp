@@ -2,8 +2,8 @@
 #include "rules/World.h"
 #include "rules/WorldLayout.h"
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -17,8 +17,7 @@ constexpr int fadeFrames = ambienceSampleRate * 2;
 
 // Strength of the wind for every frame of the loop and its fade, 0.15 to 1.2,
 // repeating exactly once per loop.
-std::vector<float> gustEnvelope()
-{
+std::vector<float> gustEnvelope() {
     const TilingNoise gusts(7u, 8, 1);
     std::vector<float> envelope(loopFrames + fadeFrames);
     for (std::size_t i = 0; i < envelope.size(); ++i) {
@@ -34,8 +33,7 @@ class Flutter {
 public:
     explicit Flutter(Random& random) : random(random) {}
 
-    float next()
-    {
+    float next() {
         if (--holdFrames <= 0) {
             target = random.uniform();
             holdFrames = 400 + random.below(2600);
@@ -53,8 +51,7 @@ private:
 
 // One channel of the wind bed: a low rumble and the leaves' rustle, both rising
 // with the gusts; each channel gets its own noise so the bed sounds wide.
-std::vector<float> windChannel(std::uint64_t seed, const std::vector<float>& gusts)
-{
+std::vector<float> windChannel(std::uint64_t seed, const std::vector<float>& gusts) {
     Random random(seed);
     Flutter flutter(random);
     Biquad rumbleFirst = Biquad::lowPass(rate, 320.0f, 0.7f);
@@ -81,8 +78,7 @@ struct Note {
 
 // A call rendered from its notes: sine glides with a little second harmonic,
 // each under a smooth bell envelope so no note clicks.
-std::vector<float> renderCall(const std::vector<Note>& notes, float harmonic)
-{
+std::vector<float> renderCall(const std::vector<Note>& notes, float harmonic) {
     const Note& last = notes.back();
     std::vector<float> call(static_cast<std::size_t>((last.start + last.duration) * rate) + 1, 0.0f);
     for (const Note& note : notes) {
@@ -101,8 +97,7 @@ std::vector<float> renderCall(const std::vector<Note>& notes, float harmonic)
 }
 
 // Distance: the highs fade and two soft echoes come back from the trees.
-std::vector<float> farAway(const std::vector<float>& call)
-{
+std::vector<float> farAway(const std::vector<float>& call) {
     const int firstEcho = static_cast<int>(0.11f * rate);
     const int secondEcho = static_cast<int>(0.24f * rate);
     std::vector<float> out(call.size() + secondEcho, 0.0f);
@@ -120,8 +115,7 @@ std::vector<float> farAway(const std::vector<float>& call)
     return out;
 }
 
-std::vector<Note> repeated(const std::vector<Note>& phrase, int times, float spacing)
-{
+std::vector<Note> repeated(const std::vector<Note>& phrase, int times, float spacing) {
     std::vector<Note> notes;
     for (int k = 0; k < times; ++k) {
         for (Note note : phrase) {
@@ -133,20 +127,15 @@ std::vector<Note> repeated(const std::vector<Note>& phrase, int times, float spa
 }
 
 // "tee-too tee-too tee-too", a small songbird.
-std::vector<float> twoNoteWhistle()
-{
+std::vector<float> twoNoteWhistle() {
     return renderCall(repeated({{0.0f, 0.11f, 5200.0f, 4950.0f}, {0.15f, 0.1f, 3900.0f, 3650.0f}}, 3, 0.36f), 0.1f);
 }
 
 // A quick falling trill.
-std::vector<float> trill()
-{
-    return renderCall(repeated({{0.0f, 0.035f, 4900.0f, 3700.0f}}, 11, 0.052f), 0.15f);
-}
+std::vector<float> trill() { return renderCall(repeated({{0.0f, 0.035f, 4900.0f, 3700.0f}}, 11, 0.052f), 0.15f); }
 
 // A short song stepping down the scale, each step with a little upward flick.
-std::vector<float> fallingSong()
-{
+std::vector<float> fallingSong() {
     std::vector<Note> notes;
     for (int k = 0; k < 6; ++k) {
         const float pitch = 4300.0f * std::pow(0.92f, static_cast<float>(k));
@@ -156,8 +145,7 @@ std::vector<float> fallingSong()
 }
 
 // A wood pigeon's soft "hoo-HOO-hoo, hoo" from further off.
-std::vector<float> pigeonCoo()
-{
+std::vector<float> pigeonCoo() {
     return renderCall({{0.0f, 0.32f, 430.0f, 470.0f},
                        {0.38f, 0.55f, 500.0f, 455.0f},
                        {1.0f, 0.3f, 450.0f, 420.0f},
@@ -166,20 +154,15 @@ std::vector<float> pigeonCoo()
 }
 
 // A rising "tuu-ee".
-std::vector<float> risingWhistle()
-{
+std::vector<float> risingWhistle() {
     return renderCall({{0.0f, 0.32f, 2300.0f, 3500.0f}, {0.45f, 0.28f, 2400.0f, 3700.0f}}, 0.08f);
 }
 
-int frameAt(float seconds)
-{
-    return static_cast<int>(seconds * rate);
-}
+int frameAt(float seconds) { return static_cast<int>(seconds * rate); }
 
-} // namespace
+}  // namespace
 
-Mixer natureAmbience()
-{
+Mixer natureAmbience() {
     Mixer mixer(ambienceSampleRate, loopFrames);
     const std::vector<float> gusts = gustEnvelope();
     mixer.addBed(windChannel(101u, gusts), windChannel(202u, gusts), 1.0f);
@@ -197,4 +180,4 @@ Mixer natureAmbience()
     return mixer;
 }
 
-} // namespace recipes
+}  // namespace recipes

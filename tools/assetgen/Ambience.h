@@ -10,4 +10,4 @@ constexpr int ambienceSeconds = 24;
 // Wind in the leaves with gusts, and a few distant bird calls, as one seamless loop.
 Mixer natureAmbience();
 
-} // namespace recipes
+}  // namespace recipes

@@ -24,8 +24,7 @@ class Fur {
 public:
     Fur(const Grid& grid, float size) : grid(grid), size(size), streaks(71u, 48, 12), tufts(72u, 10, 10) {}
 
-    Rgba at(Vec2 p, float light) const
-    {
+    Rgba at(Vec2 p, float light) const {
         static const ColorRamp brown{{0.0f, rgb255(40, 26, 16)},
                                      {0.35f, rgb255(82, 54, 32)},
                                      {0.65f, rgb255(124, 84, 48)},
@@ -39,8 +38,7 @@ public:
     }
 
     // Fill for an ellipse part, brighter at its upper left.
-    Paint roundPart(Vec2 centre, Vec2 radii, float depth) const
-    {
+    Paint roundPart(Vec2 centre, Vec2 radii, float depth) const {
         const Fur fur = *this;
         return [=](Vec2 p) {
             const float dx = (p.x - centre.x) / radii.x;
@@ -62,8 +60,7 @@ struct Part {
     float angle;
 };
 
-void paintRound(Canvas& canvas, const Grid& grid, const Fur& fur, const Part& part, float depth)
-{
+void paintRound(Canvas& canvas, const Grid& grid, const Fur& fur, const Part& part, float depth) {
     const Vec2 centre = grid.at(part.centre.x, part.centre.y);
     const Vec2 radii{grid.length(part.radii.x), grid.length(part.radii.y)};
     canvas.fill(Ellipse(centre, radii, part.angle), fur.roundPart(centre, radii, depth));
@@ -71,8 +68,7 @@ void paintRound(Canvas& canvas, const Grid& grid, const Fur& fur, const Part& pa
 
 // Short tapering tufts pointing out and down from a part's outline: a shaggy edge.
 void paintShag(Canvas& canvas, Random& random, const Grid& grid, const Fur& fur, const Part& part, float fromAngle,
-               float toAngle, int count)
-{
+               float toAngle, int count) {
     for (int i = 0; i < count; ++i) {
         const float angle = random.range(fromAngle, toAngle);
         const Vec2 edge{part.centre.x + part.radii.x * 0.96f * std::cos(angle),
@@ -85,8 +81,7 @@ void paintShag(Canvas& canvas, Random& random, const Grid& grid, const Fur& fur,
     }
 }
 
-void paintLeg(Canvas& canvas, const Grid& grid, const Fur& fur, std::vector<Stroke::Point> bone, float depth)
-{
+void paintLeg(Canvas& canvas, const Grid& grid, const Fur& fur, std::vector<Stroke::Point> bone, float depth) {
     for (Stroke::Point& point : bone) {
         point.position = grid.at(point.position.x, point.position.y);
         point.radius = grid.length(point.radius);
@@ -96,20 +91,18 @@ void paintLeg(Canvas& canvas, const Grid& grid, const Fur& fur, std::vector<Stro
     canvas.fill(Stroke(bone), [=](Vec2 p) { return fur.at(p, -0.08f * (p.x - left) / width - depth); });
 }
 
-void paintPaw(Canvas& canvas, const Grid& grid, const Fur& fur, Vec2 heel, float depth)
-{
+void paintPaw(Canvas& canvas, const Grid& grid, const Fur& fur, Vec2 heel, float depth) {
     const Part paw{{heel.x + 12.0f, heel.y}, {33.0f, 14.0f}, 0.0f};
     paintRound(canvas, grid, fur, paw, depth + 0.08f);
     for (int claw = 0; claw < 3; ++claw) {
         const Vec2 root{heel.x + 36.0f + claw * 3.0f, heel.y + 2.0f + claw * 3.5f};
-        const Stroke nail({{grid.at(root.x, root.y), grid.length(2.2f)},
-                           {grid.at(root.x + 9.0f, root.y + 5.0f), grid.length(0.6f)}});
+        const Stroke nail(
+            {{grid.at(root.x, root.y), grid.length(2.2f)}, {grid.at(root.x + 9.0f, root.y + 5.0f), grid.length(0.6f)}});
         canvas.fill(nail, shade(rgb255(214, 200, 176), 1.0f - depth));
     }
 }
 
-void paintFace(Canvas& canvas, const Grid& grid, const Fur& fur)
-{
+void paintFace(Canvas& canvas, const Grid& grid, const Fur& fur) {
     const Part snout{{462.0f, 258.0f}, {42.0f, 26.0f}, 0.18f};
     const Vec2 snoutCentre = grid.at(snout.centre.x, snout.centre.y);
     const Vec2 snoutRadii{grid.length(snout.radii.x), grid.length(snout.radii.y)};
@@ -118,8 +111,7 @@ void paintFace(Canvas& canvas, const Grid& grid, const Fur& fur)
 
     const Rgba nose = rgb255(28, 20, 18);
     canvas.fill(Ellipse(grid.at(497.0f, 258.0f), {grid.length(12.0f), grid.length(10.0f)}, 0.3f), nose);
-    canvas.fill(Ellipse(grid.at(495.0f, 253.0f), {grid.length(4.0f), grid.length(2.5f)}, 0.3f),
-                rgb255(110, 100, 96));
+    canvas.fill(Ellipse(grid.at(495.0f, 253.0f), {grid.length(4.0f), grid.length(2.5f)}, 0.3f), rgb255(110, 100, 96));
     canvas.fill(Stroke({{grid.at(488.0f, 274.0f), grid.length(1.6f)},
                         {grid.at(470.0f, 279.0f), grid.length(1.8f)},
                         {grid.at(452.0f, 276.0f), grid.length(1.2f)}}),
@@ -131,14 +123,12 @@ void paintFace(Canvas& canvas, const Grid& grid, const Fur& fur)
 
     const Part ear{{392.0f, 180.0f}, {21.0f, 23.0f}, -0.3f};
     paintRound(canvas, grid, fur, ear, 0.02f);
-    canvas.fill(Ellipse(grid.at(394.0f, 184.0f), {grid.length(10.0f), grid.length(12.0f)}, -0.3f),
-                rgb255(52, 34, 24));
+    canvas.fill(Ellipse(grid.at(394.0f, 184.0f), {grid.length(10.0f), grid.length(12.0f)}, -0.3f), rgb255(52, 34, 24));
 }
 
-} // namespace
+}  // namespace
 
-Image bear(int size)
-{
+Image bear(int size) {
     Image image(size, size);
     Canvas canvas(image);
     const Grid grid = Grid::forSize(size);
@@ -146,9 +136,11 @@ Image bear(int size)
     Random random(73u);
 
     // Far legs first, in shade.
-    paintLeg(canvas, grid, fur, {{{150.0f, 320.0f}, 34.0f}, {{128.0f, 410.0f}, 25.0f}, {{116.0f, 462.0f}, 23.0f}}, 0.2f);
+    paintLeg(canvas, grid, fur, {{{150.0f, 320.0f}, 34.0f}, {{128.0f, 410.0f}, 25.0f}, {{116.0f, 462.0f}, 23.0f}},
+             0.2f);
     paintPaw(canvas, grid, fur, {114.0f, 470.0f}, 0.2f);
-    paintLeg(canvas, grid, fur, {{{334.0f, 320.0f}, 32.0f}, {{356.0f, 410.0f}, 24.0f}, {{370.0f, 462.0f}, 23.0f}}, 0.2f);
+    paintLeg(canvas, grid, fur, {{{334.0f, 320.0f}, 32.0f}, {{356.0f, 410.0f}, 24.0f}, {{370.0f, 462.0f}, 23.0f}},
+             0.2f);
     paintPaw(canvas, grid, fur, {370.0f, 470.0f}, 0.2f);
 
     const Part rump{{132.0f, 262.0f}, {92.0f, 96.0f}, 0.0f};
@@ -166,9 +158,11 @@ Image bear(int size)
 
     // Near legs over the body.
     paintRound(canvas, grid, fur, {{170.0f, 318.0f}, {66.0f, 78.0f}, 0.1f}, 0.0f);
-    paintLeg(canvas, grid, fur, {{{176.0f, 360.0f}, 36.0f}, {{196.0f, 428.0f}, 28.0f}, {{206.0f, 462.0f}, 26.0f}}, 0.0f);
+    paintLeg(canvas, grid, fur, {{{176.0f, 360.0f}, 36.0f}, {{196.0f, 428.0f}, 28.0f}, {{206.0f, 462.0f}, 26.0f}},
+             0.0f);
     paintPaw(canvas, grid, fur, {206.0f, 472.0f}, 0.0f);
-    paintLeg(canvas, grid, fur, {{{300.0f, 318.0f}, 40.0f}, {{288.0f, 420.0f}, 30.0f}, {{282.0f, 462.0f}, 28.0f}}, 0.0f);
+    paintLeg(canvas, grid, fur, {{{300.0f, 318.0f}, 40.0f}, {{288.0f, 420.0f}, 30.0f}, {{282.0f, 462.0f}, 28.0f}},
+             0.0f);
     paintPaw(canvas, grid, fur, {282.0f, 472.0f}, 0.0f);
 
     paintRound(canvas, grid, fur, neck, 0.0f);
@@ -178,4 +172,4 @@ Image bear(int size)
     return image;
 }
 
-} // namespace recipes
+}  // namespace recipes

@@ -7,4 +7,4 @@ namespace recipes {
 // A brown bear seen from the side, walking to the right on four legs.
 Image bear(int size);
 
-} // namespace recipes
+}  // namespace recipes

@@ -21,8 +21,7 @@ namespace {
 struct BodyFrame {
     float size;
 
-    Vec2 at(float x, float y) const
-    {
+    Vec2 at(float x, float y) const {
         return {(x + 1.0f) * 0.5f * size, size * (1.0f - (y + 0.2f) / 0.95f * birdBodyTop)};
     }
     Vec2 radii(float rx, float ry) const { return {rx * 0.5f * size, ry / 0.95f * birdBodyTop * size}; }
@@ -34,15 +33,11 @@ struct BodyFrame {
 struct WingFrame {
     float size;
 
-    Vec2 at(float s, float c) const
-    {
-        return {(1.0f - s) * birdWingRight * size, c * (1.0f - birdWingBottom) * size};
-    }
+    Vec2 at(float s, float c) const { return {(1.0f - s) * birdWingRight * size, c * (1.0f - birdWingBottom) * size}; }
     float pixels(float fraction) const { return fraction * size; }
 };
 
-const ColorRamp& plumage()
-{
+const ColorRamp& plumage() {
     static const ColorRamp ramp{{0.0f, rgb255(34, 24, 18)},
                                 {0.35f, rgb255(78, 54, 34)},
                                 {0.6f, rgb255(124, 88, 56)},
@@ -61,8 +56,7 @@ struct FeatherLook {
 
 // One feather from its base to its tip: a pale leading vane, a darker trailing
 // vane and a darker tip.
-void paintFeather(Canvas& canvas, Vec2 base, Vec2 tip, float halfWidth, const FeatherLook& look)
-{
+void paintFeather(Canvas& canvas, Vec2 base, Vec2 tip, float halfWidth, const FeatherLook& look) {
     const Vec2 axis = tip - base;
     const float span = length(axis);
     const Vec2 along = axis * (1.0f / span);
@@ -100,8 +94,7 @@ struct FeatherRow {
     FeatherLook look;
 };
 
-void paintRow(Canvas& canvas, Random& random, const WingFrame& wing, const FeatherRow& row, bool outerFirst)
-{
+void paintRow(Canvas& canvas, Random& random, const WingFrame& wing, const FeatherRow& row, bool outerFirst) {
     for (int i = 0; i < row.count; ++i) {
         const int k = outerFirst ? row.count - 1 - i : i;
         const float f = row.count > 1 ? static_cast<float>(k) / (row.count - 1) : 0.0f;
@@ -113,8 +106,7 @@ void paintRow(Canvas& canvas, Random& random, const WingFrame& wing, const Feath
     }
 }
 
-void paintWing(Canvas& canvas, float size)
-{
+void paintWing(Canvas& canvas, float size) {
     const WingFrame wing{size};
     Random random(82u);
     // A dark underlay fills the root up to the region's edge, where the wing
@@ -123,21 +115,20 @@ void paintWing(Canvas& canvas, float size)
                 plumage().at(0.3f));
     // Dark flight feathers: primaries fanning to the pointed tip (the outermost
     // underneath), secondaries along the trailing edge.
-    paintRow(canvas, random, wing, {8, {0.4f, 0.22f}, {0.65f, 0.29f}, {0.6f, 0.9f}, {0.93f, 0.3f}, 0.026f, {0.3f, 0.05f, true}},
-             true);
-    paintRow(canvas, random, wing, {9, {0.06f, 0.3f}, {0.44f, 0.3f}, {0.07f, 0.92f}, {0.47f, 0.84f}, 0.026f, {0.36f, 0.05f, true}},
-             false);
+    paintRow(canvas, random, wing,
+             {8, {0.4f, 0.22f}, {0.65f, 0.29f}, {0.6f, 0.9f}, {0.93f, 0.3f}, 0.026f, {0.3f, 0.05f, true}}, true);
+    paintRow(canvas, random, wing,
+             {9, {0.06f, 0.3f}, {0.44f, 0.3f}, {0.07f, 0.92f}, {0.47f, 0.84f}, 0.026f, {0.36f, 0.05f, true}}, false);
     // Warmer coverts over the quill bases, lightest along the leading edge.
-    paintRow(canvas, random, wing, {4, {0.46f, 0.14f}, {0.61f, 0.14f}, {0.54f, 0.5f}, {0.72f, 0.38f}, 0.02f, {0.5f, 0.0f, false}},
-             true);
-    paintRow(canvas, random, wing, {10, {0.06f, 0.14f}, {0.47f, 0.14f}, {0.07f, 0.56f}, {0.5f, 0.52f}, 0.021f, {0.55f, 0.0f, false}},
-             false);
-    paintRow(canvas, random, wing, {13, {0.05f, 0.06f}, {0.52f, 0.08f}, {0.06f, 0.3f}, {0.55f, 0.28f}, 0.015f, {0.64f, 0.0f, false}},
-             false);
+    paintRow(canvas, random, wing,
+             {4, {0.46f, 0.14f}, {0.61f, 0.14f}, {0.54f, 0.5f}, {0.72f, 0.38f}, 0.02f, {0.5f, 0.0f, false}}, true);
+    paintRow(canvas, random, wing,
+             {10, {0.06f, 0.14f}, {0.47f, 0.14f}, {0.07f, 0.56f}, {0.5f, 0.52f}, 0.021f, {0.55f, 0.0f, false}}, false);
+    paintRow(canvas, random, wing,
+             {13, {0.05f, 0.06f}, {0.52f, 0.08f}, {0.06f, 0.3f}, {0.55f, 0.28f}, 0.015f, {0.64f, 0.0f, false}}, false);
 }
 
-void paintTail(Canvas& canvas, const BodyFrame& body)
-{
+void paintTail(Canvas& canvas, const BodyFrame& body) {
     for (int k = 0; k < 5; ++k) {
         const float spread = static_cast<float>(k) / 4.0f;
         paintFeather(canvas, body.at(-0.3f, 0.47f), body.at(-0.93f, 0.6f - 0.22f * spread), 0.03f * body.size,
@@ -146,8 +137,7 @@ void paintTail(Canvas& canvas, const BodyFrame& body)
 }
 
 // Dark brown back and crown, pale streaked breast and cheek.
-Paint plumagePaint(const BodyFrame& body)
-{
+Paint plumagePaint(const BodyFrame& body) {
     const TilingNoise streaks(81u, 40, 10);
     const float size = body.size;
     const float backLine = body.at(0.0f, 0.44f).y;
@@ -161,8 +151,7 @@ Paint plumagePaint(const BodyFrame& body)
     };
 }
 
-void paintBody(Canvas& canvas, float size)
-{
+void paintBody(Canvas& canvas, float size) {
     const BodyFrame body{size};
     paintTail(canvas, body);
     const Rgba legs = rgb255(170, 132, 60);
@@ -190,10 +179,9 @@ void paintBody(Canvas& canvas, float size)
     canvas.fill(Ellipse(body.at(0.62f, 0.545f), body.radii(0.011f, 0.011f)), rgb255(230, 230, 220));
 }
 
-} // namespace
+}  // namespace
 
-Image bird(int size)
-{
+Image bird(int size) {
     Image image(size, size);
     Canvas canvas(image);
     paintBody(canvas, static_cast<float>(size));
@@ -201,4 +189,4 @@ Image bird(int size)
     return image;
 }
 
-} // namespace recipes
+}  // namespace recipes

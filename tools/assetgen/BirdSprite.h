@@ -14,4 +14,4 @@ constexpr float birdBodyTop = 0.62f;
 constexpr float birdWingBottom = 0.65f;
 constexpr float birdWingRight = 0.5f;
 
-} // namespace recipes
+}  // namespace recipes

@@ -5,18 +5,14 @@
 
 Canvas::Canvas(Image& target, Edges edges) : target(target), edges(edges) {}
 
-float Canvas::coverage(float distance, float softness)
-{
-    return std::clamp(0.5f - distance / softness, 0.0f, 1.0f);
+float Canvas::coverage(float distance, float softness) { return std::clamp(0.5f - distance / softness, 0.0f, 1.0f); }
+
+void Canvas::fill(const Shape& shape, Rgba colour, float softness) {
+    fill(
+        shape, [colour](Vec2) { return colour; }, softness);
 }
 
-void Canvas::fill(const Shape& shape, Rgba colour, float softness)
-{
-    fill(shape, [colour](Vec2) { return colour; }, softness);
-}
-
-void Canvas::fill(const Shape& shape, const Paint& paint, float softness)
-{
+void Canvas::fill(const Shape& shape, const Paint& paint, float softness) {
     const Bounds box = shape.bounds();
     const float margin = softness + 1.0f;
     int left = static_cast<int>(std::floor(box.left - margin));

@@ -4,13 +4,9 @@
 
 #include <cmath>
 
-CellNoise::CellNoise(std::uint32_t seed, int cellsX, int cellsY)
-    : seed(seed), cellsX(cellsX), cellsY(cellsY)
-{
-}
+CellNoise::CellNoise(std::uint32_t seed, int cellsX, int cellsY) : seed(seed), cellsX(cellsX), cellsY(cellsY) {}
 
-CellSample CellNoise::at(float u, float v) const
-{
+CellSample CellNoise::at(float u, float v) const {
     const float x = u * static_cast<float>(cellsX);
     const float y = v * static_cast<float>(cellsY);
     const int cx = static_cast<int>(std::floor(x));
@@ -25,8 +21,7 @@ CellSample CellNoise::at(float u, float v) const
             const std::uint32_t h = hashCell(seed, wx, wy);
             const float jx = static_cast<float>(h & 0xFFFFu) / 65535.0f;
             const float jy = static_cast<float>(h >> 16) / 65535.0f;
-            const float distance = std::hypot(static_cast<float>(px) + jx - x,
-                                              static_cast<float>(py) + jy - y);
+            const float distance = std::hypot(static_cast<float>(px) + jx - x, static_cast<float>(py) + jy - y);
             if (distance < sample.nearest) {
                 sample.second = sample.nearest;
                 sample.nearest = distance;

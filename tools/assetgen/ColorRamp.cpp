@@ -2,8 +2,7 @@
 
 ColorRamp::ColorRamp(std::initializer_list<Stop> stops) : stops(stops) {}
 
-Rgba ColorRamp::at(float t) const
-{
+Rgba ColorRamp::at(float t) const {
     if (t <= stops.front().position) {
         return stops.front().colour;
     }

@@ -22,8 +22,7 @@ struct Tongue {
 constexpr float flameBase = 0.04f;
 
 // Heat of one tongue at a point: 1 on its axis, 0 at its edge, negative beyond.
-float tongueHeat(const Tongue& tongue, const TilingNoise& turbulence, float x, float h)
-{
+float tongueHeat(const Tongue& tongue, const TilingNoise& turbulence, float x, float h) {
     constexpr float bulb = 0.3f;
     const float t = (h - flameBase) / (tongue.top - flameBase);
     if (t <= 0.0f || t >= 1.0f) {
@@ -38,11 +37,9 @@ float tongueHeat(const Tongue& tongue, const TilingNoise& turbulence, float x, f
 
 // Heat of the flame at a point, 0 outside. x runs -1..1 across the picture,
 // h from 0 at the bottom to 1 at the top.
-float flameHeat(const TilingNoise& turbulence, float x, float h)
-{
-    static const Tongue tongues[] = {{0.0f, 0.97f, 0.5f, 0.05f},
-                                     {-0.16f, 0.66f, 0.34f, -0.24f},
-                                     {0.18f, 0.76f, 0.32f, 0.22f}};
+float flameHeat(const TilingNoise& turbulence, float x, float h) {
+    static const Tongue tongues[] = {
+        {0.0f, 0.97f, 0.5f, 0.05f}, {-0.16f, 0.66f, 0.34f, -0.24f}, {0.18f, 0.76f, 0.32f, 0.22f}};
     // Smooth maximum: the tongues merge into one body instead of meeting in creases.
     constexpr float sharpness = 6.0f;
     float sum = 0.0f;
@@ -56,17 +53,13 @@ float flameHeat(const TilingNoise& turbulence, float x, float h)
     return std::clamp(heat, 0.0f, 1.0f);
 }
 
-} // namespace
+}  // namespace
 
-Image flame(int size)
-{
+Image flame(int size) {
     const TilingNoise turbulence(41u, 3, 3);
-    static const ColorRamp fireColours{{0.0f, rgb255(150, 20, 8)},
-                                       {0.2f, rgb255(215, 54, 12)},
-                                       {0.42f, rgb255(250, 126, 22)},
-                                       {0.65f, rgb255(255, 200, 60)},
-                                       {0.85f, rgb255(255, 242, 170)},
-                                       {1.0f, rgb255(255, 255, 240)}};
+    static const ColorRamp fireColours{{0.0f, rgb255(150, 20, 8)},     {0.2f, rgb255(215, 54, 12)},
+                                       {0.42f, rgb255(250, 126, 22)},  {0.65f, rgb255(255, 200, 60)},
+                                       {0.85f, rgb255(255, 242, 170)}, {1.0f, rgb255(255, 255, 240)}};
     return Image::fromFunction(size, size, [&](int px, int py) {
         const float x = 2.0f * (static_cast<float>(px) + 0.5f) / size - 1.0f;
         const float h = 1.0f - (static_cast<float>(py) + 0.5f) / size;
@@ -77,8 +70,7 @@ Image flame(int size)
     });
 }
 
-Image glow(int size)
-{
+Image glow(int size) {
     return Image::fromFunction(size, size, [size](int x, int y) {
         const float half = 0.5f * size;
         const float dx = (static_cast<float>(x) + 0.5f - half) / half;
@@ -90,4 +82,4 @@ Image glow(int size)
     });
 }
 
-} // namespace recipes
+}  // namespace recipes

@@ -9,4 +9,4 @@ Image flame(int size);
 // Soft round glow for a single fire particle.
 Image glow(int size);
 
-} // namespace recipes
+}  // namespace recipes

@@ -4,12 +4,9 @@
 #include <cmath>
 
 Ellipse::Ellipse(Vec2 centre, Vec2 radii, float angle)
-    : centre(centre), radii(radii), cosine(std::cos(angle)), sine(std::sin(angle))
-{
-}
+    : centre(centre), radii(radii), cosine(std::cos(angle)), sine(std::sin(angle)) {}
 
-float Ellipse::distance(Vec2 point) const
-{
+float Ellipse::distance(Vec2 point) const {
     const Vec2 offset = point - centre;
     const float x = offset.x * cosine + offset.y * sine;
     const float y = -offset.x * sine + offset.y * cosine;
@@ -23,8 +20,7 @@ float Ellipse::distance(Vec2 point) const
     return (k - 1.0f) * k / length(gradient);
 }
 
-Bounds Ellipse::bounds() const
-{
+Bounds Ellipse::bounds() const {
     const float halfWidth = std::hypot(radii.x * cosine, radii.y * sine);
     const float halfHeight = std::hypot(radii.x * sine, radii.y * cosine);
     return {centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth, centre.y + halfHeight};

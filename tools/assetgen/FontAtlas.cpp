@@ -30,8 +30,7 @@ class Shelves {
 public:
     explicit Shelves(int size) : size(size) {}
 
-    bool place(GlyphBox& box)
-    {
+    bool place(GlyphBox& box) {
         if (x + box.width + gap > size) {
             x = gap;
             y += rowHeight + gap;
@@ -54,8 +53,7 @@ private:
     int rowHeight = 0;
 };
 
-void copyCoverage(const FT_Bitmap& bitmap, const GlyphBox& box, Image& picture)
-{
+void copyCoverage(const FT_Bitmap& bitmap, const GlyphBox& box, Image& picture) {
     for (int row = 0; row < box.height; ++row) {
         for (int column = 0; column < box.width; ++column) {
             const float coverage = bitmap.buffer[row * bitmap.pitch + column] / 255.0f;
@@ -64,10 +62,9 @@ void copyCoverage(const FT_Bitmap& bitmap, const GlyphBox& box, Image& picture)
     }
 }
 
-} // namespace
+}  // namespace
 
-std::optional<FontAtlas> rasteriseFont(const std::string& fontFile, int pixelSize, int atlasSize)
-{
+std::optional<FontAtlas> rasteriseFont(const std::string& fontFile, int pixelSize, int atlasSize) {
     FT_Library rawLibrary = nullptr;
     if (FT_Init_FreeType(&rawLibrary) != 0) {
         std::cerr << "FreeType did not start\n";
@@ -110,8 +107,7 @@ std::optional<FontAtlas> rasteriseFont(const std::string& fontFile, int pixelSiz
     return atlas;
 }
 
-std::string fontMetricsHeader(const FontAtlas& atlas)
-{
+std::string fontMetricsHeader(const FontAtlas& atlas) {
     std::ostringstream out;
     // Every float with a decimal point, so "12" cannot come out as "12f".
     out << std::fixed << std::setprecision(4);

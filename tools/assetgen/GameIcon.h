@@ -10,4 +10,4 @@ namespace recipes {
 // shows the same picture.
 Image gameIcon(int size);
 
-} // namespace recipes
+}  // namespace recipes

@@ -17,8 +17,7 @@ namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
 
-const ColorRamp& meadowGreens()
-{
+const ColorRamp& meadowGreens() {
     static const ColorRamp ramp{{0.0f, rgb255(34, 68, 22)},
                                 {0.3f, rgb255(52, 98, 30)},
                                 {0.6f, rgb255(80, 128, 38)},
@@ -28,8 +27,7 @@ const ColorRamp& meadowGreens()
 }
 
 // A blade seen from above: a slightly bent, tapering stroke, darker at its root.
-void paintBlade(Canvas& canvas, Vec2 root, float angle, float length, float bend, Rgba colour)
-{
+void paintBlade(Canvas& canvas, Vec2 root, float angle, float length, float bend, Rgba colour) {
     const Vec2 tip = polar(root, length, angle);
     const Vec2 middle = polar(lerp(root, tip, 0.5f), bend, angle + 0.5f * pi);
     const float scale = length / 10.0f;
@@ -42,8 +40,7 @@ void paintBlade(Canvas& canvas, Vec2 root, float angle, float length, float bend
 }
 
 // Shaded ground between the blades: greens in broad patches, bare earth in places.
-Image meadowFloor(int size, const TilingNoise& patches)
-{
+Image meadowFloor(int size, const TilingNoise& patches) {
     const TilingNoise soil(13u, 8, 8);
     const Rgba earth = rgb255(58, 46, 28);
     return Image::fromFunction(size, size, [&](int x, int y) {
@@ -55,8 +52,7 @@ Image meadowFloor(int size, const TilingNoise& patches)
     });
 }
 
-void paintBlades(Canvas& canvas, Random& random, int size, const TilingNoise& patches)
-{
+void paintBlades(Canvas& canvas, Random& random, int size, const TilingNoise& patches) {
     const TilingNoise flow(12u, 3, 3);
     const float pixelScale = static_cast<float>(size) / 512.0f;
     const int blades = size * size / 9;
@@ -74,8 +70,7 @@ void paintBlades(Canvas& canvas, Random& random, int size, const TilingNoise& pa
 }
 
 // A sprinkle of tiny pale flowers, gathered in a few spots.
-void paintFlowers(Canvas& canvas, Random& random, int size)
-{
+void paintFlowers(Canvas& canvas, Random& random, int size) {
     const TilingNoise flowerSpots(15u, 5, 5);
     const float pixelScale = static_cast<float>(size) / 512.0f;
     for (int i = 0; i < size * size / 2000; ++i) {
@@ -90,10 +85,9 @@ void paintFlowers(Canvas& canvas, Random& random, int size)
     }
 }
 
-} // namespace
+}  // namespace
 
-Image grassGround(int size)
-{
+Image grassGround(int size) {
     const TilingNoise patches(11u, 4, 4);
     Image image = meadowFloor(size, patches);
     Canvas canvas(image, Canvas::Edges::Wrap);
@@ -114,12 +108,9 @@ class RockField {
 public:
     RockField()
         : body(21u, 4, 4), warp(22u, 3, 3), grain(23u, 64, 64), plates(24u, 3, 3), chips(25u, 8, 8),
-          crackMask(26u, 4, 4), hue(27u, 2, 2)
-    {
-    }
+          crackMask(26u, 4, 4), hue(27u, 2, 2) {}
 
-    RockSample at(float u, float v) const
-    {
+    RockSample at(float u, float v) const {
         const float lumps = body.fbm(u, v, 6, 0.55f);
         // Strata: bent bands across the rock, each ending in a low step.
         const float layered = 5.0f * v + 0.9f * warp.fbm(u, v, 3);
@@ -168,10 +159,9 @@ private:
     TilingNoise hue;
 };
 
-} // namespace
+}  // namespace
 
-Image rockGround(int size)
-{
+Image rockGround(int size) {
     const RockField field;
     std::vector<RockSample> samples;
     samples.reserve(static_cast<std::size_t>(size) * size);
@@ -193,4 +183,4 @@ Image rockGround(int size)
     });
 }
 
-} // namespace recipes
+}  // namespace recipes

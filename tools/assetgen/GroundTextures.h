@@ -9,4 +9,4 @@ Image grassGround(int size);
 // Layered, cracked rock for the high terrain; tiles in both directions.
 Image rockGround(int size);
 
-} // namespace recipes
+}  // namespace recipes

@@ -3,12 +3,9 @@
 #include <algorithm>
 
 Image::Image(int width, int height, Rgba fill)
-    : columns(width), rows(height), pixels(static_cast<std::size_t>(width) * height, fill)
-{
-}
+    : columns(width), rows(height), pixels(static_cast<std::size_t>(width) * height, fill) {}
 
-Image Image::fromFunction(int width, int height, const std::function<Rgba(int, int)>& shader)
-{
+Image Image::fromFunction(int width, int height, const std::function<Rgba(int, int)>& shader) {
     Image image(width, height);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -18,15 +15,13 @@ Image Image::fromFunction(int width, int height, const std::function<Rgba(int, i
     return image;
 }
 
-const Rgba& Image::wrapped(int x, int y) const
-{
+const Rgba& Image::wrapped(int x, int y) const {
     const int wx = ((x % columns) + columns) % columns;
     const int wy = ((y % rows) + rows) % rows;
     return at(wx, wy);
 }
 
-void Image::blend(int x, int y, Rgba colour, float coverage)
-{
+void Image::blend(int x, int y, Rgba colour, float coverage) {
     Rgba& target = at(x, y);
     const float sourceAlpha = colour.a * coverage;
     const float outAlpha = sourceAlpha + target.a * (1.0f - sourceAlpha);
@@ -40,8 +35,7 @@ void Image::blend(int x, int y, Rgba colour, float coverage)
     target.a = outAlpha;
 }
 
-void Image::padTransparentColour()
-{
+void Image::padTransparentColour() {
     // Grows the coloured region one ring per pass; pixels never reached keep the
     // average colour of the picture.
     constexpr int passes = 16;

@@ -7,13 +7,9 @@
 
 namespace {
 
-BYTE toByte(float value)
-{
-    return static_cast<BYTE>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f));
-}
+BYTE toByte(float value) { return static_cast<BYTE>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255.0f)); }
 
-FIBITMAP* toBitmap(const Image& image, int bitsPerPixel)
-{
+FIBITMAP* toBitmap(const Image& image, int bitsPerPixel) {
     FIBITMAP* bitmap = FreeImage_Allocate(image.width(), image.height(), bitsPerPixel);
     if (!bitmap) {
         return nullptr;
@@ -35,8 +31,7 @@ FIBITMAP* toBitmap(const Image& image, int bitsPerPixel)
     return bitmap;
 }
 
-bool save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const std::string& path, int flags)
-{
+bool save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const std::string& path, int flags) {
     if (!bitmap) {
         return false;
     }
@@ -45,12 +40,11 @@ bool save(FREE_IMAGE_FORMAT format, FIBITMAP* bitmap, const std::string& path, i
     return saved;
 }
 
-} // namespace
+}  // namespace
 
 namespace ImageFile {
 
-bool savePng(const Image& image, const std::string& path, Alpha alpha)
-{
+bool savePng(const Image& image, const std::string& path, Alpha alpha) {
     if (alpha == Alpha::Drop) {
         return save(FIF_PNG, toBitmap(image, 24), path, PNG_Z_DEFAULT_COMPRESSION);
     }
@@ -59,9 +53,8 @@ bool savePng(const Image& image, const std::string& path, Alpha alpha)
     return save(FIF_PNG, toBitmap(padded, 32), path, PNG_Z_DEFAULT_COMPRESSION);
 }
 
-bool saveJpeg(const Image& image, const std::string& path, int quality)
-{
+bool saveJpeg(const Image& image, const std::string& path, int quality) {
     return save(FIF_JPEG, toBitmap(image, 24), path, quality | JPEG_SUBSAMPLING_444 | JPEG_OPTIMIZE);
 }
 
-} // namespace ImageFile
+}  // namespace ImageFile

@@ -17,4 +17,4 @@ bool savePng(const Image& image, const std::string& path, Alpha alpha);
 // 24-bit RGB JPEG without chroma subsampling; alpha is dropped.
 bool saveJpeg(const Image& image, const std::string& path, int quality);
 
-} // namespace ImageFile
+}  // namespace ImageFile

@@ -8,8 +8,7 @@
 
 Mixer::Mixer(int sampleRate, int frames) : rate(sampleRate), left(frames, 0.0f), right(frames, 0.0f) {}
 
-void Mixer::add(const std::vector<float>& sound, int startFrame, float gain, float pan)
-{
+void Mixer::add(const std::vector<float>& sound, int startFrame, float gain, float pan) {
     const float angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0f) * 0.25f * std::numbers::pi_v<float>;
     const float leftGain = gain * std::cos(angle);
     const float rightGain = gain * std::sin(angle);
@@ -21,16 +20,14 @@ void Mixer::add(const std::vector<float>& sound, int startFrame, float gain, flo
     }
 }
 
-void Mixer::addBed(const std::vector<float>& bedLeft, const std::vector<float>& bedRight, float gain)
-{
+void Mixer::addBed(const std::vector<float>& bedLeft, const std::vector<float>& bedRight, float gain) {
     for (std::size_t i = 0; i < left.size(); ++i) {
         left[i] += bedLeft[i] * gain;
         right[i] += bedRight[i] * gain;
     }
 }
 
-float Mixer::peak() const
-{
+float Mixer::peak() const {
     float largest = 0.0f;
     for (std::size_t i = 0; i < left.size(); ++i) {
         largest = std::max({largest, std::fabs(left[i]), std::fabs(right[i])});
@@ -38,8 +35,7 @@ float Mixer::peak() const
     return largest;
 }
 
-void Mixer::normalise(float target)
-{
+void Mixer::normalise(float target) {
     const float current = peak();
     if (current <= 0.0f) {
         return;
@@ -51,8 +47,7 @@ void Mixer::normalise(float target)
     }
 }
 
-bool Mixer::saveWav(const std::string& path) const
-{
+bool Mixer::saveWav(const std::string& path) const {
     std::vector<float> interleaved(left.size() * 2);
     for (std::size_t i = 0; i < left.size(); ++i) {
         interleaved[2 * i] = left[i];
@@ -61,8 +56,7 @@ bool Mixer::saveWav(const std::string& path) const
     return WavFile::save(path, rate, 2, interleaved);
 }
 
-std::vector<float> Mixer::foldIntoLoop(const std::vector<float>& signal, int frames)
-{
+std::vector<float> Mixer::foldIntoLoop(const std::vector<float>& signal, int frames) {
     std::vector<float> loop(signal.begin(), signal.begin() + frames);
     const int fade = static_cast<int>(signal.size()) - frames;
     for (int i = 0; i < fade; ++i) {

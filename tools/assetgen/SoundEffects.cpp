@@ -13,19 +13,12 @@ namespace {
 constexpr float rate = static_cast<float>(effectSampleRate);
 constexpr double twoPi = 2.0 * std::numbers::pi;
 
-int framesOf(float seconds)
-{
-    return static_cast<int>(std::lround(seconds * rate));
-}
+int framesOf(float seconds) { return static_cast<int>(std::lround(seconds * rate)); }
 
-float timeOf(int frame)
-{
-    return static_cast<float>(frame) / rate;
-}
+float timeOf(int frame) { return static_cast<float>(frame) / rate; }
 
 // Raised-cosine ramps at both ends: a sound cut off mid-wave clicks.
-void fadeEnds(std::vector<float>& sound, float inSeconds, float outSeconds)
-{
+void fadeEnds(std::vector<float>& sound, float inSeconds, float outSeconds) {
     const int in = framesOf(inSeconds);
     const int out = framesOf(outSeconds);
     const int length = static_cast<int>(sound.size());
@@ -39,8 +32,7 @@ void fadeEnds(std::vector<float>& sound, float inSeconds, float outSeconds)
 
 // What is left of an offset after the high-pass, taken out under a window
 // that is zero at both ends so the faded ends stay silent.
-void centre(std::vector<float>& sound)
-{
+void centre(std::vector<float>& sound) {
     double sum = 0.0;
     double windowSum = 0.0;
     std::vector<float> window(sound.size());
@@ -57,8 +49,7 @@ void centre(std::vector<float>& sound)
 // The last steps every effect takes: a high-pass well under hearing takes out
 // the slow drift a decaying blow leaves, the ends are faded, any offset left
 // is taken out, and the loudest sample is set to `peak` of full scale.
-std::vector<float> finish(std::vector<float> sound, float peak)
-{
+std::vector<float> finish(std::vector<float> sound, float peak) {
     Biquad drift = Biquad::highPass(rate, 25.0f, 0.7f);
     for (float& sample : sound) {
         sample = drift.process(sample);
@@ -76,8 +67,7 @@ std::vector<float> finish(std::vector<float> sound, float peak)
 }
 
 // Noise through a low-pass, for knocks and breath.
-std::vector<float> filteredNoise(std::uint64_t seed, int frames, Biquad filter)
-{
+std::vector<float> filteredNoise(std::uint64_t seed, int frames, Biquad filter) {
     Random random(seed);
     std::vector<float> noise(frames);
     for (float& sample : noise) {
@@ -99,8 +89,7 @@ struct Blow {
     float knockCutoffHz;
 };
 
-void addBlow(std::vector<float>& sound, const Blow& blow, float start, float gain, std::uint64_t seed)
-{
+void addBlow(std::vector<float>& sound, const Blow& blow, float start, float gain, std::uint64_t seed) {
     const int first = framesOf(start);
     const int frames = static_cast<int>(sound.size()) - first;
     const std::vector<float> knock = filteredNoise(seed, frames, Biquad::lowPass(rate, blow.knockCutoffHz, 0.7f));
@@ -120,8 +109,7 @@ class Voice {
 public:
     explicit Voice(float topHz) : topHz(topHz) {}
 
-    float next(float fundamentalHz)
-    {
+    float next(float fundamentalHz) {
         phase += twoPi * fundamentalHz / rate;
         float sum = 0.0f;
         for (int k = 1; k * fundamentalHz < topHz; ++k) {
@@ -157,13 +145,10 @@ public:
           high(Biquad::bandPass(rate, shape.highFormantHz, shape.highQ)),
           air(Biquad::bandPass(rate, shape.breathHz, shape.breathQ)),
           muffle(Biquad::lowPass(rate, shape.muffleHz, 0.7f)), highLevel(shape.highLevel),
-          breathLevel(shape.breathLevel)
-    {
-    }
+          breathLevel(shape.breathLevel) {}
 
     // `flutter` scales the voice but not the breath.
-    float next(float fundamentalHz, float flutter)
-    {
+    float next(float fundamentalHz, float flutter) {
         const float voiced = voice.next(fundamentalHz) * flutter;
         return muffle.process(low.process(voiced) + highLevel * high.process(voiced) +
                               breathLevel * air.process(breath.signedUnit()));
@@ -185,8 +170,7 @@ class Drift {
 public:
     Drift(std::uint64_t seed, int holdFrames, float ease) : random(seed), holdFrames(holdFrames), ease(ease) {}
 
-    float next()
-    {
+    float next() {
         if (frame++ % holdFrames == 0) {
             target = random.signedUnit();
         }
@@ -203,28 +187,26 @@ private:
     float level = 0.0f;
 };
 
-float smoothStep(float edge0, float edge1, float x)
-{
+float smoothStep(float edge0, float edge1, float x) {
     const float t = std::clamp((x - edge0) / (edge1 - edge0), 0.0f, 1.0f);
     return t * t * (3.0f - 2.0f * t);
 }
 
 // A note of the sting: a soft attack, then three harmonics dying away.
-void addNote(std::vector<float>& sound, float start, float hz, float decay, float gain)
-{
+void addNote(std::vector<float>& sound, float start, float hz, float decay, float gain) {
     const int first = framesOf(start);
     for (int i = 0; first + i < static_cast<int>(sound.size()); ++i) {
         const float t = timeOf(i);
         const double phase = twoPi * hz * t;
-        const float tone = static_cast<float>(std::sin(phase) + 0.3 * std::sin(2.0 * phase) + 0.12 * std::sin(3.0 * phase));
+        const float tone =
+            static_cast<float>(std::sin(phase) + 0.3 * std::sin(2.0 * phase) + 0.12 * std::sin(3.0 * phase));
         sound[first + i] += gain * smoothStep(0.0f, 0.008f, t) * std::exp(-t / decay) * tone;
     }
 }
 
-} // namespace
+}  // namespace
 
-std::vector<float> spearWhoosh()
-{
+std::vector<float> spearWhoosh() {
     const int frames = framesOf(0.35f);
     Random random(31u);
     Biquad low = Biquad::bandPass(rate, 500.0f, 1.2f);
@@ -244,15 +226,13 @@ std::vector<float> spearWhoosh()
     return finish(sound, 0.5f);
 }
 
-std::vector<float> hitThud()
-{
+std::vector<float> hitThud() {
     std::vector<float> sound(framesOf(0.3f), 0.0f);
     addBlow(sound, {150.0f, 60.0f, 0.03f, 0.07f, 0.7f, 0.012f, 1400.0f}, 0.0f, 1.0f, 41u);
     return finish(sound, 0.7f);
 }
 
-std::vector<float> killBlow()
-{
+std::vector<float> killBlow() {
     std::vector<float> sound(framesOf(0.6f), 0.0f);
     addBlow(sound, {120.0f, 42.0f, 0.05f, 0.15f, 0.9f, 0.03f, 2000.0f}, 0.0f, 1.0f, 51u);
     // The body meeting the ground.
@@ -260,8 +240,7 @@ std::vector<float> killBlow()
     return finish(sound, 0.8f);
 }
 
-std::vector<float> bearGrowl()
-{
+std::vector<float> bearGrowl() {
     const int frames = framesOf(0.8f);
     const float length = timeOf(frames);
     Throat throat({3000.0f, 350.0f, 1.2f, 900.0f, 2.0f, 0.6f, 500.0f, 0.8f, 0.25f, 1500.0f}, 63u);
@@ -270,7 +249,8 @@ std::vector<float> bearGrowl()
     std::vector<float> sound(frames);
     for (int i = 0; i < frames; ++i) {
         const float t = timeOf(i);
-        const float fundamental = 68.0f + 18.0f * std::sin(std::numbers::pi_v<float> * t / length) + 6.0f * pitch.next();
+        const float fundamental =
+            68.0f + 18.0f * std::sin(std::numbers::pi_v<float> * t / length) + 6.0f * pitch.next();
         // The throat flutters about 28 times a second, unevenly: the growl's roughness.
         const float flutter = 0.55f + 0.45f * std::sin(static_cast<float>(twoPi) * 28.0f * t + 2.0f * rattle.next());
         const float envelope = smoothStep(0.0f, 0.12f, t) * (1.0f - smoothStep(length - 0.3f, length, t));
@@ -279,8 +259,7 @@ std::vector<float> bearGrowl()
     return finish(sound, 0.7f);
 }
 
-std::vector<float> playerHurt()
-{
+std::vector<float> playerHurt() {
     const int frames = framesOf(0.3f);
     Throat throat({3500.0f, 600.0f, 2.0f, 1000.0f, 3.0f, 0.5f, 1500.0f, 0.7f, 0.15f, 8000.0f}, 71u);
     std::vector<float> sound(frames);
@@ -293,8 +272,7 @@ std::vector<float> playerHurt()
     return finish(sound, 0.6f);
 }
 
-std::vector<float> gameOverSting()
-{
+std::vector<float> gameOverSting() {
     std::vector<float> sound(framesOf(1.5f), 0.0f);
     // G, E flat, then C over the C below: a minor fall.
     addNote(sound, 0.0f, 392.0f, 0.35f, 0.8f);
@@ -304,4 +282,4 @@ std::vector<float> gameOverSting()
     return finish(sound, 0.6f);
 }
 
-} // namespace recipes
+}  // namespace recipes

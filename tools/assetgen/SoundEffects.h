@@ -21,4 +21,4 @@ std::vector<float> playerHurt();
 // The game lost: three falling notes, the last ringing out, 1.5 s.
 std::vector<float> gameOverSting();
 
-} // namespace recipes
+}  // namespace recipes

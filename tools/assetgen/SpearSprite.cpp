@@ -24,8 +24,7 @@ struct Axis {
     Vec2 along;
     Vec2 across;
 
-    static Axis between(Vec2 from, Vec2 to)
-    {
+    static Axis between(Vec2 from, Vec2 to) {
         const Vec2 d = (to - from) * (1.0f / length(to - from));
         return {from, d, {-d.y, d.x}};
     }
@@ -34,8 +33,7 @@ struct Axis {
     float acrossOf(Vec2 p) const { return dot(p - origin, across); }
 };
 
-void paintShaft(Canvas& canvas, const Axis& axis, float shaftLength, float radius)
-{
+void paintShaft(Canvas& canvas, const Axis& axis, float shaftLength, float radius) {
     const TilingNoise grain(61u, 3, 24);
     static const ColorRamp wood{{0.0f, rgb255(96, 62, 34)}, {0.5f, rgb255(150, 104, 60)}, {1.0f, rgb255(196, 150, 96)}};
     const Stroke shaft({{axis.point(0.0f, 0.0f), radius * 0.85f}, {axis.point(shaftLength, 0.0f), radius}});
@@ -49,8 +47,7 @@ void paintShaft(Canvas& canvas, const Axis& axis, float shaftLength, float radiu
     });
 }
 
-void paintBinding(Canvas& canvas, const Axis& axis, float start, float radius)
-{
+void paintBinding(Canvas& canvas, const Axis& axis, float start, float radius) {
     const Rgba leather = rgb255(74, 46, 30);
     for (int turn = 0; turn < 6; ++turn) {
         const float s = start + turn * radius * 0.75f;
@@ -65,16 +62,14 @@ void paintBinding(Canvas& canvas, const Axis& axis, float start, float radius)
 
 // Half-width of the head along its length t (0 at the neck, 1 at the point):
 // a narrow neck in the binding, widest a third of the way up, a sharp point.
-float leafProfile(float t)
-{
+float leafProfile(float t) {
     if (t < 0.3f) {
         return 0.4f + 0.6f * std::sin(0.5f * pi * t / 0.3f);
     }
     return std::pow(std::max(std::cos(0.5f * pi * (t - 0.3f) / 0.7f), 0.0f), 0.85f);
 }
 
-void paintHead(Canvas& canvas, const Axis& axis, float start, float headLength, float halfWidth)
-{
+void paintHead(Canvas& canvas, const Axis& axis, float start, float headLength, float halfWidth) {
     std::vector<Vec2> outline;
     constexpr int steps = 32;
     for (int i = 0; i <= steps; ++i) {
@@ -87,25 +82,28 @@ void paintHead(Canvas& canvas, const Axis& axis, float start, float headLength, 
     }
     // Knapped flint: small scalloped facets, each catching the light differently.
     const CellNoise facets(62u, 9, 9);
-    static const ColorRamp flint{{0.0f, rgb255(58, 60, 70)}, {0.5f, rgb255(112, 116, 128)}, {1.0f, rgb255(200, 202, 210)}};
-    canvas.fill(Polygon(outline), [=](Vec2 p) {
-        const float s = (axis.alongOf(p) - start) / headLength;
-        const float w = axis.acrossOf(p) / halfWidth;
-        const CellSample facet = facets.at(0.55f * s + 0.2f, 0.25f * w + 0.5f);
-        const float facetTone = static_cast<float>(facet.id & 0xFF) / 255.0f;
-        const float scallop = 0.35f * facet.nearest;
-        const float ridge = 1.0f - std::clamp((facet.second - facet.nearest) * 10.0f, 0.0f, 1.0f);
-        // A raised midrib: the upper flank faces the light, the lower one is in shade.
-        const float midrib = w < 0.0f ? 0.16f : -0.1f;
-        const float rim = 0.2f * std::max(std::fabs(w) / std::max(leafProfile(s), 0.05f) - 0.8f, 0.0f) / 0.2f;
-        return flint.at(0.3f + 0.35f * facetTone + scallop + midrib - 0.22f * ridge + rim);
-    }, 1.2f);
+    static const ColorRamp flint{
+        {0.0f, rgb255(58, 60, 70)}, {0.5f, rgb255(112, 116, 128)}, {1.0f, rgb255(200, 202, 210)}};
+    canvas.fill(
+        Polygon(outline),
+        [=](Vec2 p) {
+            const float s = (axis.alongOf(p) - start) / headLength;
+            const float w = axis.acrossOf(p) / halfWidth;
+            const CellSample facet = facets.at(0.55f * s + 0.2f, 0.25f * w + 0.5f);
+            const float facetTone = static_cast<float>(facet.id & 0xFF) / 255.0f;
+            const float scallop = 0.35f * facet.nearest;
+            const float ridge = 1.0f - std::clamp((facet.second - facet.nearest) * 10.0f, 0.0f, 1.0f);
+            // A raised midrib: the upper flank faces the light, the lower one is in shade.
+            const float midrib = w < 0.0f ? 0.16f : -0.1f;
+            const float rim = 0.2f * std::max(std::fabs(w) / std::max(leafProfile(s), 0.05f) - 0.8f, 0.0f) / 0.2f;
+            return flint.at(0.3f + 0.35f * facetTone + scallop + midrib - 0.22f * ridge + rim);
+        },
+        1.2f);
 }
 
-} // namespace
+}  // namespace
 
-Image spear(int size)
-{
+Image spear(int size) {
     Image image(size, size);
     Canvas canvas(image);
     const Grid grid = Grid::forSize(size);
@@ -123,4 +121,4 @@ Image spear(int size)
     return image;
 }
 
-} // namespace recipes
+}  // namespace recipes

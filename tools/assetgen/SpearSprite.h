@@ -8,4 +8,4 @@ namespace recipes {
 // lower left to the head at the upper right.
 Image spear(int size);
 
-} // namespace recipes
+}  // namespace recipes

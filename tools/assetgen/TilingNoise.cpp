@@ -10,8 +10,7 @@ namespace {
 
 constexpr int directionCount = 16;
 
-const std::array<float, 2 * directionCount>& directions()
-{
+const std::array<float, 2 * directionCount>& directions() {
     static const std::array<float, 2 * directionCount> table = [] {
         std::array<float, 2 * directionCount> values{};
         for (int i = 0; i < directionCount; ++i) {
@@ -24,38 +23,26 @@ const std::array<float, 2 * directionCount>& directions()
     return table;
 }
 
-int wrapIndex(int index, int period)
-{
+int wrapIndex(int index, int period) {
     const int r = index % period;
     return r < 0 ? r + period : r;
 }
 
 // Quintic fade: continuous second derivative, so normal maps made from it show no creases.
-float fade(float t)
-{
-    return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f);
-}
+float fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 
-float cornerDot(std::uint32_t seed, int cx, int cy, float dx, float dy)
-{
+float cornerDot(std::uint32_t seed, int cx, int cy, float dx, float dy) {
     const int d = static_cast<int>(hashCell(seed, cx, cy) % directionCount);
     return directions()[2 * d] * dx + directions()[2 * d + 1] * dy;
 }
 
-} // namespace
+}  // namespace
 
-TilingNoise::TilingNoise(std::uint32_t seed, int cellsX, int cellsY)
-    : seed(seed), cellsX(cellsX), cellsY(cellsY)
-{
-}
+TilingNoise::TilingNoise(std::uint32_t seed, int cellsX, int cellsY) : seed(seed), cellsX(cellsX), cellsY(cellsY) {}
 
-float TilingNoise::gradient(float u, float v) const
-{
-    return gradientAt(u, v, cellsX, cellsY, seed);
-}
+float TilingNoise::gradient(float u, float v) const { return gradientAt(u, v, cellsX, cellsY, seed); }
 
-float TilingNoise::fbm(float u, float v, int octaves, float gain) const
-{
+float TilingNoise::fbm(float u, float v, int octaves, float gain) const {
     float sum = 0.0f;
     float amplitude = 1.0f;
     float total = 0.0f;
@@ -68,9 +55,7 @@ float TilingNoise::fbm(float u, float v, int octaves, float gain) const
     return sum / total;
 }
 
-float TilingNoise::gradientAt(float u, float v, int cellsAcross, int cellsDown,
-                              std::uint32_t octaveSeed) const
-{
+float TilingNoise::gradientAt(float u, float v, int cellsAcross, int cellsDown, std::uint32_t octaveSeed) const {
     const float x = u * static_cast<float>(cellsAcross);
     const float y = v * static_cast<float>(cellsDown);
     const float fx = std::floor(x);

@@ -18,8 +18,7 @@ namespace {
 
 constexpr float pi = std::numbers::pi_v<float>;
 
-const ColorRamp& foliage()
-{
+const ColorRamp& foliage() {
     static const ColorRamp ramp{{0.0f, rgb255(18, 40, 18)},
                                 {0.25f, rgb255(34, 72, 26)},
                                 {0.5f, rgb255(58, 108, 34)},
@@ -28,8 +27,7 @@ const ColorRamp& foliage()
     return ramp;
 }
 
-Paint barkPaint(const Grid& grid, float size)
-{
+Paint barkPaint(const Grid& grid, float size) {
     const TilingNoise streaks(51u, 24, 3);
     const ColorRamp bark{{0.0f, rgb255(46, 32, 22)}, {0.5f, rgb255(88, 64, 42)}, {1.0f, rgb255(128, 100, 70)}};
     const float centre = grid.length(250.0f);
@@ -41,13 +39,12 @@ Paint barkPaint(const Grid& grid, float size)
     };
 }
 
-void paintTrunk(Canvas& canvas, const Grid& grid, float size)
-{
+void paintTrunk(Canvas& canvas, const Grid& grid, float size) {
     const Paint bark = barkPaint(grid, size);
     auto point = [&](float x, float y, float r) { return Stroke::Point{grid.at(x, y), grid.length(r)}; };
     const std::vector<Stroke> wood{
-        Stroke({point(256, 496, 24), point(254, 430, 17), point(258, 360, 14), point(253, 280, 12),
-                point(257, 200, 8), point(255, 150, 5)}),
+        Stroke({point(256, 496, 24), point(254, 430, 17), point(258, 360, 14), point(253, 280, 12), point(257, 200, 8),
+                point(255, 150, 5)}),
         Stroke({point(250, 492, 12), point(226, 506, 6), point(208, 510, 3)}),
         Stroke({point(262, 492, 12), point(288, 505, 6), point(306, 510, 3)}),
         Stroke({point(254, 340, 8), point(206, 282, 6), point(160, 246, 3)}),
@@ -67,8 +64,7 @@ struct Cluster {
 };
 
 // Leaf clusters inside the crown's outline, for one depth layer.
-std::vector<Cluster> placeClusters(Random& random, const Grid& grid, int layer)
-{
+std::vector<Cluster> placeClusters(Random& random, const Grid& grid, int layer) {
     const Vec2 crownCentre = grid.at(256.0f, 196.0f);
     const Vec2 crownRadii{grid.length(196.0f), grid.length(150.0f)};
     const int count = 14 + 6 * layer;
@@ -91,15 +87,13 @@ std::vector<Cluster> placeClusters(Random& random, const Grid& grid, int layer)
 }
 
 // Tone across a cluster: bright at its upper left, dark at its lower right.
-float lightAcross(const Cluster& cluster, Vec2 p)
-{
+float lightAcross(const Cluster& cluster, Vec2 p) {
     const Vec2 offset = (p - cluster.centre) * (1.0f / cluster.radius);
     return -0.28f * offset.y - 0.12f * offset.x;
 }
 
 void paintCluster(Canvas& canvas, Random& random, const TilingNoise& leafTexture, const Cluster& cluster,
-                  const Grid& grid, float size)
-{
+                  const Grid& grid, float size) {
     const Cluster c = cluster;
     canvas.fill(Ellipse(c.centre, {c.radius, c.radius * 0.86f}), [&leafTexture, c, size](Vec2 p) {
         const float texture = 0.12f * leafTexture.fbm(p.x / size, p.y / size, 3);
@@ -118,10 +112,9 @@ void paintCluster(Canvas& canvas, Random& random, const TilingNoise& leafTexture
     }
 }
 
-} // namespace
+}  // namespace
 
-Image tree(int size)
-{
+Image tree(int size) {
     Image image(size, size);
     Canvas canvas(image);
     const Grid grid = Grid::forSize(size);
@@ -140,4 +133,4 @@ Image tree(int size)
     return image;
 }
 
-} // namespace recipes
+}  // namespace recipes

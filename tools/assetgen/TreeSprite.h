@@ -8,4 +8,4 @@ namespace recipes {
 // layered crown lit from above.
 Image tree(int size);
 
-} // namespace recipes
+}  // namespace recipes

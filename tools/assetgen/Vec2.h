@@ -16,7 +16,6 @@ inline float length(Vec2 a) { return std::sqrt(dot(a, a)); }
 inline Vec2 lerp(Vec2 a, Vec2 b, float t) { return a + (b - a) * t; }
 
 // The point at `angle` radians and `radius` from `centre`.
-inline Vec2 polar(Vec2 centre, float radius, float angle)
-{
+inline Vec2 polar(Vec2 centre, float radius, float angle) {
     return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
 }

@@ -15,8 +15,7 @@ constexpr int rippleCells = 8;
 constexpr int rippleOctaves = 4;
 constexpr float rippleGain = 0.45f;
 
-std::vector<float> sampleField(const TilingNoise& noise, int size)
-{
+std::vector<float> sampleField(const TilingNoise& noise, int size) {
     std::vector<float> field(static_cast<std::size_t>(size) * size);
     double sum = 0.0;
     for (int y = 0; y < size; ++y) {
@@ -34,10 +33,9 @@ std::vector<float> sampleField(const TilingNoise& noise, int size)
     return field;
 }
 
-} // namespace
+}  // namespace
 
-Image waterDistortion(int size)
-{
+Image waterDistortion(int size) {
     const std::vector<float> du = sampleField(TilingNoise(31u, rippleCells, rippleCells), size);
     const std::vector<float> dv = sampleField(TilingNoise(32u, rippleCells, rippleCells), size);
     return Image::fromFunction(size, size, [&](int x, int y) {
@@ -46,8 +44,7 @@ Image waterDistortion(int size)
     });
 }
 
-Image waterNormals(int size)
-{
+Image waterNormals(int size) {
     const std::vector<float> height = sampleField(TilingNoise(33u, rippleCells, rippleCells), size);
     auto at = [&](int x, int y) {
         return height[static_cast<std::size_t>(((y + size) % size) * size + (x + size) % size)];
@@ -62,4 +59,4 @@ Image waterNormals(int size)
     });
 }
 
-} // namespace recipes
+}  // namespace recipes

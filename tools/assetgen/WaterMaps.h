@@ -9,4 +9,4 @@ Image waterDistortion(int size);
 // Tangent-space normals of small ripples, on the same lattice as the distortion.
 Image waterNormals(int size);
 
-} // namespace recipes
+}  // namespace recipes

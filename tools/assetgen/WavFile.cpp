@@ -7,8 +7,7 @@
 
 namespace WavFile {
 
-bool save(const std::string& path, int sampleRate, int channels, const std::vector<float>& interleaved)
-{
+bool save(const std::string& path, int sampleRate, int channels, const std::vector<float>& interleaved) {
     SF_INFO info{};
     info.samplerate = sampleRate;
     info.channels = channels;
@@ -27,4 +26,4 @@ bool save(const std::string& path, int sampleRate, int channels, const std::vect
     return closed && written == frames;
 }
 
-} // namespace WavFile
+}  // namespace WavFile

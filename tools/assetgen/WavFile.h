@@ -10,4 +10,4 @@ namespace WavFile {
 // beyond is clamped.
 bool save(const std::string& path, int sampleRate, int channels, const std::vector<float>& interleaved);
 
-} // namespace WavFile
+}  // namespace WavFile

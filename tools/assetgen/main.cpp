@@ -33,8 +33,7 @@ struct Picture {
     std::function<Image(int size)> recipe;
 };
 
-const std::vector<Picture>& pictures()
-{
+const std::vector<Picture>& pictures() {
     static const std::vector<Picture> list{
         {assets::tree, recipes::tree},
         {assets::bear, recipes::bear},
@@ -50,8 +49,7 @@ const std::vector<Picture>& pictures()
     return list;
 }
 
-bool writePicture(const Picture& picture, const std::filesystem::path& gameFolder)
-{
+bool writePicture(const Picture& picture, const std::filesystem::path& gameFolder) {
     const std::string path = (gameFolder / assets::relativePath(picture.file)).string();
     const Image image = picture.recipe(picture.file.size);
     switch (picture.file.kind) {
@@ -79,8 +77,7 @@ const Effect effects[] = {
 };
 
 // The effects are mono: the game places them around the player itself.
-bool writeEffect(const Effect& effect, const std::filesystem::path& gameFolder)
-{
+bool writeEffect(const Effect& effect, const std::filesystem::path& gameFolder) {
     const std::string path = (gameFolder / assets::relativePath(effect.file)).string();
     return WavFile::save(path, recipes::effectSampleRate, 1, effect.recipe());
 }
@@ -88,8 +85,7 @@ bool writeEffect(const Effect& effect, const std::filesystem::path& gameFolder)
 // The sizes desktops look for in the hicolor theme.
 constexpr int iconSizes[] = {16, 32, 48, 64, 128, 256};
 
-bool writeIcons(const std::filesystem::path& themes)
-{
+bool writeIcons(const std::filesystem::path& themes) {
     bool ok = true;
     for (int size : iconSizes) {
         const std::string square = std::to_string(size) + "x" + std::to_string(size);
@@ -107,13 +103,9 @@ bool writeIcons(const std::filesystem::path& themes)
 // scaled down to the 16 to 30 pixel lines the game draws.
 constexpr int fontPixelSize = 32;
 
-std::optional<FontAtlas> textFont()
-{
-    return rasteriseFont(MIREHOLT_FONT_FILE, fontPixelSize, assets::font.size);
-}
+std::optional<FontAtlas> textFont() { return rasteriseFont(MIREHOLT_FONT_FILE, fontPixelSize, assets::font.size); }
 
-bool writeFontAtlas(const std::filesystem::path& gameFolder)
-{
+bool writeFontAtlas(const std::filesystem::path& gameFolder) {
     const std::optional<FontAtlas> atlas = textFont();
     return atlas && ImageFile::savePng(atlas->picture, (gameFolder / assets::relativePath(assets::font)).string(),
                                        ImageFile::Alpha::Drop);
@@ -121,8 +113,7 @@ bool writeFontAtlas(const std::filesystem::path& gameFolder)
 
 // The build compiles the game against these constants; they come from the
 // same rasterisation as the picture.
-int writeFontMetrics(const std::filesystem::path& header)
-{
+int writeFontMetrics(const std::filesystem::path& header) {
     const std::optional<FontAtlas> atlas = textFont();
     if (!atlas) {
         return 1;
@@ -133,10 +124,9 @@ int writeFontMetrics(const std::filesystem::path& header)
     return out.good() ? 0 : 1;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2 && argc != 3) {
         std::cerr << "usage: mireholt_assets <game folder> [<icon theme folder>]\n"
                      "       mireholt_assets --font-metrics <header>\n";
@@ -146,8 +136,7 @@ int main(int argc, char** argv)
         return writeFontMetrics(argv[2]);
     }
     const std::filesystem::path gameFolder = argv[1];
-    for (const assets::File& file : assets::all)
-        std::filesystem::create_directories(gameFolder / file.folder);
+    for (const assets::File& file : assets::all) std::filesystem::create_directories(gameFolder / file.folder);
 
     bool ok = true;
     for (const Picture& picture : pictures()) {

@@ -40,9 +40,9 @@ inline constexpr File growlSound{"Sounds", "growl.wav", Kind::Sound, 0};
 inline constexpr File hurtSound{"Sounds", "hurt.wav", Kind::Sound, 0};
 inline constexpr File gameOverSound{"Sounds", "gameover.wav", Kind::Sound, 0};
 
-inline constexpr File all[] = {tree,       bear,      rockGround, grassGround, waterDistortion, waterNormals,
-                               spear,      bird,      glow,       flame,       ambience,        throwSound,
-                               hitSound,   killSound, growlSound, hurtSound,   gameOverSound,   font};
+inline constexpr File all[] = {tree,     bear,      rockGround, grassGround, waterDistortion, waterNormals,
+                               spear,    bird,      glow,       flame,       ambience,        throwSound,
+                               hitSound, killSound, growlSound, hurtSound,   gameOverSound,   font};
 
 inline std::string relativePath(const File& file) { return std::string(file.folder) + "/" + file.name; }
 
