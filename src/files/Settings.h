@@ -1,6 +1,8 @@
 #pragma once
 
 #include "files/UsualWindow.h"
+#include "rules/Difficulty.h"
+#include "rules/ValleyChoice.h"
 
 // What the player may set in the settings file, each member at the value the
 // game plays with when nothing is set.
@@ -31,6 +33,24 @@ struct Settings {
     int width = UsualWindow::width;
     int height = UsualWindow::height;
     bool fullscreen = false;
+
+    // Each significant sound as a line of text, with the side it comes from.
+    bool captions = false;
+    // An animal close by but out of view gets a mark at the window's edge.
+    bool threatMarks = true;
+    // Vertical, in degrees: the default is the view the game always had.
+    static constexpr float narrowestFieldOfView = 60.0f;
+    static constexpr float widestFieldOfView = 100.0f;
+    float fieldOfView = 81.1f;
+    Difficulty difficulty = Difficulty::normal;
+    // Every text of the HUD, the panels, the captions and the menus.
+    static constexpr float smallestTextScale = 0.75f;
+    static constexpr float largestTextScale = 2.0f;
+    float textScale = 1.0f;
+    // The hurt tint and the marks' flashes: full, softer, or none.
+    enum class Flashes { full, reduced, off };
+    Flashes screenFlashes = Flashes::full;
+    ValleyChoice valley;
 
     bool operator==(const Settings&) const = default;
 };

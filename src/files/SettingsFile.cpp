@@ -3,6 +3,9 @@
 #include "files/AtomicFile.h"
 #include "files/IniReader.h"
 
+#include <array>
+#include <charconv>
+#include <cstdint>
 #include <optional>
 #include <sstream>
 
@@ -64,6 +67,58 @@ std::string showRawMotion(Settings::RawMotion value) {
     return value == Settings::RawMotion::automatic ? "automatic" : showBool(value == Settings::RawMotion::on);
 }
 
+// One of the names in `names`, in the order of the enumeration's values.
+template <typename Enum, std::size_t count>
+Reading readChoice(std::string_view value, Enum& member, const std::array<const char*, count>& names) {
+    for (std::size_t index = 0; index < count; ++index) {
+        if (value == names[index]) {
+            member = static_cast<Enum>(index);
+            return std::nullopt;
+        }
+    }
+    std::string expected = "not ";
+    for (std::size_t index = 0; index < count; ++index) {
+        expected += names[index];
+        expected += index + 2 < count ? ", " : index + 1 < count ? " or " : "";
+    }
+    return expected;
+}
+
+template <typename Enum, std::size_t count>
+std::string showChoice(Enum value, const std::array<const char*, count>& names) {
+    return names[static_cast<std::size_t>(value)];
+}
+
+constexpr std::array<const char*, 3> difficultyNames = {"gentle", "normal", "hard"};
+constexpr std::array<const char*, 3> flashesNames = {"full", "reduced", "off"};
+
+// "classic", "new" or a seed: a whole number that fits 32 bits.
+Reading readValley(std::string_view value, ValleyChoice& member) {
+    if (value == "classic" || value == "new") {
+        member = {value == "classic" ? ValleyChoice::Kind::classic : ValleyChoice::Kind::fresh, 0};
+        return std::nullopt;
+    }
+    std::uint32_t seed = 0;
+    const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
+    if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
+        return "not classic, new or a whole number from 0 to 4294967295";
+    }
+    member = {ValleyChoice::Kind::seeded, seed};
+    return std::nullopt;
+}
+
+std::string showValley(const ValleyChoice& valley) {
+    switch (valley.kind) {
+    case ValleyChoice::Kind::classic:
+        return "classic";
+    case ValleyChoice::Kind::fresh:
+        return "new";
+    case ValleyChoice::Kind::seeded:
+        break;
+    }
+    return std::to_string(valley.seed);
+}
+
 struct Key {
     const char* name;
     const char* comment;
@@ -113,6 +168,32 @@ const Key keys[] = {
     {"fullscreen", "Fill the screen (true or false; the command line wins)",
      [](const Settings& s) { return showBool(s.fullscreen); },
      [](std::string_view v, Settings& s) { return readBool(v, s.fullscreen); }},
+    {"captions", "Show each significant sound as a line of text with its side (true or false)",
+     [](const Settings& s) { return showBool(s.captions); },
+     [](std::string_view v, Settings& s) { return readBool(v, s.captions); }},
+    {"threat_marks", "Mark an animal close by but out of view at the window's edge (true or false)",
+     [](const Settings& s) { return showBool(s.threatMarks); },
+     [](std::string_view v, Settings& s) { return readBool(v, s.threatMarks); }},
+    {"field_of_view", "Vertical field of view in degrees (60 to 100)",
+     [](const Settings& s) { return IniReader::fromFloat(s.fieldOfView); },
+     [](std::string_view v, Settings& s) {
+         return readFloat(v, s.fieldOfView, Settings::narrowestFieldOfView, Settings::widestFieldOfView, true);
+     }},
+    {"difficulty", "How hard the animals hunt, from the next round (gentle, normal or hard)",
+     [](const Settings& s) { return showChoice(s.difficulty, difficultyNames); },
+     [](std::string_view v, Settings& s) { return readChoice(v, s.difficulty, difficultyNames); }},
+    {"text_scale", "Size of every text on screen (0.75 to 2)",
+     [](const Settings& s) { return IniReader::fromFloat(s.textScale); },
+     [](std::string_view v, Settings& s) {
+         return readFloat(v, s.textScale, Settings::smallestTextScale, Settings::largestTextScale, true);
+     }},
+    {"screen_flashes", "Strength of the hurt tint and the marks' flashes (full, reduced or off)",
+     [](const Settings& s) { return showChoice(s.screenFlashes, flashesNames); },
+     [](std::string_view v, Settings& s) { return readChoice(v, s.screenFlashes, flashesNames); }},
+    {"valley", "The valley to play in (classic, a whole number for the valley of that seed, or new for a new one "
+               "each round)",
+     [](const Settings& s) { return showValley(s.valley); },
+     [](std::string_view v, Settings& s) { return readValley(v, s.valley); }},
 };
 
 const Key* findKey(std::string_view name) {

@@ -50,7 +50,8 @@ TEST(SettingsFile, DefaultTextHasEveryKeyAndReadsBackClean) {
     const std::string text = SettingsFile::defaultText();
     for (const char* key :
          {"mouse_sensitivity", "invert_mouse", "raw_mouse_motion", "ambience_volume", "effects_volume", "vsync",
-          "frame_cap", "pause_when_unfocused", "render_scale", "width", "height", "fullscreen", "gamepad_look_speed"}) {
+          "frame_cap", "pause_when_unfocused", "render_scale", "width", "height", "fullscreen", "gamepad_look_speed",
+          "captions", "threat_marks", "field_of_view", "difficulty", "text_scale", "screen_flashes", "valley"}) {
         const std::size_t at = text.find(std::string("\n") + key + " = ");
         ASSERT_NE(at, std::string::npos) << key;
         const std::size_t commentStart = text.rfind("\n# ", at - 1);
@@ -93,6 +94,20 @@ TEST(SettingsFile, ReadsGoodValues) {
         {"\xEF\xBB\xBFvsync = true", with([](Settings& s) { s.vsync = true; })},
         {"width = 640\nwidth = 800", with([](Settings& s) { s.width = 800; })},
         {"# comment\n; other\n\n   \nheight = 600", with([](Settings& s) { s.height = 600; })},
+        {"captions = true\nthreat_marks = false", with([](Settings& s) {
+             s.captions = true;
+             s.threatMarks = false;
+         })},
+        {"field_of_view = 60", with([](Settings& s) { s.fieldOfView = 60.0f; })},
+        {"difficulty = gentle", with([](Settings& s) { s.difficulty = Difficulty::gentle; })},
+        {"difficulty = hard", with([](Settings& s) { s.difficulty = Difficulty::hard; })},
+        {"text_scale = 2", with([](Settings& s) { s.textScale = 2.0f; })},
+        {"screen_flashes = reduced", with([](Settings& s) { s.screenFlashes = Settings::Flashes::reduced; })},
+        {"screen_flashes = off", with([](Settings& s) { s.screenFlashes = Settings::Flashes::off; })},
+        {"valley = 48213", with([](Settings& s) { s.valley = {ValleyChoice::Kind::seeded, 48213}; })},
+        {"valley = 4294967295", with([](Settings& s) { s.valley = {ValleyChoice::Kind::seeded, 4294967295u}; })},
+        {"valley = new", with([](Settings& s) { s.valley = {ValleyChoice::Kind::fresh, 0}; })},
+        {"valley = 7\nvalley = classic", Settings{}},
     };
     for (const GoodCase& c : cases) {
         std::string errors;
@@ -136,6 +151,22 @@ TEST(SettingsFile, BadValueGivesOneLineAndTheDefault) {
         {"width = 99999999999",
          "mireholt: settings.ini:1: width: '99999999999': not a whole number; using the default 1280\n"},
         {"fullscreen = 2", "mireholt: settings.ini:1: fullscreen: '2': not true or false; using the default false\n"},
+        {"field_of_view = 59",
+         "mireholt: settings.ini:1: field_of_view: '59': not from 60 to 100; using the default 81.1\n"},
+        {"difficulty = easy",
+         "mireholt: settings.ini:1: difficulty: 'easy': not gentle, normal or hard; using the default normal\n"},
+        {"text_scale = 3", "mireholt: settings.ini:1: text_scale: '3': not from 0.75 to 2; using the default 1\n"},
+        {"screen_flashes = some",
+         "mireholt: settings.ini:1: screen_flashes: 'some': not full, reduced or off; using the default full\n"},
+        {"valley = 4294967296",
+         "mireholt: settings.ini:1: valley: '4294967296': not classic, new or a whole number from 0 to 4294967295; "
+         "using the default classic\n"},
+        {"valley = -1",
+         "mireholt: settings.ini:1: valley: '-1': not classic, new or a whole number from 0 to 4294967295; using the "
+         "default classic\n"},
+        {"valley = 12abc",
+         "mireholt: settings.ini:1: valley: '12abc': not classic, new or a whole number from 0 to 4294967295; using "
+         "the default classic\n"},
         {"colour = blue", "mireholt: settings.ini:1: colour: unknown key; ignored\n"},
         {"[window]\nwidth = 800", "mireholt: settings.ini:2: [window] width: unknown key; ignored\n"},
         {"# ok\nwidth 800", "mireholt: settings.ini:2: not a 'key = value' line; ignored\n"},
