@@ -10,7 +10,7 @@
 
 Game::Game(const Settings& settings)
     : settings(settings), look(settings.mouseSensitivity, settings.invertMouse),
-      pad(settings.gamepadLookSpeed, settings.invertMouse) {
+      pad(settings.gamepadLookSpeed, settings.invertMouse), world(settings.difficulty) {
     controls.switches.automaticScale = settings.automaticScale;
 }
 

@@ -117,7 +117,7 @@ void Game::gameOver(const std::vector<EffectCue>& cues) {
     std::cout << GameOverText::consoleLine(world.time, world.kills) << std::endl;
     SoundPlayer::stopAll();
     for (const EffectCue& cue : cues) SoundPlayer::play(cue);
-    RoundSummary summary{{world.time, world.kills, world.godModeUsed}, {}, {}};
+    RoundSummary summary{{world.time, world.kills, world.godModeUsed, world.difficulty}, {}, {}};
     summary.outcome = records.add(summary.round, RecordsFile::today());
     summary.records = records;
     // Kept now, not at exit: a crash on the game-over screen loses nothing.
@@ -137,7 +137,7 @@ void Game::followRound() {
 }
 
 void Game::startNewRound() {
-    world.newRound();
+    world.newRound(settings.difficulty);
     roundOver = false;
     consoleKeys.reset();
     controls.throwArmed = false;

@@ -89,7 +89,6 @@ std::string showChoice(Enum value, const std::array<const char*, count>& names) 
     return names[static_cast<std::size_t>(value)];
 }
 
-constexpr std::array<const char*, 3> difficultyNames = {"gentle", "normal", "hard"};
 constexpr std::array<const char*, 3> flashesNames = {"full", "reduced", "off"};
 
 // "classic", "new" or a seed: a whole number that fits 32 bits.
@@ -190,8 +189,9 @@ const Key keys[] = {
     {"screen_flashes", "Strength of the hurt tint and the marks' flashes (full, reduced or off)",
      [](const Settings& s) { return showChoice(s.screenFlashes, flashesNames); },
      [](std::string_view v, Settings& s) { return readChoice(v, s.screenFlashes, flashesNames); }},
-    {"valley", "The valley to play in (classic, a whole number for the valley of that seed, or new for a new one "
-               "each round)",
+    {"valley",
+     "The valley to play in (classic, a whole number for the valley of that seed, or new for a new one "
+     "each round)",
      [](const Settings& s) { return showValley(s.valley); },
      [](std::string_view v, Settings& s) { return readValley(v, s.valley); }},
 };

@@ -101,18 +101,20 @@ TEST(GameOverText, SaysTheTimeSurvivedAndTheKills) {
 // god mode says why it set none.
 TEST(GameOverText, ShowsTheRecordsAndWhatTheRoundDidToThem) {
     Records records;
-    records.bestSeconds = 200.0;
-    records.mostKills = 7;
-    const RoundSummary beaten{{200.0, 2, false}, records, {true, false, true}};
+    records.at(Difficulty::hard).bestSeconds = 200.0;
+    records.at(Difficulty::hard).mostKills = 7;
+    records.at(Difficulty::normal).bestSeconds = 999.0;
+    const RoundSummary beaten{{200.0, 2, false, Difficulty::hard}, records, {true, false, true}};
     const std::vector<std::string> lines = GameOverText::screenLines(beaten);
-    ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[1], "Best time 3:20 - new best!");
-    EXPECT_EQ(lines[2], "Most kills 7");
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[1], "Difficulty hard");
+    EXPECT_EQ(lines[2], "Best time 3:20 - new best!");
+    EXPECT_EQ(lines[3], "Most kills 7");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "God mode was on: no record this round"), 0);
 
-    const RoundSummary god{{300.0, 9, true}, records, {false, false, false}};
+    const RoundSummary god{{300.0, 9, true, Difficulty::hard}, records, {false, false, false}};
     const std::vector<std::string> godLines = GameOverText::screenLines(god);
-    EXPECT_EQ(godLines[1], "Best time 3:20");
+    EXPECT_EQ(godLines[2], "Best time 3:20");
     EXPECT_EQ(std::count(godLines.begin(), godLines.end(), "God mode was on: no record this round"), 1);
     EXPECT_NE(godLines.back().find("quit"), std::string::npos);
 }
