@@ -48,7 +48,7 @@ void Game::placePlayer(glm::vec3 eye, float yaw, float pitch) {
     world.player.position = eye;
     world.player.horizontalAngle = yaw;
     world.player.verticalAngle = pitch;
-    camera = Camera::of(world.player, width, height, camera);
+    camera = Camera::of(world.player, width, height, camera, settings.fieldOfView);
 }
 
 double Game::groundHeight(double x, double z) const { return world.noise().groundHeight(x, z, 0.0); }

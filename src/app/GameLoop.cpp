@@ -71,7 +71,7 @@ void Game::renderFrame(const WindowReading& input) {
     // Paused, the world holds still: no animal, spear, bird or fire moves.
     const WorldEvents events = pace.paused ? WorldEvents() : world.step(deltaTime, playerControls);
     renderer->showPaused(pace.showPausedLabel);
-    camera = Camera::of(world.player, width, height, camera);
+    camera = Camera::of(world.player, width, height, camera, settings.fieldOfView);
     renderer->followWindowSize(width, height);
     if (controls.switches.showFps) {
         std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
