@@ -3,11 +3,13 @@
 #include "files/RecordsFile.h"
 #include "hud/GameOverText.h"
 #include "hud/ScreenFeedback.h"
+#include "rules/HeardSide.h"
 #include "sound/SoundPlayer.h"
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -73,6 +75,8 @@ void Game::renderFrame(const WindowReading& input) {
     renderer->showPaused(pace.showPausedLabel);
     camera = Camera::of(world.player, width, height, camera, settings.fieldOfView);
     renderer->followWindowSize(width, height);
+    // Every frame: the options screen changes the settings in place.
+    renderer->follow(settings);
     if (controls.switches.showFps) {
         std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
         if (reportParticles) reportPose();
@@ -89,6 +93,10 @@ void Game::react(const WorldEvents& events) {
     showEvents(events, now);
     const Listener listener{world.player.position, world.player.horizontalAngle};
     const std::vector<EffectCue> cues = effects.cuesFor(events, listener, now);
+    // Heard or not: the sound may be off, or no device there to play it.
+    if (settings.captions && renderer) {
+        for (const EffectCue& cue : cues) renderer->showCaption(EffectTable::caption(cue), now);
+    }
     const bool over = std::any_of(events.begin(), events.end(),
                                   [](const WorldEvent& event) { return event.kind == WorldEventKind::gameOver; });
     if (over) {
@@ -107,7 +115,9 @@ void Game::showEvents(const WorldEvents& events, double now) {
         } else if (event.kind == WorldEventKind::animalKilled) {
             renderer->showHit(now, true);
         } else if (event.kind == WorldEventKind::playerHurt) {
-            renderer->showHurt(now, world.player.health);
+            const float bearing = glm::radians(static_cast<float>(
+                HeardSide::bearing(event.place, world.player.position, world.player.horizontalAngle)));
+            renderer->showHurt(now, world.player.health, {std::sin(bearing), std::cos(bearing)});
         }
     }
 }

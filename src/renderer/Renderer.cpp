@@ -84,7 +84,7 @@ void Renderer::drawFrame(const World& world, const Camera& camera, const RenderS
     stepDone(FrameStep::scene);
     water.drawSurface(camera);
     stepDone(FrameStep::water);
-    drawOverlays(world, now);
+    drawOverlays(world, camera, now);
     stepDone(FrameStep::overlays);
 }
 
@@ -121,7 +121,7 @@ void Renderer::fitSceneTarget(glm::ivec2 size) {
 }
 
 // The overlays stay sharp: drawn at the window's own resolution.
-void Renderer::drawOverlays(const World& world, double now) {
+void Renderer::drawOverlays(const World& world, const Camera& camera, double now) {
     bindTarget(0, {width, height});
     upscaler->draw(sceneTarget->texture);
     // The window has no depth of its own to test against.
@@ -130,6 +130,9 @@ void Renderer::drawOverlays(const World& world, double now) {
     glUniform1f(at.statusBarHealth, world.player.health);
     healthBar->draw();
     glEnable(GL_DEPTH_TEST);
+    std::vector<glm::vec3> animals;
+    for (const Creature& animal : world.animals) animals.push_back(animal.place);
+    feedback->watchThreats(animals, camera, {width, height});
     feedback->draw(now, {width, height});
 }
 
@@ -139,7 +142,14 @@ void Renderer::showPaused(bool shown) { feedback->showPaused(shown); }
 
 void Renderer::showHit(double now, bool kill) { feedback->hit(now, kill); }
 
-void Renderer::showHurt(double now, float health) { feedback->hurt(now, health); }
+void Renderer::showHurt(double now, float health, glm::vec2 towards) { feedback->hurt(now, health, towards); }
+
+void Renderer::showCaption(const std::string& line, double now) { feedback->caption(line, now); }
+
+void Renderer::follow(const Settings& settings) {
+    scene.setFlashShare(FlashLimit::share(settings.screenFlashes));
+    feedback->follow(settings);
+}
 
 void Renderer::showGameOver(std::vector<std::string> lines) { feedback->showGameOver(std::move(lines)); }
 
