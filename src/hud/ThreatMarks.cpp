@@ -15,13 +15,12 @@ const glm::vec4 edgeColour(0.0f, 0.0f, 0.0f, 0.7f);
 
 bool inView(glm::vec4 clip) { return clip.w > 0.0f && std::abs(clip.x) <= clip.w && std::abs(clip.y) <= clip.w; }
 
-// The way to the animal across the window, in pixels: where the view shows
-// it, or for one behind the eye, the way to turn towards it. Straight behind
-// is down.
+// The way to the animal across the window, in pixels: where the view would
+// show it, or for one behind the eye, down and to the side to turn to (clip
+// w is how far behind it is).
 glm::vec2 wayTo(glm::vec4 clip, glm::ivec2 window) {
-    glm::vec2 way = glm::vec2(clip.x, clip.y) * glm::vec2(window);
-    if (clip.w < 0.0f) way.y = -std::max(std::abs(way.y), std::abs(way.x) * 0.01f + 1e-6f);
-    return glm::normalize(way);
+    const glm::vec2 way(clip.x, clip.w < 0.0f ? clip.w : clip.y);
+    return glm::normalize(way * glm::vec2(window));
 }
 
 // Where a ray from the window's middle along `way` leaves the window, kept
