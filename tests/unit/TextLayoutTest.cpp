@@ -62,6 +62,31 @@ TEST(CentredPanel, HoldsLargeTitleAndLinesInTheMiddle) {
     EXPECT_NEAR((paused[0].position.x + paused[2].position.x) / 2.0f, 640.0f, 1.0f);
 }
 
+// The fullest game-over panel at the largest text in the smallest window
+// stays inside it, larger than at the usual size; a size that fits is taken
+// whole.
+TEST(CentredPanel, LargeTextShrinksOnlyWhereThePanelWouldOverflow) {
+    Records records;
+    const RoundSummary god{{3599.0, 120, true, Difficulty::gentle}, records, {false, false, false}};
+    const std::vector<std::string> lines = GameOverText::screenLines(god);
+    const auto extent = [&](glm::ivec2 window, float scale) {
+        glm::vec2 low(1e9f), high(-1e9f);
+        const std::vector<OverlayVertex> vertices =
+            CentredPanel::shape(GameOverText::title, lines, window, false, scale);
+        for (const OverlayVertex& vertex : vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        return high - low;
+    };
+    const glm::ivec2 small(640, 360);
+    const glm::vec2 largest = extent(small, 2.0f);
+    EXPECT_LE(largest.x, 640.0f);
+    EXPECT_LE(largest.y, 360.0f);
+    EXPECT_GT(largest.y, 1.2f * extent(small, 1.0f).y);
+    EXPECT_NEAR(extent(small, 1.5f).y, 1.5f * extent(small, 1.0f).y, 8.0f) << "rounded to whole pixels a line";
+}
+
 TEST(TextLayout, EachVisibleGlyphIsAQuadOnTheLinesPanelAndUnknownCharactersStillShow) {
     const TextLayout layout(720);
     std::vector<OverlayVertex> vertices;
