@@ -7,8 +7,8 @@ namespace {
 
 // In window heights: the triangle's length and half its width, and the dark
 // edge around it.
-constexpr float markLength = 0.05f;
-constexpr float markHalfWidth = 0.03f;
+constexpr float markLength = 0.06f;
+constexpr float markHalfWidth = 0.02f;
 constexpr float edgeWidth = 0.006f;
 const glm::vec4 markColour(1.0f, 0.55f, 0.1f, 0.9f);
 const glm::vec4 edgeColour(0.0f, 0.0f, 0.0f, 0.7f);
