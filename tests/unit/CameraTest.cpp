@@ -64,7 +64,8 @@ TEST_F(Steering, ProjectionKeepsItsNegativeScales) {
 }
 
 // The usual view is the very projection of 30 taken as radians; any other
-// keeps its signs, and its vertical scale is that of a plain view so wide.
+// keeps its signs, and its vertical scale is that of a plain view so wide,
+// measured in the settings' degrees (81.13 plain ones to their 81.1).
 TEST_F(Steering, FieldOfViewKeepsTheUsualProjectionAndItsSigns) {
     const glm::mat4 usual = glm::perspective(30.0f, 16.0f / 9.0f, 0.01f, 10.0f);
     const glm::mat4 shown = Camera::of(player, 1280, 720, Camera{}, 81.1f).projection;
