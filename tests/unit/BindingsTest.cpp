@@ -204,19 +204,38 @@ TEST_F(BindingsFileOnDisk, MissingFileIsTheDefaultsAndStaysMissing) {
 
 TEST_F(BindingsFileOnDisk, SaveKeepsThePlayersTextAndReadsBack) {
     const fs::path path = root / "controls.ini";
-    std::ofstream(path) << "# left-handed\nthrow = W\n";
+    std::ofstream(path) << "# left-handed\nthrow = W ; mine\n";
     std::ostringstream errors;
+    // walk_forward lost W to the throw: with the throw on Up, the file must
+    // say where walk_forward is now, or it would come back as W.
     Bindings bindings = BindingsFile::load(path, errors);
-    bindings.bind(Action::walkForward, key(GLFW_KEY_UP));
-    bindings.bind(Action::walkBack, key(GLFW_KEY_W));
+    ASSERT_EQ(bindings.of(Action::walkForward), mouse(GLFW_MOUSE_BUTTON_LEFT));
+    bindings.bind(Action::throwSpear, key(GLFW_KEY_UP));
     EXPECT_TRUE(BindingsFile::save(path, bindings, errors));
     EXPECT_EQ(BindingsFile::load(path, errors), bindings);
-    EXPECT_EQ(contents(path).substr(0, 14), "# left-handed\n");
+    EXPECT_EQ(contents(path).substr(0, 32), "# left-handed\nthrow = Up ; mine\n");
     EXPECT_EQ(errors.str(), "");
 
     std::ofstream(root / "file") << "x";
     EXPECT_FALSE(BindingsFile::save(root / "file/controls.ini", bindings, errors));
-    EXPECT_NE(errors.str().find(root.string() + "/file/controls.ini"), std::string::npos) << errors.str();
+    EXPECT_EQ(errors.str(),
+              "mireholt: could not write " + (root / "file/controls.ini").string() + ": Not a directory\n");
+}
+
+TEST_F(BindingsFileOnDisk, SaveWithoutAFileWritesOnlyTheChangedAction) {
+    const fs::path path = root / "config/controls.ini";
+    Bindings bindings;
+    bindings.bind(Action::walkForward, key(GLFW_KEY_UP));
+    std::ostringstream errors;
+    EXPECT_TRUE(BindingsFile::save(path, bindings, errors));
+    const std::string text = contents(path);
+    EXPECT_TRUE(text.starts_with("# ")) << text;
+    EXPECT_TRUE(text.ends_with("\nwalk_forward = Up\n")) << text;
+    std::istringstream lines(text);
+    int entries = 0;
+    for (std::string line; std::getline(lines, line);) entries += !line.empty() && line[0] != '#';
+    EXPECT_EQ(entries, 1) << text;
+    EXPECT_EQ(BindingsFile::load(path, errors), bindings);
 }
 
 }  // namespace
