@@ -1,8 +1,8 @@
 #include "landscape/Forest.h"
 
-#include "gl/Frustum.h"
 #include "landscape/Terrain.h"
 #include "rules/WorldLayout.h"
+#include "view/Frustum.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

@@ -1,7 +1,7 @@
 #include "landscape/Terrain.h"
 
-#include "gl/Frustum.h"
 #include "landscape/GridMesh.h"
+#include "view/Frustum.h"
 
 #include <algorithm>
 

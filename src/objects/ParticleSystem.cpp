@@ -1,7 +1,7 @@
 #include "objects/ParticleSystem.h"
 
 #include "files/DataFolder.h"
-#include "gl/Frustum.h"
+#include "view/Frustum.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

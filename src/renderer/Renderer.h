@@ -1,12 +1,12 @@
 #pragma once
 
-#include "gl/FrameQuality.h"
 #include "renderer/RenderSwitches.h"
 #include "renderer/ScenePass.h"
 #include "renderer/ShadowPass.h"
 #include "renderer/WaterPass.h"
 #include "rules/Camera.h"
 #include "rules/World.h"
+#include "view/FrameQuality.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,6 @@
 #include "renderer/ScenePass.h"
 
 #include "AssetManifest.h"
-#include "gl/Frustum.h"
 #include "gl/ShaderProgram.h"
 #include "gl/Texture.h"
 #include "landscape/CrossedSprite.h"
@@ -13,6 +12,7 @@
 #include "renderer/PassSteps.h"
 #include "renderer/TextureUnit.h"
 #include "rules/SceneLayout.h"
+#include "view/Frustum.h"
 
 #include <glm/gtc/type_ptr.hpp>
 

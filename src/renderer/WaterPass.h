@@ -1,10 +1,10 @@
 #pragma once
 
 #include "files/UsualWindow.h"
-#include "gl/FrameQuality.h"
 #include "landscape/LakeMap.h"
 #include "rules/Camera.h"
 #include "rules/NoiseGenerator.h"
+#include "view/FrameQuality.h"
 
 #include <GL/glew.h>
 #include <glm/glm.hpp>

@@ -1,7 +1,7 @@
-#include "gl/Frustum.h"
 #include "landscape/GridMesh.h"
 #include "landscape/Terrain.h"
 #include "rules/WorldLayout.h"
+#include "view/Frustum.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
