@@ -1,6 +1,7 @@
 #pragma once
 
-#include <GL/glew.h>
+// Only the gamepad's state is read here: no GL header comes with GLFW's.
+#define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
 
 // What one frame of a gamepad asks of the game. The presses are new ones
