@@ -335,7 +335,6 @@ struct GameObjects {
               &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().terrainProgram,
               &game.insidesForTests().renderer->insidesForTests().water.insidesForTests().program,
               &game.insidesForTests().renderer->insidesForTests().shadow.insidesForTests().program,
-              &game.insidesForTests().renderer->insidesForTests().statusBarProgram,
               &game.insidesForTests().renderer->insidesForTests().upscaleProgram,
               &game.insidesForTests()
                    .renderer->insidesForTests()
