@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gl/SavedBlending.h"
+
 #include <GL/glew.h>
 
 // While it lives, what is drawn adds its light to what is there (scaled by
@@ -13,10 +15,6 @@ public:
     AddedLight& operator=(const AddedLight&) = delete;
 
 private:
-    GLboolean blending = GL_FALSE;
+    SavedBlending blending;
     GLboolean depthWrites = GL_TRUE;
-    GLint sourceColour = GL_ONE;
-    GLint destinationColour = GL_ZERO;
-    GLint sourceAlpha = GL_ONE;
-    GLint destinationAlpha = GL_ZERO;
 };
