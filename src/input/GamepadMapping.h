@@ -1,7 +1,6 @@
 #pragma once
 
-// Only the gamepad's state is read here: no GL header comes with GLFW's.
-#define GLFW_INCLUDE_NONE
+#include <GL/glew.h>
 #include <GLFW/glfw3.h>
 
 // What one frame of a gamepad asks of the game. The presses are new ones
