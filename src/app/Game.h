@@ -7,7 +7,6 @@
 #include "console/ConsoleInput.h"
 #include "console/TerminalKeyMode.h"
 #include "files/Settings.h"
-#include "gl/QualityLadder.h"
 #include "input/Bindings.h"
 #include "input/GamepadMapping.h"
 #include "input/MouseLook.h"
@@ -17,6 +16,7 @@
 #include "rules/Records.h"
 #include "rules/World.h"
 #include "sound/EffectTable.h"
+#include "view/QualityLadder.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/Crosshair.h"
+#include "hud/HealthBar.h"
 #include "hud/HitMarker.h"
 #include "hud/HurtTint.h"
 #include "hud/MessageLog.h"
@@ -15,8 +16,8 @@
 class ShaderProgram;
 class Texture;
 
-// What the screen tells the player besides the scene: the crosshair, the
-// messages, the game-over screen, the pause, the hit mark at the crosshair and
+// What the screen tells the player besides the scene: the health bar, the
+// crosshair, the messages, the game-over screen, the pause, the hit mark at the crosshair and
 // the red of a hurt. Each part draws nothing while it has nothing to show.
 class ScreenFeedback {
 public:
@@ -36,8 +37,9 @@ public:
     void hit(double now, bool kill);
     void hurt(double now, float health);
 
-    // Over whatever is drawn, at the window's own resolution.
-    void draw(double now, glm::ivec2 window) const;
+    // Over whatever is drawn, at the window's own resolution, the health bar
+    // showing `health`.
+    void draw(double now, glm::ivec2 window, float health) const;
 
     const MessageLog& messages() const { return log; }
 
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<TextRenderer> text;
     std::unique_ptr<HitMarker> marker;
     std::unique_ptr<Crosshair> crosshair;
+    std::unique_ptr<HealthBar> healthBar;
     std::unique_ptr<HurtTint> tint;
     MessageLog log;
     std::vector<std::string> gameOverLines;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int screenWidth = 1280;
 constexpr int screenHeight = 720;
-// A pixel row through the middle of the green bar (clip y -0.98 to -0.948).
+// A pixel row through the middle of the green bar (0.01 to 0.026 of the height).
 constexpr int barRow = 13;
 
 struct Rgb {
@@ -61,16 +61,19 @@ class HealthBarDrawing : public Hud {
 protected:
     void SetUp() override {
         Hud::SetUp();
-        program = makeShaderPair("statusBar");
-        bar = std::make_unique<HealthBar>(program.get());
+        program = makeShaderPair("overlay");
+        bar = std::make_unique<HealthBar>(*program);
+    }
+
+    void TearDown() override {
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        Hud::TearDown();
     }
 
     // Draws the bar over a grey scene and returns the screen.
     std::vector<Rgb> drawWithHealth(float health) {
         clearTo(0.5f, 0.5f, 0.5f);
-        glUseProgram(program->program);
-        glUniform1f(program->uniformLocation("health"), health);
-        bar->draw();
+        bar->draw(health, {screenWidth, screenHeight});
         return readScreen();
     }
 
@@ -90,7 +93,7 @@ protected:
 
 TEST_F(HealthBarDrawing, FullBarIsGreenInsideItsBlackFrame) {
     const std::vector<Rgb> pixels = drawWithHealth(1.0f);
-    // Green from clip x -0.985 to -0.705: pixels 10 to 188 at this width.
+    // Green from 0.0075 to 0.1475 of the width: pixels 10 to 188 at this width.
     EXPECT_NEAR(greenLength(pixels), 179, 2);
     EXPECT_TRUE(isGreen(at(pixels, 100, barRow)));
     // The frame shows around the bar: left of it, below it and above it.
@@ -118,12 +121,16 @@ TEST_F(HealthBarDrawing, IsEmptyAtZeroHealthWithTheFrameStillShown) {
     EXPECT_TRUE(isBlack(at(pixels, 100, barRow)));
 }
 
-TEST_F(HealthBarDrawing, DestructorReleasesEveryBuffer) {
-    auto doomed = std::make_unique<HealthBar>(program.get());
-    const std::array<GLuint, 4> names = {doomed->vertexBuffer, doomed->indexBuffer, doomed->colorBuffer, doomed->vao};
-    doomed.reset();
-    for (std::size_t i = 0; i + 1 < names.size(); ++i) EXPECT_FALSE(glIsBuffer(names[i])) << i;
-    EXPECT_FALSE(glIsVertexArray(names.back()));
+// F3 draws the scene as lines; the bar, like the messages, stays solid.
+TEST_F(HealthBarDrawing, StaysSolidWhileTheSceneIsDrawnAsLines) {
+    const int filled = greenLength(drawWithHealth(1.0f));
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    const std::vector<Rgb> lined = drawWithHealth(1.0f);
+    EXPECT_EQ(greenLength(lined), filled);
+    EXPECT_TRUE(isBlack(at(lined, 100, 5)));
+    GLint mode[2] = {0, 0};
+    glGetIntegerv(GL_POLYGON_MODE, mode);
+    EXPECT_EQ(mode[0], GL_LINE) << "the lines come back for the next frame's scene";
 }
 
 class CrosshairMark : public Hud {
