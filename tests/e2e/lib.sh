@@ -359,12 +359,22 @@ pixel() {
     convert "$1" -format "%[hex:u.p{$2,$3}]" info: | cut -c1-6
 }
 
-# wait_for_line FILE TEXT TIMEOUT: succeeds once a line of FILE contains TEXT.
+# lines_in FILE: how many lines FILE has so far (0 when it is not there yet),
+# a mark to give wait_for_line before an action.
+lines_in() {
+    local count
+    count=$(wc -l <"$1" 2>/dev/null)
+    echo "${count:-0}"
+}
+
+# wait_for_line FILE TEXT [TIMEOUT [AFTER]]: succeeds once a line of FILE
+# contains TEXT; with AFTER (a count from lines_in), only a line past the
+# first AFTER lines counts, so one written before the action does not.
 wait_for_line() {
-    local file=$1 text=$2 timeout=${3:-10}
+    local file=$1 text=$2 timeout=${3:-10} after=${4:-0}
     local deadline=$((SECONDS + timeout))
     while ((SECONDS <= deadline)); do
-        grep -qF -- "$text" "$file" 2>/dev/null && return 0
+        tail -n +$((after + 1)) "$file" 2>/dev/null | grep -qF -- "$text" && return 0
         sleep 0.1
     done
     return 1
@@ -373,8 +383,10 @@ wait_for_line() {
 # switch_with KEY LINE [TIMEOUT]: presses a function key and waits for its
 # message on the game's standard output.
 switch_with() {
+    local mark
+    mark=$(lines_in "$GAME_OUT")
     send_key "$1"
-    wait_for_line "$GAME_OUT" "$2" "${3:-30}" || fail "$1 not taken: no \"$2\""
+    wait_for_line "$GAME_OUT" "$2" "${3:-30}" "$mark" || fail "$1 not taken: no \"$2\""
 }
 
 # loud_runs CAPTURE [THRESHOLD]: the stretches of a disk-driver capture
@@ -398,9 +410,12 @@ loud_runs() {
         END { flush() }'
 }
 
-# count_lines FILE TEXT: how many lines of FILE contain TEXT.
+# count_lines FILE TEXT: how many lines of FILE contain TEXT; 0 when FILE is
+# not there yet.
 count_lines() {
-    grep -cF -- "$2" "$1" 2>/dev/null
+    local count
+    count=$(grep -cF -- "$2" "$1" 2>/dev/null)
+    echo "${count:-0}"
 }
 
 # frames: how many frames the game has counted since F2 switched its
