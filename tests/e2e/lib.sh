@@ -363,7 +363,7 @@ pixel() {
 # a mark to give wait_for_line before an action.
 lines_in() {
     local count
-    count=$(wc -l <"$1" 2>/dev/null)
+    count=$(wc -l 2>/dev/null <"$1")
     echo "${count:-0}"
 }
 
