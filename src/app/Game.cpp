@@ -8,9 +8,9 @@
 
 #include <GLFW/glfw3.h>
 
-Game::Game(const Settings& settings)
-    : settings(settings), look(settings.mouseSensitivity, settings.invertMouse),
-      pad(settings.gamepadLookSpeed, settings.invertMouse), world(settings.difficulty) {
+Game::Game(const Settings& settings, const Bindings& bindings)
+    : settings(settings), bindings(bindings), look(settings.mouseSensitivity, settings.invertMouse),
+      pad(settings.gamepadLookSpeed, settings.invertMouse, bindings), world(settings.difficulty) {
     controls.switches.automaticScale = settings.automaticScale;
 }
 
@@ -38,6 +38,13 @@ void Game::setWindowSize(int newWidth, int newHeight) {
 }
 
 Switches& Game::switches() { return controls.switches; }
+
+const Bindings& Game::keyBindings() const { return bindings; }
+
+void Game::setBindings(const Bindings& chosen) {
+    bindings = chosen;
+    pad.follow(bindings);
+}
 
 void Game::keepRecordsAt(const std::filesystem::path& path) {
     recordsPath = path;

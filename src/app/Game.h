@@ -7,7 +7,7 @@
 #include "console/ConsoleInput.h"
 #include "console/TerminalKeyMode.h"
 #include "files/Settings.h"
-#include "gl/QualityLadder.h"
+#include "input/Bindings.h"
 #include "input/GamepadMapping.h"
 #include "input/MouseLook.h"
 #include "input/RawMotionWatch.h"
@@ -16,6 +16,7 @@
 #include "rules/Records.h"
 #include "rules/World.h"
 #include "sound/EffectTable.h"
+#include "view/QualityLadder.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
@@ -32,7 +33,7 @@
 // owns the world, which holds the rules, and the renderer, which draws it.
 class Game {
 public:
-    explicit Game(const Settings& settings = Settings());
+    explicit Game(const Settings& settings = Settings(), const Bindings& bindings = Bindings());
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -91,10 +92,16 @@ public:
 
     // Input, as the window's callbacks deliver it.
     void onKey(int key, int action);
-    // Escape, the pause and the game-over screen's choices; true when `key`
-    // was one of them.
+    // Escape, the Pause key and the game-over screen's choices; true when
+    // `key` was one of them.
     bool onRoundKey(int key);
     void onMouseButton(int button, int action);
+    // What a key or a mouse button is bound to, whichever it is.
+    void onInput(InputCode input, int action);
+    // The throw's key or button answers the screen in front of the spear first.
+    void onThrowPress();
+    // Whether the key or mouse button of `action` is down now.
+    bool held(Action action) const;
     void onFocus(bool focused);
     static void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
     static void mouseButtonCallback(GLFWwindow* window, int button, int action, int mods);
@@ -121,6 +128,9 @@ public:
     // The function-key switches: the remembered ones go in before the game
     // runs and come out after it.
     Switches& switches();
+    // The player's keys and buttons, the pad's included.
+    const Bindings& keyBindings() const;
+    void setBindings(const Bindings& chosen);
     // Loads the records kept at `path` and keeps each round's there.
     void keepRecordsAt(const std::filesystem::path& path);
     // Puts the player at `eye` looking along yaw and pitch, and the camera
@@ -173,6 +183,7 @@ private:
     std::unique_ptr<ScreenshotWriter> screenshots;
 
     Settings settings;
+    Bindings bindings;
     Controls controls;
     MouseLook look;
     RawMotionWatch rawWatch;

@@ -20,9 +20,14 @@ Game* gameOf(GLFWwindow* window) {
 }  // namespace
 
 void Game::keyCallback(GLFWwindow* window, int key, int, int action, int mods) {
-    // Alt+Enter is the other habit for full screen: the same switch as F11.
-    if (key == GLFW_KEY_ENTER && (mods & GLFW_MOD_ALT) != 0) key = GLFW_KEY_F11;
-    if (Game* game = gameOf(window)) game->onKey(key, action);
+    Game* game = gameOf(window);
+    if (game == nullptr) return;
+    // Alt+Enter is the other habit for full screen: the same switch as its key.
+    if (key == GLFW_KEY_ENTER && (mods & GLFW_MOD_ALT) != 0) {
+        game->onInput(game->bindings.of(Action::fullscreen), action);
+    } else {
+        game->onKey(key, action);
+    }
 }
 
 void Game::mouseButtonCallback(GLFWwindow* window, int button, int action, int) {
@@ -44,17 +49,27 @@ void Game::onFocus(bool focused) {
 
 void Game::onKey(int key, int action) {
     if (action == GLFW_PRESS && onRoundKey(key)) return;
-    if (key == GLFW_KEY_F12 && action == GLFW_PRESS) {
+    onInput({InputCode::Device::key, key}, action);
+}
+
+void Game::onInput(InputCode input, int action) {
+    if (action != GLFW_PRESS) return;
+    if (input == bindings.of(Action::throwSpear)) {
+        onThrowPress();
+    } else if (input == bindings.of(Action::pause)) {
+        // The game-over screen holds the world already.
+        if (!roundOver) controls.paused = !controls.paused;
+    } else if (input == bindings.of(Action::screenshot)) {
         screenshotWanted = true;
-        return;
+    } else {
+        std::ostringstream message;
+        const Toggle* toggle = ToggleKeys::toggle(input, action, bindings, controls.switches, message);
+        if (toggle == nullptr) return;
+        std::string line = message.str();
+        if (!line.empty() && line.back() == '\n') line.pop_back();
+        say(line);
+        if (toggle->effect != nullptr) toggle->effect(*this);
     }
-    std::ostringstream message;
-    const Toggle* toggle = ToggleKeys::toggle(key, action, controls.switches, message);
-    if (toggle == nullptr) return;
-    std::string line = message.str();
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    say(line);
-    if (toggle->effect != nullptr) toggle->effect(*this);
 }
 
 bool Game::onRoundKey(int key) {
@@ -62,16 +77,15 @@ bool Game::onRoundKey(int key) {
     case GLFW_KEY_ESCAPE:
         controls.escapePressed = true;
         return true;
-    case GLFW_KEY_P:
     case GLFW_KEY_PAUSE:
-        // The game-over screen holds the world already.
-        if (!roundOver) controls.paused = !controls.paused;
+        onInput(bindings.of(Action::pause), GLFW_PRESS);
         return true;
     case GLFW_KEY_ENTER:
     case GLFW_KEY_KP_ENTER:
     case GLFW_KEY_SPACE:
+        // In play they are free for an action of the player's choice.
         if (roundOver) controls.newRoundAsked = true;
-        return true;
+        return roundOver;
     default:
         return false;
     }
@@ -82,10 +96,10 @@ void Game::say(const std::string& line) {
     if (renderer) renderer->showMessage(line, controls.frameTime);
 }
 
-// A click answers the screen in front of the spear first: it plays again, or
-// ends the pause, and throws nothing.
-void Game::onMouseButton(int button, int action) {
-    if (button != GLFW_MOUSE_BUTTON_LEFT || action != GLFW_PRESS) return;
+void Game::onMouseButton(int button, int action) { onInput({InputCode::Device::mouse, button}, action); }
+
+// It plays again, or ends the pause, and throws nothing.
+void Game::onThrowPress() {
     if (roundOver) {
         controls.newRoundAsked = true;
     } else if (controls.paused) {
@@ -103,13 +117,19 @@ void Game::applySampling(Game& game) {
     if (game.renderer) game.renderer->applyTextureFiltering(game.controls.switches.nearestSampling);
 }
 
+bool Game::held(Action action) const {
+    const InputCode input = bindings.of(action);
+    if (input.device == InputCode::Device::mouse) return glfwGetMouseButton(window, input.code) == GLFW_PRESS;
+    return glfwGetKey(window, input.code) == GLFW_PRESS;
+}
+
 WindowReading Game::readWindow() {
     DisplayWatch::keepHandlers();
     WindowReading input;
-    input.forward = glfwGetKey(window, GLFW_KEY_W) == GLFW_PRESS;
-    input.back = glfwGetKey(window, GLFW_KEY_S) == GLFW_PRESS;
-    input.right = glfwGetKey(window, GLFW_KEY_D) == GLFW_PRESS;
-    input.left = glfwGetKey(window, GLFW_KEY_A) == GLFW_PRESS;
+    input.forward = held(Action::walkForward);
+    input.back = held(Action::walkBack);
+    input.right = held(Action::walkRight);
+    input.left = held(Action::walkLeft);
     glfwGetWindowSize(window, &input.windowWidth, &input.windowHeight);
     glfwGetCursorPos(window, &input.cursorX, &input.cursorY);
     watchRawMotion(input);

@@ -5,6 +5,7 @@
 #include "files/SettingsFile.h"
 #include "files/StateFile.h"
 #include "files/UserFiles.h"
+#include "input/BindingsFile.h"
 #include "platform/SoftwareFallback.h"
 #include "sound/SoundPlayer.h"
 
@@ -38,8 +39,9 @@ int main(int argc, char** argv) {
     SoftwareFallback::remember(argv);
     GameFolder::enter();
     const Settings settings = SettingsFile::load(UserFiles::settingsPath(), std::cerr);
+    const Bindings bindings = BindingsFile::load(UserFiles::bindingsPath(), std::cerr);
     // A failure during start-up ends the process inside run(), through fatalError.
-    auto game = std::make_unique<Game>(settings);
+    auto game = std::make_unique<Game>(settings, bindings);
     game->switches() = rememberedSwitches(settings);
     game->keepRecordsAt(UserFiles::recordsPath());
     // Full screen as the last game left it, unless the command line says.

@@ -11,6 +11,8 @@
 #include <system_error>
 #include <utility>
 
+static_assert(IniReader::longestLine + 2 == INI_MAX_LINE);
+
 namespace {
 
 // Gives inih exactly one line of the text per call, so the calls count the
@@ -113,6 +115,13 @@ int IniReader::parse(std::string_view text, const Entry& entry, bool* tooLong) {
     return std::max(ini_parse_stream(nextLine, &source, onEntry, &visit), 0);
 }
 
+void IniReader::writeName(std::ostream& out, std::string_view section, std::string_view name) {
+    if (!section.empty()) {
+        out << '[' << section << "] ";
+    }
+    out << name;
+}
+
 std::optional<bool> IniReader::toBool(std::string_view value) {
     value = trimmed(value);
     for (const char* yes : {"true", "yes", "on", "1"}) {
@@ -142,8 +151,10 @@ std::optional<float> IniReader::toFloat(std::string_view value) { return finite(
 
 std::optional<double> IniReader::toDouble(std::string_view value) { return finite(toNumber<double>(value)); }
 
+// The shortest text that reads back, as a decimal down to 0.0001 ("0.0005",
+// where the shortest of all would be "5e-04").
 std::string IniReader::fromFloat(float value) {
     std::array<char, 32> text;
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     return std::string(text.data(), result.ptr);
 }

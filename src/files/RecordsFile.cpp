@@ -3,7 +3,8 @@
 #include "files/AtomicFile.h"
 #include "files/IniReader.h"
 
-#include <cstdio>
+#include <array>
+#include <charconv>
 #include <ctime>
 #include <system_error>
 
@@ -56,10 +57,14 @@ bool take(Records& records, std::string_view name, std::string_view value) {
 }
 
 std::string tallyText(const RecordTally& tally, const std::string& prefix) {
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.3f", tally.bestSeconds);
-    return prefix + "best_seconds = " + seconds + "\n" + prefix + "best_seconds_date = " + tally.bestSecondsDate +
-           "\n" + prefix + "most_kills = " + std::to_string(tally.mostKills) + "\n" + prefix +
+    // The shortest text that reads back as the same number: a fixed number of
+    // decimals would write a huge time out in full, past the reader's longest
+    // line, and read back another.
+    std::array<char, 32> seconds;
+    const auto written = std::to_chars(seconds.data(), seconds.data() + seconds.size(), tally.bestSeconds);
+    return prefix + "best_seconds = " + std::string(seconds.data(), written.ptr) + "\n" + prefix +
+           "best_seconds_date = " + tally.bestSecondsDate + "\n" + prefix +
+           "most_kills = " + std::to_string(tally.mostKills) + "\n" + prefix +
            "most_kills_date = " + tally.mostKillsDate + "\n" + prefix +
            "rounds_played = " + std::to_string(tally.roundsPlayed) + "\n";
 }

@@ -36,6 +36,7 @@ ScreenFeedback::ScreenFeedback()
         marker = std::make_unique<HitMarker>(*overlayProgram);
         crosshair = std::make_unique<Crosshair>(*overlayProgram);
         threatMarks = std::make_unique<ThreatMarks>(*overlayProgram);
+        healthBar = std::make_unique<HealthBar>(*overlayProgram);
     }
     if (tintProgram->built) tint = std::make_unique<HurtTint>(*tintProgram);
 }
@@ -60,8 +61,9 @@ void ScreenFeedback::watchThreats(const std::vector<glm::vec3>& animals, const C
     threats = markThreats ? ThreatMarks::marks(animals, camera, window) : std::vector<ThreatMarks::Mark>();
 }
 
-void ScreenFeedback::draw(double now, glm::ivec2 window) const {
+void ScreenFeedback::draw(double now, glm::ivec2 window, float health) const {
     if (window.x <= 0 || window.y <= 0) return;
+    if (healthBar) healthBar->draw(health, window);
     if (tint) tint->draw(now, flashShare);
     if (crosshair) crosshair->draw(window);
     if (marker) marker->draw(now, window, flashShare);

@@ -3,6 +3,7 @@
 #include "files/Settings.h"
 #include "hud/CaptionLog.h"
 #include "hud/Crosshair.h"
+#include "hud/HealthBar.h"
 #include "hud/HitMarker.h"
 #include "hud/HurtTint.h"
 #include "hud/MessageLog.h"
@@ -18,10 +19,10 @@
 class ShaderProgram;
 class Texture;
 
-// What the screen tells the player besides the scene: the crosshair, the
-// messages, the captions, the game-over screen, the pause, the hit mark at
-// the crosshair, the marks of animals close by out of view and the red of a
-// hurt. Each part draws nothing while it has nothing to show.
+// What the screen tells the player besides the scene: the health bar, the
+// crosshair, the messages, the captions, the game-over screen, the pause, the
+// hit mark at the crosshair, the marks of animals close by out of view and the
+// red of a hurt. Each part draws nothing while it has nothing to show.
 class ScreenFeedback {
 public:
     // Builds its programs and the font atlas; a program that does not build
@@ -47,8 +48,9 @@ public:
     // `towards`: see HurtTint::hurt.
     void hurt(double now, float health, glm::vec2 towards);
 
-    // Over whatever is drawn, at the window's own resolution.
-    void draw(double now, glm::ivec2 window) const;
+    // Over whatever is drawn, at the window's own resolution, the health bar
+    // showing `health`.
+    void draw(double now, glm::ivec2 window, float health) const;
 
     const MessageLog& messages() const { return log; }
 
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<TextRenderer> text;
     std::unique_ptr<HitMarker> marker;
     std::unique_ptr<Crosshair> crosshair;
+    std::unique_ptr<HealthBar> healthBar;
     std::unique_ptr<HurtTint> tint;
     std::unique_ptr<ThreatMarks> threatMarks;
     MessageLog log;

@@ -98,6 +98,33 @@ TEST(GamepadMapping, ButtonsAskOncePerPress) {
     }
 }
 
+// The player's own throw and pause buttons take the place of A and Start;
+// the right trigger still throws, and A still plays again.
+TEST(GamepadMapping, ThrowAndPauseFollowTheBindings) {
+    Bindings bindings;
+    bindings.bind(Action::padThrow, {InputCode::Device::pad, GLFW_GAMEPAD_BUTTON_X});
+    bindings.bind(Action::padPause, {InputCode::Device::pad, GLFW_GAMEPAD_BUTTON_Y});
+    const struct {
+        const char* what;
+        GLFWgamepadstate now;
+        bool throwPressed, pause, playAgain;
+    } cases[] = {
+        {"X throws", with({}, {GLFW_GAMEPAD_BUTTON_X}), true, false, false},
+        {"A plays again only", with({}, {GLFW_GAMEPAD_BUTTON_A}), false, false, true},
+        {"right trigger throws", with({{GLFW_GAMEPAD_AXIS_RIGHT_TRIGGER, 1.0f}}), true, false, false},
+        {"Y pauses", with({}, {GLFW_GAMEPAD_BUTTON_Y}), false, true, false},
+        {"Start does nothing", with({}, {GLFW_GAMEPAD_BUTTON_START}), false, false, false},
+    };
+    for (const auto& c : cases) {
+        GamepadMapping mapping(speed, false, bindings);
+        mapping.read(rest(), frame);
+        const GamepadReading reading = mapping.read(c.now, frame);
+        EXPECT_EQ(reading.throwPressed, c.throwPressed) << c.what;
+        EXPECT_EQ(reading.pausePressed, c.pause) << c.what;
+        EXPECT_EQ(reading.playAgainPressed, c.playAgain) << c.what;
+    }
+}
+
 // A pad plugged in with A down, or A held through a reconnection, is a press.
 TEST(GamepadMapping, FirstReadingAndForgetCountHeldButtonsAsPresses) {
     GamepadMapping mapping(speed, false);

@@ -95,10 +95,16 @@ protected:
     std::ostringstream notes;
 };
 
+// Any time the reader takes comes back the same, a huge one too: written out
+// in full it would run past the reader's longest line.
 TEST_F(RecordsFileTest, RoundTripsAndAMissingFileIsNoRecordsQuietly) {
     EXPECT_EQ(RecordsFile::load(path, notes), Records());
-    ASSERT_TRUE(RecordsFile::save(path, sample(), notes));
-    EXPECT_EQ(RecordsFile::load(path, notes), sample());
+    for (const double seconds : {183.25, 183.2555, 1e300}) {
+        Records records = sample();
+        records.at(Difficulty::normal).bestSeconds = seconds;
+        ASSERT_TRUE(RecordsFile::save(path, records, notes));
+        EXPECT_EQ(RecordsFile::load(path, notes), records) << seconds;
+    }
     EXPECT_EQ(notes.str(), "");
 }
 
@@ -106,7 +112,7 @@ TEST_F(RecordsFileTest, RoundTripsAndAMissingFileIsNoRecordsQuietly) {
 // kept at normal alone are written just as they were then.
 TEST_F(RecordsFileTest, NormalKeepsTheKeysOfFilesWrittenBeforeDifficulties) {
     const std::string old = "# The best rounds so far; rewritten at every game over.\n"
-                            "best_seconds = 34.500\nbest_seconds_date = 2026-10-01\n"
+                            "best_seconds = 34.5\nbest_seconds_date = 2026-10-01\n"
                             "most_kills = 1\nmost_kills_date = 2026-10-02\nrounds_played = 7\n";
     std::string fault;
     const std::optional<Records> read = RecordsFile::parse(old, "records.ini", fault);
