@@ -10,7 +10,7 @@
 
 Game::Game(const Settings& settings, const Bindings& bindings)
     : settings(settings), bindings(bindings), look(settings.mouseSensitivity, settings.invertMouse),
-      pad(settings.gamepadLookSpeed, settings.invertMouse, bindings) {
+      pad(settings.gamepadLookSpeed, settings.invertMouse, bindings), world(settings.difficulty) {
     controls.switches.automaticScale = settings.automaticScale;
 }
 
@@ -55,7 +55,7 @@ void Game::placePlayer(glm::vec3 eye, float yaw, float pitch) {
     world.player.position = eye;
     world.player.horizontalAngle = yaw;
     world.player.verticalAngle = pitch;
-    camera = Camera::of(world.player, width, height, camera);
+    camera = Camera::of(world.player, width, height, camera, settings.fieldOfView);
 }
 
 double Game::groundHeight(double x, double z) const { return world.noise().groundHeight(x, z, 0.0); }

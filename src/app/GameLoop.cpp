@@ -3,11 +3,13 @@
 #include "files/RecordsFile.h"
 #include "hud/GameOverText.h"
 #include "hud/ScreenFeedback.h"
+#include "rules/HeardSide.h"
 #include "sound/SoundPlayer.h"
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -71,8 +73,10 @@ void Game::renderFrame(const WindowReading& input) {
     // Paused, the world holds still: no animal, spear, bird or fire moves.
     const WorldEvents events = pace.paused ? WorldEvents() : world.step(deltaTime, playerControls);
     renderer->showPaused(pace.showPausedLabel);
-    camera = Camera::of(world.player, width, height, camera);
+    camera = Camera::of(world.player, width, height, camera, settings.fieldOfView);
     renderer->followWindowSize(width, height);
+    // Every frame: the options screen changes the settings in place.
+    renderer->follow(settings);
     if (controls.switches.showFps) {
         std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
         if (reportParticles) reportPose();
@@ -89,6 +93,10 @@ void Game::react(const WorldEvents& events) {
     showEvents(events, now);
     const Listener listener{world.player.position, world.player.horizontalAngle};
     const std::vector<EffectCue> cues = effects.cuesFor(events, listener, now);
+    // Heard or not: the sound may be off, or no device there to play it.
+    if (settings.captions && renderer) {
+        for (const EffectCue& cue : cues) renderer->showCaption(EffectTable::caption(cue), now);
+    }
     const bool over = std::any_of(events.begin(), events.end(),
                                   [](const WorldEvent& event) { return event.kind == WorldEventKind::gameOver; });
     if (over) {
@@ -107,7 +115,9 @@ void Game::showEvents(const WorldEvents& events, double now) {
         } else if (event.kind == WorldEventKind::animalKilled) {
             renderer->showHit(now, true);
         } else if (event.kind == WorldEventKind::playerHurt) {
-            renderer->showHurt(now, world.player.health);
+            const float bearing = glm::radians(static_cast<float>(
+                HeardSide::bearing(event.place, world.player.position, world.player.horizontalAngle)));
+            renderer->showHurt(now, world.player.health, {std::sin(bearing), std::cos(bearing)});
         }
     }
 }
@@ -117,7 +127,7 @@ void Game::gameOver(const std::vector<EffectCue>& cues) {
     std::cout << GameOverText::consoleLine(world.time, world.kills) << std::endl;
     SoundPlayer::stopAll();
     for (const EffectCue& cue : cues) SoundPlayer::play(cue);
-    RoundSummary summary{{world.time, world.kills, world.godModeUsed}, {}, {}};
+    RoundSummary summary{{world.time, world.kills, world.godModeUsed, world.difficulty}, {}, {}};
     summary.outcome = records.add(summary.round, RecordsFile::today());
     summary.records = records;
     // Kept now, not at exit: a crash on the game-over screen loses nothing.
@@ -137,7 +147,7 @@ void Game::followRound() {
 }
 
 void Game::startNewRound() {
-    world.newRound();
+    world.newRound(settings.difficulty);
     roundOver = false;
     consoleKeys.reset();
     controls.throwArmed = false;

@@ -25,8 +25,9 @@ namespace GameOverText {
 
 std::vector<std::string> screenLines(const RoundSummary& summary) {
     const RoundResult& round = summary.round;
-    const Records& records = summary.records;
-    std::vector<std::string> lines = {"Survived " + minutesAndSeconds(round.seconds) + ", " + killCount(round.kills)};
+    const RecordTally& records = summary.records.at(round.difficulty);
+    std::vector<std::string> lines = {"Survived " + minutesAndSeconds(round.seconds) + ", " + killCount(round.kills),
+                                      "Difficulty " + std::string(nameOf(round.difficulty))};
     lines.push_back(marked("Best time " + minutesAndSeconds(records.bestSeconds), summary.outcome.newBestTime));
     lines.push_back(marked("Most kills " + std::to_string(records.mostKills), summary.outcome.newMostKills));
     if (!summary.outcome.eligible) lines.push_back("God mode was on: no record this round");

@@ -18,8 +18,8 @@ namespace GameOverText {
 
 constexpr const char* title = "GAME OVER";
 
-// The round, the records (marked where it beat them, or why it could not)
-// and the choices, a line each, under the title.
+// The round, its difficulty, that difficulty's records (marked where it
+// beat them, or why it could not) and the choices, a line each, under the title.
 std::vector<std::string> screenLines(const RoundSummary& summary);
 std::string consoleLine(double survivedSeconds, int kills);
 

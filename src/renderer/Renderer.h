@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/Settings.h"
 #include "renderer/RenderSwitches.h"
 #include "renderer/ScenePass.h"
 #include "renderer/ShadowPass.h"
@@ -57,9 +58,15 @@ public:
     // log, the pause label, a hit mark (a kill's is larger), the red of a
     // hurt at this health, the game-over panel (no lines: none).
     void showMessage(const std::string& line, double now);
+    // A sound's caption, in the lower middle for a few seconds.
+    void showCaption(const std::string& line, double now);
+    // The text's size, the flashes' strength and the threat marks as the
+    // player set them, from this frame on.
+    void follow(const Settings& settings);
     void showPaused(bool shown);
     void showHit(double now, bool kill);
-    void showHurt(double now, float health);
+    // `towards`: the side of the window the hurt came from (see HurtTint::hurt).
+    void showHurt(double now, float health, glm::vec2 towards = glm::vec2(0.0f));
     void showGameOver(std::vector<std::string> lines);
     // The fire's live particles (asks the GPU when the count is stale).
     int fireParticleCount();
@@ -95,7 +102,7 @@ private:
     void drawWaterImages(const World& world, const Camera& camera, const RenderSwitches& switches, bool inTurn,
                          const std::function<void(FrameStep)>& stepDone);
     void fitSceneTarget(glm::ivec2 size);
-    void drawOverlays(const World& world, double now);
+    void drawOverlays(const World& world, const Camera& camera, double now);
 
     // Counts the frames, for the water images drawn in turn.
     unsigned frameNumber = 0;

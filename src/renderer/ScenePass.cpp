@@ -161,7 +161,7 @@ void ScenePass::drawSprite(SceneObject& object, const glm::mat4& model, const Vi
 void ScenePass::drawAnimals(const World& world, const View& view) {
     bindSampler(textureUnit::bear, bearTexture->id, at.basicColorTexture);
     for (std::size_t i = 0; i < world.animals.size(); ++i) {
-        uploadFloat(at.basicFlash, flashShare(frameNow - animalHitTimes[i]));
+        uploadFloat(at.basicFlash, animalFlashShare * flashShare(frameNow - animalHitTimes[i]));
         drawSprite(*animal, Animal::modelAt(world.animals[i].place), view);
     }
     uploadFloat(at.basicFlash, 0.0f);

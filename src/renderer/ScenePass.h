@@ -44,6 +44,8 @@ public:
                 const RenderSwitches& switches, const ShadowPass& shadow);
     // The animal `index` was hit at `now`: it flashes briefly.
     void flashAnimal(int index, double now);
+    // How strong the animals' flashes are, 1 in full.
+    void setFlashShare(float share) { animalFlashShare = share; }
     // The scene's own images; the particles keep their filtering.
     void applyTextureFiltering(bool nearest);
     ShadowCasters shadowCasters() const;
@@ -131,4 +133,5 @@ private:
     }
     std::array<double, scene::animalCount> animalHitTimes = neverHit();
     double frameNow = 0.0;
+    float animalFlashShare = 1.0f;
 };

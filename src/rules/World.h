@@ -2,6 +2,7 @@
 
 #include "rules/BirdFlight.h"
 #include "rules/Creature.h"
+#include "rules/Difficulty.h"
 #include "rules/NoiseGenerator.h"
 #include "rules/Player.h"
 #include "rules/PlayerControls.h"
@@ -26,19 +27,18 @@ class World {
     NoiseGenerator heights;
 
 public:
-    World();
+    explicit World(Difficulty difficulty = Difficulty::normal);
 
     // One frame of `seconds`: the throw and the player's move, then the rules.
     WorldEvents step(float seconds, const PlayerControls& controls);
-    // Everything as a new world starts it, but the bird: it circles on.
-    void newRound();
+    // Everything as a new world starts it, at `next`'s pace, but the bird: it circles on.
+    void newRound(Difficulty next = Difficulty::normal);
 
     const NoiseGenerator& noise() const { return heights; }
 
     // Where the animals first stand and where a killed one comes back.
     static constexpr SpawnPoint animalSpawnPoints[scene::animalCount] = {{50, 50}, {-40, -40}, {-30, 30}, {20, -20}};
     static constexpr int animalBaseHealth = 100;
-    static constexpr float animalBaseSpeed = 2.0f;
 
     Player player;
     std::array<Creature, scene::animalCount> animals;
@@ -52,6 +52,8 @@ public:
     int kills = 0;
     // God mode was on in some step of this round: it can set no record.
     bool godModeUsed = false;
+    // Set for the whole round: a change waits for the next.
+    Difficulty difficulty;
 
 private:
     void updateWorld(float seconds, bool godMode, WorldEvents& events);
