@@ -10,7 +10,8 @@
 
 Game::Game(const Settings& settings)
     : settings(settings), look(settings.mouseSensitivity, settings.invertMouse),
-      pad(settings.gamepadLookSpeed, settings.invertMouse) {
+      pad(settings.gamepadLookSpeed, settings.invertMouse),
+      world(Valley::chosen(settings.valley, Valley::freshSeed())) {
     controls.switches.automaticScale = settings.automaticScale;
 }
 

@@ -114,10 +114,10 @@ void Game::showEvents(const WorldEvents& events, double now) {
 
 void Game::gameOver(const std::vector<EffectCue>& cues) {
     std::cout << "GAME OVER!" << std::endl;
-    std::cout << GameOverText::consoleLine(world.time, world.kills) << std::endl;
+    std::cout << GameOverText::consoleLine(world.time, world.kills, world.valley().seed) << std::endl;
     SoundPlayer::stopAll();
     for (const EffectCue& cue : cues) SoundPlayer::play(cue);
-    RoundSummary summary{{world.time, world.kills, world.godModeUsed}, {}, {}};
+    RoundSummary summary{{world.time, world.kills, world.godModeUsed}, {}, {}, world.valley().seed};
     summary.outcome = records.add(summary.round, RecordsFile::today());
     summary.records = records;
     // Kept now, not at exit: a crash on the game-over screen loses nothing.
@@ -137,7 +137,9 @@ void Game::followRound() {
 }
 
 void Game::startNewRound() {
-    world.newRound();
+    const std::optional<std::uint32_t> lastSeed = world.valley().seed;
+    world.newRound(Valley::chosen(settings.valley, Valley::freshSeed(lastSeed)));
+    if (renderer && world.valley().seed != lastSeed) renderer->rebuildGround(world);
     roundOver = false;
     consoleKeys.reset();
     controls.throwArmed = false;

@@ -13,6 +13,7 @@
 #include "renderer/PassSteps.h"
 #include "renderer/TextureUnit.h"
 #include "rules/SceneLayout.h"
+#include "rules/TreeSlots.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -39,9 +40,19 @@ void setTranslation(glm::mat4& model, double x, double y, double z) {
 ScenePass::ScenePass(const World& world) {
     loadPrograms();
     loadTextures();
-    buildMeshes(world.noise());
+    buildGround(world);
+    buildMeshes();
     glBindTexture(GL_TEXTURE_2D, 0);
-    if (fire.init()) placeFire(world.noise());
+    fire.init();
+    placeFire(world);
+}
+
+// The old ground goes first, so the two are never held at once.
+void ScenePass::rebuildGround(const World& world) {
+    trees.reset();
+    terrain.reset();
+    buildGround(world);
+    placeFire(world);
 }
 
 ScenePass::~ScenePass() = default;
@@ -74,24 +85,30 @@ void ScenePass::loadTextures() {
     fireTexture = makeGameTexture(assets::flame.name);
 }
 
-void ScenePass::buildMeshes(const NoiseGenerator& noise) {
-    terrain = std::make_unique<Terrain>(terrainProgram.get(), noise, scene::gridColumns, scene::gridRows);
-    trees = std::make_unique<Forest>(terrain.get(), basicProgram.get(), 5, 9);
+void ScenePass::buildGround(const World& world) {
+    terrain = std::make_unique<Terrain>(terrainProgram.get(), world.noise(), scene::gridColumns, scene::gridRows);
+    trees =
+        std::make_unique<Forest>(terrain.get(), basicProgram.get(), world.valley().forestSeed, TreeSlots::threshold);
+}
+
+void ScenePass::buildMeshes() {
     flameSprite = std::make_unique<CrossedSprite>(basicProgram.get());
-    setTranslation(flameSprite->model, scene::fireX, noise.groundHeight(scene::fireX, scene::fireZ, 0.23),
-                   scene::fireZ);
     spear = std::make_unique<Spear>(basicProgram.get());
     bird = std::make_unique<BirdMesh>(basicProgram.get());
     animal = std::make_unique<Animal>(basicProgram.get());
 }
 
-// The embers rise from just off the fire's own place, taken as floats first.
-void ScenePass::placeFire(const NoiseGenerator& noise) {
+// The flame stands on the fire's place; the embers rise from just off it,
+// taken as floats first.
+void ScenePass::placeFire(const World& world) {
+    const NoiseGenerator& noise = world.noise();
+    const GroundSpot at = world.valley().fire;
+    setTranslation(flameSprite->model, at.x, noise.groundHeight(at.x, at.z, 0.23), at.z);
+    if (!fire.initialized) return;
     const auto nudged = [](double coordinate) {
         return static_cast<float>(static_cast<double>(static_cast<float>(coordinate)) - 0.03);
     };
-    const glm::vec3 place(nudged(scene::fireX), static_cast<float>(noise.groundHeight(scene::fireX, scene::fireZ, 0.0)),
-                          nudged(scene::fireZ));
+    const glm::vec3 place(nudged(at.x), static_cast<float>(noise.groundHeight(at.x, at.z, 0.0)), nudged(at.z));
     fire.setGeneratorProperties(place, glm::vec3(0.0f), glm::vec3(0.05f), glm::vec3(0.0f, 0.04f, 0.0f),
                                 glm::vec3(1.0f, 0.8f, 0.3f), 0.8f, 2.0f, 0.05f);
 }

@@ -31,13 +31,14 @@ glm::vec3 groundPoint(SpawnPoint spawn, const NoiseGenerator& noise) {
 
 }  // namespace
 
-World::World() : player(heights) {
+World::World(const Valley& valley)
+    : land(valley), heights(valley.noise()), player(heights, valley.start.x, valley.start.z) {
     const glm::vec3 eye = player.position;
     spear.pose[3] = glm::vec4(static_cast<float>(static_cast<double>(eye.x) - restingOffset),
                               static_cast<float>(static_cast<double>(eye.y) - restingOffset),
                               static_cast<float>(static_cast<double>(eye.z) - restingOffset), 1.0f);
     for (std::size_t i = 0; i < animals.size(); ++i) {
-        animals[i].spawn = animalSpawnPoints[i];
+        animals[i].spawn = land.spawns[i];
         animals[i].place = groundPoint(animals[i].spawn, heights);
         animals[i].health = animalBaseHealth;
         animals[i].speed = animalBaseSpeed;
@@ -59,8 +60,8 @@ WorldEvents World::step(float seconds, const PlayerControls& controls) {
     return events;
 }
 
-void World::newRound() {
-    World fresh;
+void World::newRound(const Valley& valley) {
+    World fresh(valley);
     fresh.bird = bird;
     *this = fresh;
 }

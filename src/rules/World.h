@@ -7,6 +7,7 @@
 #include "rules/PlayerControls.h"
 #include "rules/SpearFlight.h"
 #include "rules/StepClock.h"
+#include "rules/Valley.h"
 #include "rules/WorldEvent.h"
 #include "rules/WorldLayout.h"
 
@@ -22,21 +23,21 @@ struct HuntPositions {
 // animals that hunt them, the spear, the bird and the clocks. A step moves
 // everything and says what happened; it prints, plays and draws nothing.
 class World {
-    // First: the player and the animals stand on it from the start.
+    // First: the player and the animals stand on its heights from the start.
+    Valley land;
     NoiseGenerator heights;
 
 public:
-    World();
+    explicit World(const Valley& valley = Valley::classic());
 
     // One frame of `seconds`: the throw and the player's move, then the rules.
     WorldEvents step(float seconds, const PlayerControls& controls);
-    // Everything as a new world starts it, but the bird: it circles on.
-    void newRound();
+    // Everything as a new world in `valley` starts it, but the bird: it circles on.
+    void newRound(const Valley& valley);
 
+    const Valley& valley() const { return land; }
     const NoiseGenerator& noise() const { return heights; }
 
-    // Where the animals first stand and where a killed one comes back.
-    static constexpr SpawnPoint animalSpawnPoints[scene::animalCount] = {{50, 50}, {-40, -40}, {-30, 30}, {20, -20}};
     static constexpr int animalBaseHealth = 100;
     static constexpr float animalBaseSpeed = 2.0f;
 
