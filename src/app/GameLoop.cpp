@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "files/RecordsFile.h"
+#include "gl/LiveObjects.h"
 #include "hud/GameOverText.h"
 #include "hud/ScreenFeedback.h"
 #include "sound/SoundPlayer.h"
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -52,6 +54,15 @@ void Game::reportPose() {
     line << "particles: " << renderer->fireParticleCount() << " at " << player.position.x << ' ' << player.position.z
          << ' ' << player.horizontalAngle << ' ' << player.verticalAngle << ' ' << quality.scale << '\n';
     std::cerr << line.str();
+}
+
+// How long the new round took to make, its ground uploaded and built by GL,
+// and what GL holds then: a valley left behind would add to the count.
+void Game::reportRound(std::chrono::steady_clock::time_point started) {
+    glFinish();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    std::cerr << "round: valley " << (world.valley().seed ? std::to_string(*world.valley().seed) : "classic")
+              << " made in " << took.count() << " s, " << LiveObjects::count() << " GL objects\n";
 }
 
 void Game::adaptQuality(double frameSeconds) {
@@ -137,9 +148,11 @@ void Game::followRound() {
 }
 
 void Game::startNewRound() {
+    const auto started = std::chrono::steady_clock::now();
     const std::optional<std::uint32_t> lastSeed = world.valley().seed;
     world.newRound(Valley::chosen(settings.valley, Valley::freshSeed(lastSeed)));
     if (renderer && world.valley().seed != lastSeed) renderer->rebuildGround(world);
+    if (reportParticles && renderer) reportRound(started);
     roundOver = false;
     consoleKeys.reset();
     controls.throwArmed = false;

@@ -11,8 +11,8 @@ namespace {
 
 // Dry ground stands this far above the water, clear of the shore.
 constexpr double shoreMargin = 0.1;
-// A start this near a tree's foot would be inside its trunk.
-constexpr double trunkRadius = 0.15;
+// A start this near a tree's foot would be inside its trunk, or the tree would fill the view.
+constexpr double trunkRadius = 0.3;
 // The fire burns a few steps from the start, not on it.
 constexpr double fireClearance = 2.0;
 // Within a try each place is drawn up to this many times until it fits.

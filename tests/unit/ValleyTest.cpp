@@ -65,7 +65,7 @@ void expectPlacementRules(const Valley& valley) {
         TreeSlots::choose(ground, TreeSlots::candidateCount, valley.forestSeed, TreeSlots::threshold);
     for (std::size_t i = 0; i < trees.size(); ++i)
         if (trees[i]) {
-            EXPECT_GE(std::hypot(ground[i].x - start.x, ground[i].z - start.z), 0.1) << "in the trunk of tree " << i;
+            EXPECT_GE(std::hypot(ground[i].x - start.x, ground[i].z - start.z), 0.25) << "in the trunk of tree " << i;
         }
 }
 
