@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
 # Valleys from seeds: "valley = 7" gives the same start picture every time and
 # "valley = 8" another one; with "valley = new" each round plays a valley of
-# its own, whose seed the game-over panel and the console's line name.
+# its own, whose seed the game-over panel and the console's line name, and
+# which looks as a game started in that seed's valley does.
 source "$(dirname "$0")/lib.sh"
 
 settings="$XDG_CONFIG_HOME/mireholt/settings.ini"
 
-# start_picture NAME VALLEY: the view a game in VALLEY opens on, held still by
-# the pause as soon as the window shows, so the animals have barely moved.
-start_picture() {
-    printf 'valley = %s\n' "$2" >"$settings"
-    start_game
-    wait_window 60
+# paused_shot NAME: the view now, held still by the pause, so the animals
+# have barely moved; then play goes on.
+paused_shot() {
     send_key p
     sleep 1
     screenshot_now "$E2E_WORK/$1.png"
     send_key p
+}
+
+# start_picture NAME VALLEY: the view a game in VALLEY opens on.
+start_picture() {
+    printf 'valley = %s\n' "$2" >"$settings"
+    start_game
+    wait_window 60
+    paused_shot "$1"
     quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE in valley $2"
     xdotool keyup Escape 2>/dev/null
     [ ! -s "$GAME_ERR" ] || fail "unexpected messages on the error stream in valley $2"
@@ -49,7 +55,7 @@ wait_for_line_count() {
 printf 'valley = new\n' >"$settings"
 start_game
 wait_window 60
-screenshot_now "$E2E_WORK/round1.png"
+paused_shot round1
 first=$(caught 1)
 [ -n "$first" ] || fail "the first game over names no valley: $(grep -F 'Game over' "$GAME_OUT")"
 screenshot_now "$E2E_WORK/over1.png"
@@ -59,8 +65,8 @@ log "read on screen: $words"
 grep -qiF "valley $first" <<<"$words" || fail "\"valley $first\" not on the game-over panel"
 
 send_key Return
-sleep 1
-screenshot_now "$E2E_WORK/round2.png"
+sleep 0.3
+paused_shot round2
 second=$(caught 2)
 log "valleys $first and $second"
 [ -n "$second" ] && [ "$second" != "$first" ] || fail "the second round was not in a new valley ($first, $second)"
@@ -73,4 +79,10 @@ wait_exit 10 || fail "exit code $GAME_EXIT_CODE after Escape"
 xdotool keyup Escape 2>/dev/null
 assert_no_mesa_errors
 [ ! -s "$GAME_ERR" ] || fail "unexpected messages on the error stream"
+
+# The second round's ground, forest and fire were made anew for its valley.
+start_picture started-there "$second"
+same=$(changed_share "$E2E_WORK/round2.png" "$E2E_WORK/started-there.png")
+log "the second round against a game started in valley $second: $same of the pixels changed"
+awk -v s="$same" 'BEGIN { exit !(s < 0.05) }' || fail "the second round does not look like valley $second ($same changed)"
 log "ok"
