@@ -1,6 +1,7 @@
 #include "rules/Valley.h"
 
 #include "rules/Player.h"
+#include "rules/SeedStream.h"
 #include "rules/TreeSlots.h"
 
 #include <algorithm>
@@ -26,25 +27,6 @@ constexpr std::uint32_t freshSeeds = 100000;
 
 // A place is drawn this far inside the walking field.
 constexpr double placeMargin = 0.5;
-
-// SplitMix64: a small, well-mixed stream from one 64-bit number.
-class SeedStream {
-public:
-    explicit SeedStream(std::uint64_t start) : state(start) {}
-
-    std::uint64_t next() {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    double between(double low, double high) {
-        return low + (high - low) * static_cast<double>(next() >> 11) / static_cast<double>(1ull << 53);
-    }
-
-private:
-    std::uint64_t state;
-};
 
 double horizontalDistance(GroundSpot a, GroundSpot b) { return std::hypot(a.x - b.x, a.z - b.z); }
 
