@@ -10,7 +10,8 @@
 
 Game::Game(const Settings& settings, const Bindings& bindings)
     : settings(settings), bindings(bindings), look(settings.mouseSensitivity, settings.invertMouse),
-      pad(settings.gamepadLookSpeed, settings.invertMouse, bindings), world(settings.difficulty) {
+      pad(settings.gamepadLookSpeed, settings.invertMouse, bindings),
+      world(Valley::chosen(settings.valley, Valley::freshSeed()), settings.difficulty) {
     controls.switches.automaticScale = settings.automaticScale;
 }
 

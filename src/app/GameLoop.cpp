@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "files/RecordsFile.h"
+#include "gl/LiveObjects.h"
 #include "hud/GameOverText.h"
 #include "hud/ScreenFeedback.h"
 #include "rules/HeardSide.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -54,6 +56,15 @@ void Game::reportPose() {
     line << "particles: " << renderer->fireParticleCount() << " at " << player.position.x << ' ' << player.position.z
          << ' ' << player.horizontalAngle << ' ' << player.verticalAngle << ' ' << quality.scale << '\n';
     std::cerr << line.str();
+}
+
+// How long the new round took to make, its ground uploaded and built by GL,
+// and what GL holds then: a valley left behind would add to the count.
+void Game::reportRound(std::chrono::steady_clock::time_point started) {
+    glFinish();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    std::cerr << "round: valley " << (world.valley().seed ? std::to_string(*world.valley().seed) : "classic")
+              << " made in " << took.count() << " s, " << LiveObjects::count() << " GL objects\n";
 }
 
 void Game::adaptQuality(double frameSeconds) {
@@ -124,10 +135,10 @@ void Game::showEvents(const WorldEvents& events, double now) {
 
 void Game::gameOver(const std::vector<EffectCue>& cues) {
     std::cout << "GAME OVER!" << std::endl;
-    std::cout << GameOverText::consoleLine(world.time, world.kills) << std::endl;
+    std::cout << GameOverText::consoleLine(world.time, world.kills, world.valley().seed) << std::endl;
     SoundPlayer::stopAll();
     for (const EffectCue& cue : cues) SoundPlayer::play(cue);
-    RoundSummary summary{{world.time, world.kills, world.godModeUsed, world.difficulty}, {}, {}};
+    RoundSummary summary{{world.time, world.kills, world.godModeUsed, world.difficulty}, {}, {}, world.valley().seed};
     summary.outcome = records.add(summary.round, RecordsFile::today());
     summary.records = records;
     // Kept now, not at exit: a crash on the game-over screen loses nothing.
@@ -147,7 +158,11 @@ void Game::followRound() {
 }
 
 void Game::startNewRound() {
-    world.newRound(settings.difficulty);
+    const auto started = std::chrono::steady_clock::now();
+    const std::optional<std::uint32_t> lastSeed = world.valley().seed;
+    world.newRound(Valley::chosen(settings.valley, Valley::freshSeed(lastSeed)), settings.difficulty);
+    if (renderer && world.valley().seed != lastSeed) renderer->rebuildGround(world);
+    if (reportParticles && renderer) reportRound(started);
     roundOver = false;
     consoleKeys.reset();
     controls.throwArmed = false;

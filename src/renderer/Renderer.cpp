@@ -39,6 +39,12 @@ void Renderer::applyTextureFiltering(bool nearest) {
     shadow.redrawTrees();
 }
 
+void Renderer::rebuildGround(const World& world) {
+    scene.rebuildGround(world);
+    water.mapLakes(scene.ground());
+    shadow.redrawTrees();
+}
+
 void Renderer::flashAnimal(int index, double now) { scene.flashAnimal(index, now); }
 
 void Renderer::advance(float seconds) {

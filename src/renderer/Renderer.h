@@ -37,6 +37,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // The world's new valley in place of the old: its terrain, forest and
+    // fire, the lake map and the kept shadow of the trees.
+    void rebuildGround(const World& world);
     // What moves by time alone: the fire and the water's ripples.
     void advance(float seconds);
     // Sets the state every pass shares from the switches.

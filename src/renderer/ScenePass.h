@@ -32,6 +32,8 @@ public:
     ScenePass(const ScenePass&) = delete;
     ScenePass& operator=(const ScenePass&) = delete;
 
+    // A new valley's terrain and forest in place of the old, and the fire moved to its place.
+    void rebuildGround(const World& world);
     // The fire moves on by time alone.
     void advance(float seconds);
     // The frame's time, which the flashes are measured at, and the bird's wings.
@@ -105,7 +107,9 @@ private:
 
     void loadPrograms();
     void loadTextures();
-    void buildMeshes(const NoiseGenerator& noise);
+    void buildGround(const World& world);
+    void buildMeshes();
+    void placeFire(const World& world);
 
     // One render's view: drawn through `viewProjection`, culled through
     // `culling` (the same narrowed by `drawnPart`), cut by `clipPlane`.

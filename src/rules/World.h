@@ -8,6 +8,7 @@
 #include "rules/PlayerControls.h"
 #include "rules/SpearFlight.h"
 #include "rules/StepClock.h"
+#include "rules/Valley.h"
 #include "rules/WorldEvent.h"
 #include "rules/WorldLayout.h"
 
@@ -23,21 +24,22 @@ struct HuntPositions {
 // animals that hunt them, the spear, the bird and the clocks. A step moves
 // everything and says what happened; it prints, plays and draws nothing.
 class World {
-    // First: the player and the animals stand on it from the start.
+    // First: the player and the animals stand on its heights from the start.
+    Valley land;
     NoiseGenerator heights;
 
 public:
-    explicit World(Difficulty difficulty = Difficulty::normal);
+    explicit World(const Valley& valley = Valley::classic(), Difficulty difficulty = Difficulty::normal);
 
     // One frame of `seconds`: the throw and the player's move, then the rules.
     WorldEvents step(float seconds, const PlayerControls& controls);
-    // Everything as a new world starts it, at `next`'s pace, but the bird: it circles on.
-    void newRound(Difficulty next = Difficulty::normal);
+    // Everything as a new world in `valley` at `pace` starts it, but the bird:
+    // it circles on.
+    void newRound(const Valley& valley, Difficulty pace);
 
+    const Valley& valley() const { return land; }
     const NoiseGenerator& noise() const { return heights; }
 
-    // Where the animals first stand and where a killed one comes back.
-    static constexpr SpawnPoint animalSpawnPoints[scene::animalCount] = {{50, 50}, {-40, -40}, {-30, 30}, {20, -20}};
     static constexpr int animalBaseHealth = 100;
 
     Player player;

@@ -11,6 +11,7 @@
 #include "hud/ThreatMarks.h"
 #include "rules/NoiseGenerator.h"
 #include "rules/Player.h"
+#include "rules/Valley.h"
 
 #include <FreeImage.h>
 #include <unistd.h>
@@ -309,7 +310,7 @@ protected:
     }
 
     NoiseGenerator noise;
-    Player player{noise};
+    Player player{noise, Valley::classic().start.x, Valley::classic().start.z};
     Camera camera;
     std::unique_ptr<ThreatMarks> marks;
 };

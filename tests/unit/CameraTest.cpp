@@ -2,6 +2,7 @@
 #include "rules/Camera.h"
 #include "rules/Player.h"
 #include "rules/SceneLayout.h"
+#include "rules/Valley.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -36,7 +37,7 @@ protected:
     float groundAt(float x, float z) const { return static_cast<float>(noise.groundHeight(x, z, scene::eyeHeight)); }
 
     const NoiseGenerator noise;
-    Player player{noise};
+    Player player{noise, Valley::classic().start.x, Valley::classic().start.z};
 };
 
 TEST_F(Steering, PlayerStartsOnTheGroundAtTheStartingPoint) {

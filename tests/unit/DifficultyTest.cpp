@@ -9,7 +9,7 @@ namespace {
 
 // Seconds an idle player lasts at `difficulty`, stepped as a 60 Hz game would.
 double idleRound(Difficulty difficulty) {
-    World world(difficulty);
+    World world(Valley::classic(), difficulty);
     const PlayerControls idle;
     while (world.time < 600.0) {
         const WorldEvents events = world.step(1.0f / 60.0f, idle);
@@ -38,7 +38,7 @@ TEST(Difficulty, NormalKeepsTheGamesOwnSpeedAndDrain) {
         EXPECT_EQ(rules.animalSpeed < today.animalSpeed, c.slower) << nameOf(c.difficulty);
         EXPECT_EQ(rules.animalSpeed > today.animalSpeed, c.faster) << nameOf(c.difficulty);
         EXPECT_EQ(rules.healthDrainPerSecond < today.healthDrainPerSecond, c.smallerDrain) << nameOf(c.difficulty);
-        EXPECT_EQ(World(c.difficulty).animals[0].speed, rules.animalSpeed) << nameOf(c.difficulty);
+        EXPECT_EQ(World(Valley::classic(), c.difficulty).animals[0].speed, rules.animalSpeed) << nameOf(c.difficulty);
     }
     EXPECT_EQ(DifficultyRules::of(Difficulty::normal).animalSpeed, today.animalSpeed);
     EXPECT_EQ(DifficultyRules::of(Difficulty::normal).healthDrainPerSecond, today.healthDrainPerSecond);
@@ -55,8 +55,8 @@ TEST(Difficulty, AnIdlePlayerLastsLongerAtGentleAndShorterAtHard) {
 
 // A round keeps the difficulty it began with; the next takes the new one.
 TEST(Difficulty, ANewRoundTakesTheDifficultyChosenSince) {
-    World world(Difficulty::hard);
-    world.newRound(Difficulty::gentle);
+    World world(Valley::classic(), Difficulty::hard);
+    world.newRound(Valley::classic(), Difficulty::gentle);
     EXPECT_EQ(world.difficulty, Difficulty::gentle);
     EXPECT_EQ(world.animals[2].speed, DifficultyRules::of(Difficulty::gentle).animalSpeed);
 }

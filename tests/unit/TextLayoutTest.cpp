@@ -116,7 +116,7 @@ TEST(GameOverText, SaysTheTimeSurvivedAndTheKills) {
                           {0.4, 1, "Survived 0:00, 1 kill", "Game over: survived 0:00, 1 kill"},
                           {3600.0, 0, "Survived 60:00, 0 kills", "Game over: survived 60:00, 0 kills"}};
     for (const Case& c : cases) {
-        const RoundSummary summary{{c.seconds, c.kills, false}, {}, {}};
+        const RoundSummary summary{{c.seconds, c.kills, false}, {}, {}, {}};
         EXPECT_EQ(GameOverText::screenLines(summary).front(), c.roundLine);
         EXPECT_EQ(GameOverText::consoleLine(c.seconds, c.kills), c.consoleLine);
     }
@@ -129,7 +129,7 @@ TEST(GameOverText, ShowsTheRecordsAndWhatTheRoundDidToThem) {
     records.at(Difficulty::hard).bestSeconds = 200.0;
     records.at(Difficulty::hard).mostKills = 7;
     records.at(Difficulty::normal).bestSeconds = 999.0;
-    const RoundSummary beaten{{200.0, 2, false, Difficulty::hard}, records, {true, false, true}};
+    const RoundSummary beaten{{200.0, 2, false, Difficulty::hard}, records, {true, false, true}, {}};
     const std::vector<std::string> lines = GameOverText::screenLines(beaten);
     ASSERT_GE(lines.size(), 5u);
     EXPECT_EQ(lines[1], "Difficulty hard");
@@ -137,11 +137,24 @@ TEST(GameOverText, ShowsTheRecordsAndWhatTheRoundDidToThem) {
     EXPECT_EQ(lines[3], "Most kills 7");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "God mode was on: no record this round"), 0);
 
-    const RoundSummary god{{300.0, 9, true, Difficulty::hard}, records, {false, false, false}};
+    const RoundSummary god{{300.0, 9, true, Difficulty::hard}, records, {false, false, false}, {}};
     const std::vector<std::string> godLines = GameOverText::screenLines(god);
     EXPECT_EQ(godLines[2], "Best time 3:20");
     EXPECT_EQ(std::count(godLines.begin(), godLines.end(), "God mode was on: no record this round"), 1);
     EXPECT_NE(godLines.back().find("quit"), std::string::npos);
+}
+
+// A seeded valley is named on the panel and in the console's line, so it can
+// be played again; the classic one is not named at all.
+TEST(GameOverText, NamesASeededValleyOnly) {
+    const auto valleyLines = [](std::optional<std::uint32_t> seed) {
+        const std::vector<std::string> lines = GameOverText::screenLines({{61.0, 2, false}, {}, {}, seed});
+        return std::count(lines.begin(), lines.end(), "valley 48213");
+    };
+    EXPECT_EQ(valleyLines(48213u), 1);
+    EXPECT_EQ(valleyLines(std::nullopt), 0);
+    EXPECT_EQ(GameOverText::consoleLine(61.0, 2, 48213u), "Game over: survived 1:01, 2 kills, valley 48213");
+    EXPECT_EQ(GameOverText::consoleLine(61.0, 2, std::nullopt), "Game over: survived 1:01, 2 kills");
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ protected:
     }
 
     glm::vec3 spawnGround(std::size_t index) const {
-        const SpawnPoint spawn = World::animalSpawnPoints[index];
+        const SpawnPoint spawn = Valley::classic().spawns[index];
         return {spawn.x, static_cast<float>(world.noise().groundHeight(spawn.x, spawn.z, 0.0)), spawn.z};
     }
 
@@ -252,7 +252,7 @@ TEST_F(WorldRules, ANewRoundRestoresEveryPartOfTheRoundButTheBird) {
     const glm::mat4 birdPose = world.bird.pose;
     ASSERT_NE(birdPose, fresh.bird.pose);
 
-    world.newRound();
+    world.newRound(world.valley(), Difficulty::normal);
     for (const auto& [name, same] : parts) EXPECT_TRUE(same(world, fresh)) << name << " not as a new world has it";
     EXPECT_EQ(world.bird.pose, birdPose);
 }
