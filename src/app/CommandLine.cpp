@@ -60,6 +60,8 @@ void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& sett
            "  records   "
         << shown(recordsFile)
         << "\n"
+           "  controls  controls.ini beside the settings: keys and buttons of your own,\n"
+           "            one 'action = key' line each, as 'walk_forward = Up'\n"
            "  gamepads  gamecontrollerdb.txt beside the settings: extra mappings\n"
            "  pictures  mireholt/ in XDG_PICTURES_DIR (user-dirs.dirs), else ~/Pictures\n"
            "\n"
@@ -78,7 +80,7 @@ void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& sett
            "  text_scale           the size of every text on screen, 0.75 to 2\n"
            "  screen_flashes       full, reduced or off: the hurt tint and the flashes\n"
            "\n"
-           "Keys:\n"
+           "Keys (the defaults; controls.ini changes all but Escape, Pause and Alt+Enter):\n"
            "  mouse         look around\n"
            "  left button   throw the spear\n"
            "  W A S D       walk forward, back, left, right\n";

@@ -107,7 +107,8 @@ TEST(CommandLine, HelpNamesTheArgumentsTheFilesAndTheKeys) {
                              "difficulty",
                              "text_scale",
                              "screen_flashes",
-                             "Escape"}) {
+                             "Escape",
+                             "controls.ini"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     // The function keys' lines, aligned in one column after the walking keys.
