@@ -12,7 +12,7 @@ for difficulty in gentle normal hard; do
     config="$E2E_WORK/config-$difficulty"
     states[$difficulty]="$E2E_WORK/state-$difficulty"
     mkdir -p "$config/mireholt" "${states[$difficulty]}"
-    printf 'difficulty = %s\nframe_cap = 30\nrender_scale = full\npause_when_unfocused = false\n' "$difficulty" >"$config/mireholt/settings.ini"
+    printf 'difficulty = %s\nframe_cap = 20\nrender_scale = full\npause_when_unfocused = false\n' "$difficulty" >"$config/mireholt/settings.ini"
     GAME_ENV=(XDG_CONFIG_HOME="$config" XDG_STATE_HOME="${states[$difficulty]}")
     start_game 640 360 0
     pids[$difficulty]=$GAME_PID

@@ -13,6 +13,9 @@ readonly window_width=640 window_height=480
 readonly look_up=220
 
 GAME_ENV=(MIREHOLT_REPORT_PARTICLES=1)
+# The bears close by but out of view would be marked at the window's edges,
+# and the marks come and go as they move between the two pictures.
+echo "threat_marks = false" >"$XDG_CONFIG_HOME/mireholt/settings.ini"
 start_game "$window_width" "$window_height" 0
 wait_window 60
 # God mode: on a slow machine the animals could end the game before the Escape.
