@@ -2,6 +2,9 @@
 
 #include "files/Switches.h"
 #include "renderer/RenderSwitches.h"
+#include "screens/MenuInput.h"
+
+#include <optional>
 
 // The player's switches and what the input callbacks latch for the next
 // frame, owned by the game; the callbacks reach it through the window.
@@ -12,11 +15,11 @@ struct Controls {
     // likewise: a tap that begins and ends between two frames still counts.
     bool throwArmed = false;
     bool escapePressed = false;
-    // The game-over screen's "play again", not yet taken by a frame.
-    bool newRoundAsked = false;
-    // The player's pause: the world holds still until P or a click. Never
-    // remembered between runs.
-    bool paused = false;
+    // What the menu on top has been asked since the last frame: its moves,
+    // the first key or button pressed, and a click.
+    MenuMoves menuMoves;
+    std::optional<PressedInput> menuPress;
+    bool menuClick = false;
 
     // Seconds on the window system's clock: start of the current frame, and
     // the frame of the last accepted throw click.

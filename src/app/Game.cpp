@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "files/DataFolder.h"
 #include "files/RecordsFile.h"
 #include "sound/SoundPlayer.h"
 
@@ -9,8 +10,8 @@
 #include <GLFW/glfw3.h>
 
 Game::Game(const Settings& settings)
-    : settings(settings), look(settings.mouseSensitivity, settings.invertMouse),
-      pad(settings.gamepadLookSpeed, settings.invertMouse) {
+    : width(settings.width), height(settings.height), settings(settings),
+      look(settings.mouseSensitivity, settings.invertMouse), pad(settings.gamepadLookSpeed, settings.invertMouse) {
     controls.switches.automaticScale = settings.automaticScale;
 }
 
@@ -21,6 +22,7 @@ void Game::buildRenderer() {
     SoundPlayer::setEnabled(controls.switches.sound);
     SoundPlayer::loadEffects();
     renderer = std::make_unique<Renderer>(world, width, height);
+    menuLayer = std::make_unique<MenuLayer>(DataFolder::textures() + "DejaVuSans.ttf");
     // The scene textures start smooth; a remembered choice of nearest applies now.
     if (controls.switches.nearestSampling) renderer->applyTextureFiltering(true);
     // The world's clock starts once it can be seen: a first step that took in
@@ -31,11 +33,6 @@ void Game::buildRenderer() {
 }
 
 void Game::useWindow(GLFWwindow* opened) { window = opened; }
-
-void Game::setWindowSize(int newWidth, int newHeight) {
-    width = newWidth;
-    height = newHeight;
-}
 
 Switches& Game::switches() { return controls.switches; }
 
@@ -50,18 +47,3 @@ void Game::placePlayer(glm::vec3 eye, float yaw, float pitch) {
     world.player.verticalAngle = pitch;
     camera = Camera::of(world.player, width, height, camera);
 }
-
-double Game::groundHeight(double x, double z) const { return world.noise().groundHeight(x, z, 0.0); }
-
-void Game::stepClock(float seconds) {
-    controls.frameTime += seconds;
-    deltaTime = seconds;
-}
-
-FrameQuality Game::currentQuality() const { return quality; }
-
-void Game::fixQuality(FrameQuality fixed) { quality = fixed; }
-
-void Game::restartQualityLadder() { qualityLadder = QualityLadder(); }
-
-void Game::setAfterStep(std::function<void(FrameStep)> callback) { afterStep = std::move(callback); }

@@ -16,8 +16,11 @@ void Game::watchGamepad() {
     }
     gamepad = found;
     pad.forget();
+    padNavigation.forget();
 }
 
+// The menus' reading goes on in play too, so that the Start that opens the
+// pause menu is no new press for it.
 void Game::readGamepad() {
     watchGamepad();
     GLFWgamepadstate state;
@@ -26,7 +29,15 @@ void Game::readGamepad() {
         return;
     }
     padReading = pad.read(state, deltaTime);
-    followPadChoices();
+    const PadNavigation::Reading menu = padNavigation.read(state);
+    if (screens.empty()) {
+        if (padReading.pausePressed) openPauseMenu();
+        return;
+    }
+    controls.menuMoves |= menu.moves;
+    if (menu.button && !controls.menuPress) {
+        controls.menuPress = PressedInput{PressedInput::Device::padButton, *menu.button};
+    }
 }
 
 void Game::addGamepad(PlayerControls& player) {
@@ -37,13 +48,4 @@ void Game::addGamepad(PlayerControls& player) {
     player.turnYaw += padReading.turnYaw;
     player.turnPitch += padReading.turnPitch;
     if (padReading.throwPressed) controls.clickThrow();
-}
-
-// Start pauses and plays on as P does; on the game-over screen A plays again
-// and B quits.
-void Game::followPadChoices() {
-    if (padReading.pausePressed && !roundOver) controls.paused = !controls.paused;
-    if (!roundOver) return;
-    if (padReading.playAgainPressed) controls.newRoundAsked = true;
-    if (padReading.quitPressed) quit = true;
 }

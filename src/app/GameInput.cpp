@@ -4,7 +4,7 @@
 #include "platform/DisplayWatch.h"
 #include "sound/SoundPlayer.h"
 
-#include "hud/ScreenFeedback.h"
+#include "screens/MenuKeys.h"
 
 #include <iostream>
 #include <sstream>
@@ -42,14 +42,36 @@ void Game::onFocus(bool focused) {
     rawWatch.forget();
 }
 
+// With a menu up the keys are the menu's: its moves, and the press a
+// listening screen takes; the function keys still answer unless it listens.
 void Game::onKey(int key, int action) {
-    if (action == GLFW_PRESS && onRoundKey(key)) return;
-    if (key == GLFW_KEY_F12 && action == GLFW_PRESS) {
-        screenshotWanted = true;
+    if (screens.empty()) {
+        onPlayKey(key, action);
         return;
     }
+    controls.menuMoves |= MenuKeys::moves(key, action);
+    if (action != GLFW_PRESS) return;
+    if (key == GLFW_KEY_P) controls.menuMoves.resume = true;
+    if (!controls.menuPress) controls.menuPress = PressedInput{PressedInput::Device::key, key};
+    if (!screens.top()->listening() && key != GLFW_KEY_ESCAPE) onPlayKey(key, action);
+}
+
+void Game::onPlayKey(int key, int action) {
+    if (action != GLFW_PRESS) return;
+    if (screens.empty() && key == GLFW_KEY_ESCAPE) {
+        controls.escapePressed = true;
+    } else if (screens.empty() && (key == GLFW_KEY_P || key == GLFW_KEY_PAUSE)) {
+        openPauseMenu();
+    } else if (key == GLFW_KEY_F12) {
+        screenshotWanted = true;
+    } else {
+        toggleSwitch(key);
+    }
+}
+
+void Game::toggleSwitch(int key) {
     std::ostringstream message;
-    const Toggle* toggle = ToggleKeys::toggle(key, action, controls.switches, message);
+    const Toggle* toggle = ToggleKeys::toggle(key, GLFW_PRESS, controls.switches, message);
     if (toggle == nullptr) return;
     std::string line = message.str();
     if (!line.empty() && line.back() == '\n') line.pop_back();
@@ -57,42 +79,20 @@ void Game::onKey(int key, int action) {
     if (toggle->effect != nullptr) toggle->effect(*this);
 }
 
-bool Game::onRoundKey(int key) {
-    switch (key) {
-    case GLFW_KEY_ESCAPE:
-        controls.escapePressed = true;
-        return true;
-    case GLFW_KEY_P:
-    case GLFW_KEY_PAUSE:
-        // The game-over screen holds the world already.
-        if (!roundOver) controls.paused = !controls.paused;
-        return true;
-    case GLFW_KEY_ENTER:
-    case GLFW_KEY_KP_ENTER:
-    case GLFW_KEY_SPACE:
-        if (roundOver) controls.newRoundAsked = true;
-        return true;
-    default:
-        return false;
-    }
-}
-
 void Game::say(const std::string& line) {
     std::cout << line << std::endl;
     if (renderer) renderer->showMessage(line, controls.frameTime);
 }
 
-// A click answers the screen in front of the spear first: it plays again, or
-// ends the pause, and throws nothing.
+// A click with a menu up is the menu's, and throws nothing.
 void Game::onMouseButton(int button, int action) {
-    if (button != GLFW_MOUSE_BUTTON_LEFT || action != GLFW_PRESS) return;
-    if (roundOver) {
-        controls.newRoundAsked = true;
-    } else if (controls.paused) {
-        controls.paused = false;
-    } else {
-        controls.clickThrow();
+    if (action != GLFW_PRESS) return;
+    if (screens.empty()) {
+        if (button == GLFW_MOUSE_BUTTON_LEFT) controls.clickThrow();
+        return;
     }
+    if (button == GLFW_MOUSE_BUTTON_LEFT) controls.menuClick = true;
+    if (!controls.menuPress) controls.menuPress = PressedInput{PressedInput::Device::mouseButton, button};
 }
 
 void Game::applySound(Game& game) { SoundPlayer::setEnabled(game.controls.switches.sound); }
@@ -129,7 +129,7 @@ PlayerControls Game::takeControls(const WindowReading& input) {
     // The look follows the cursor even while the world holds still, so the
     // motion of a pause is not all turned at once when it ends.
     const MouseLook::Turn turn = look.turn(input.cursorX, input.cursorY);
-    // The pad is read while the world holds still too: its Start ends a pause.
+    // The pad is read while the world holds still too: it drives the menus.
     readGamepad();
     PlayerControls player;
     if (pace.paused) return player;

@@ -2,7 +2,7 @@
 
 #include "files/RecordsFile.h"
 #include "hud/GameOverText.h"
-#include "hud/ScreenFeedback.h"
+#include "screens/GameOverScreen.h"
 #include "sound/SoundPlayer.h"
 
 #include <unistd.h>
@@ -20,8 +20,8 @@ void Game::mainLoop() {
         const double now = glfwGetTime();
         windowState.iconified = glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE;
         followRound();
-        pace =
-            FrameRest::pace(windowState, settings.pauseWhenUnfocused, settings.frameCap, {controls.paused, roundOver});
+        pace = FrameRest::pace(windowState, settings.pauseWhenUnfocused, settings.frameCap,
+                               {!screens.empty() && !roundOver, roundOver});
         if (effectsHeld != (pace.paused && !roundOver)) {
             effectsHeld = !effectsHeld;
             SoundPlayer::holdEffects(effectsHeld);
@@ -35,7 +35,7 @@ void Game::mainLoop() {
         // Closed, the window may be gone already (destroyed from outside):
         // nothing more is drawn to it.
         if (input.closeRequested) break;
-        renderFrame(input);
+        playFrame(input);
         if (std::exchange(screenshotWanted, false)) takeScreenshot();
         reportScreenshots();
         glfwSwapBuffers(window);
@@ -60,7 +60,7 @@ void Game::adaptQuality(double frameSeconds) {
     quality = controls.switches.automaticScale ? qualityLadder.quality() : FrameQuality();
 }
 
-void Game::renderFrame(const WindowReading& input) {
+void Game::playFrame(const WindowReading& input) {
     const auto stepDone = [this](FrameStep step) {
         if (afterStep) afterStep(step);
     };
@@ -82,6 +82,7 @@ void Game::renderFrame(const WindowReading& input) {
 
     if (!pace.paused) renderer->advance(deltaTime);
     renderer->drawFrame(world, camera, switches, quality, controls.frameTime, stepDone);
+    showMenus(input);
 }
 
 void Game::react(const WorldEvents& events) {
@@ -122,7 +123,9 @@ void Game::gameOver(const std::vector<EffectCue>& cues) {
     summary.records = records;
     // Kept now, not at exit: a crash on the game-over screen loses nothing.
     RecordsFile::save(recordsPath, records, std::cerr);
-    if (renderer) renderer->showGameOver(GameOverText::screenLines(summary));
+    screens.clear();
+    screens.push(std::make_unique<GameOverScreen>(GameOverText::screenLines(summary)));
+    showPointer(true);
     roundOver = true;
     if (isatty(STDIN_FILENO)) {
         consoleKeys.emplace();
@@ -131,9 +134,7 @@ void Game::gameOver(const std::vector<EffectCue>& cues) {
 }
 
 void Game::followRound() {
-    if (!roundOver) return;
-    if (console.byteArrived()) quit = true;
-    if (std::exchange(controls.newRoundAsked, false) && !quit) startNewRound();
+    if (roundOver && console.byteArrived()) quit = true;
 }
 
 void Game::startNewRound() {
@@ -142,6 +143,6 @@ void Game::startNewRound() {
     consoleKeys.reset();
     controls.throwArmed = false;
     controls.lastThrowTime = controls.frameTime;
-    if (renderer) renderer->showGameOver({});
+    closeMenus();
     SoundPlayer::setEnabled(controls.switches.sound);
 }

@@ -38,15 +38,19 @@ int main(int argc, char** argv) {
     SoftwareFallback::remember(argv);
     GameFolder::enter();
     const Settings settings = SettingsFile::load(UserFiles::settingsPath(), std::cerr);
-    // A failure during start-up ends the process inside run(), through fatalError.
-    auto game = std::make_unique<Game>(settings);
-    game->switches() = rememberedSwitches(settings);
-    game->keepRecordsAt(UserFiles::recordsPath());
+    Switches switches = rememberedSwitches(settings);
     // Full screen as the last game left it, unless the command line says.
     const WindowSettings window =
-        CommandLine::parse(argc, argv, {settings.width, settings.height, game->switches().fullscreen}, std::cerr);
-    game->setWindowSize(window.width, window.height);
-    game->switches().fullscreen = window.fullscreen;
+        CommandLine::parse(argc, argv, {settings.width, settings.height, switches.fullscreen}, std::cerr);
+    switches.fullscreen = window.fullscreen;
+    // The command line's size is this run's, not the file's.
+    Settings played = settings;
+    played.width = window.width;
+    played.height = window.height;
+    // A failure during start-up ends the process inside run(), through fatalError.
+    auto game = std::make_unique<Game>(played);
+    game->switches() = switches;
+    game->keepRecordsAt(UserFiles::recordsPath());
     game->run();
     StateFile::save(UserFiles::statePath(), ToggleKeys::kept(), game->switches(), std::cerr);
     SoundPlayer::stopAll();

@@ -4,7 +4,6 @@
 #include "gl/ShaderProgram.h"
 #include "gl/Texture.h"
 #include "hud/CentredPanel.h"
-#include "hud/GameOverText.h"
 #include "hud/TextLayout.h"
 
 namespace {
@@ -41,12 +40,8 @@ void ScreenFeedback::draw(double now, glm::ivec2 window) const {
     if (crosshair) crosshair->draw(window);
     if (marker) marker->draw(now, window);
     if (!text) return;
-    if (!gameOverLines.empty()) {
-        text->draw(CentredPanel::shape(GameOverText::title, gameOverLines, window, true), window);
-    } else if (pausedShown) {
-        text->draw(CentredPanel::shape("paused", {}, window, false), window);
-    }
-    // Over the panels: a function key pressed at game over still answers.
+    if (pausedShown) text->draw(CentredPanel::shape("paused", {}, window, false), window);
+    // Over the pause label: a function key pressed in a rest still answers.
     const TextLayout layout(window.y);
     text->draw(layout.stackUpwards(log.visible(now), messageCorner * glm::vec2(window)), window);
 }

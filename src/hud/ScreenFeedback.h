@@ -16,7 +16,7 @@ class ShaderProgram;
 class Texture;
 
 // What the screen tells the player besides the scene: the crosshair, the
-// messages, the game-over screen, the pause, the hit mark at the crosshair and
+// messages, the pause of a window away, the hit mark at the crosshair and
 // the red of a hurt. Each part draws nothing while it has nothing to show.
 class ScreenFeedback {
 public:
@@ -28,10 +28,8 @@ public:
     ScreenFeedback& operator=(const ScreenFeedback&) = delete;
 
     void message(const std::string& text, double now) { log.add(text, now); }
-    // The game-over screen's lines under its title, the scene dimmed behind;
-    // none: the round goes on.
-    void showGameOver(std::vector<std::string> lines) { gameOverLines = std::move(lines); }
-    // A large "paused" in the middle while the world holds still.
+    // A large "paused" in the middle while the world rests with the window
+    // away.
     void showPaused(bool shown) { pausedShown = shown; }
     void hit(double now, bool kill);
     void hurt(double now, float health);
@@ -50,6 +48,5 @@ private:
     std::unique_ptr<Crosshair> crosshair;
     std::unique_ptr<HurtTint> tint;
     MessageLog log;
-    std::vector<std::string> gameOverLines;
     bool pausedShown = false;
 };

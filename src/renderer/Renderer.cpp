@@ -141,6 +141,4 @@ void Renderer::showHit(double now, bool kill) { feedback->hit(now, kill); }
 
 void Renderer::showHurt(double now, float health) { feedback->hurt(now, health); }
 
-void Renderer::showGameOver(std::vector<std::string> lines) { feedback->showGameOver(std::move(lines)); }
-
 int Renderer::fireParticleCount() { return scene.fireParticleCount(); }

@@ -56,12 +56,11 @@ public:
 
     // What the overlays show until told otherwise: a line of the message
     // log, the pause label, a hit mark (a kill's is larger), the red of a
-    // hurt at this health, the game-over panel (no lines: none).
+    // hurt at this health.
     void showMessage(const std::string& line, double now);
     void showPaused(bool shown);
     void showHit(double now, bool kill);
     void showHurt(double now, float health);
-    void showGameOver(std::vector<std::string> lines);
     // The fire's live particles (asks the GPU when the count is stale).
     int fireParticleCount();
 
@@ -97,8 +96,8 @@ private:
     };
     Locations at;
     std::unique_ptr<HealthBar> healthBar;
-    // The crosshair, messages, hit marks, the red of a hurt and the game-over
-    // and pause screens, over everything.
+    // The crosshair, messages, hit marks, the red of a hurt and the pause
+    // label, over everything but the menus.
     std::unique_ptr<ScreenFeedback> feedback;
 
     void drawWaterImages(const World& world, const Camera& camera, const RenderSwitches& switches, bool inTurn,

@@ -1,0 +1,37 @@
+#include "screens/PauseMenu.h"
+
+#include "screens/MenuPanel.h"
+
+#include <iterator>
+#include <utility>
+
+namespace {
+
+struct Choice {
+    const char* label;
+    ScreenAnswer answer;
+};
+
+const Choice choices[] = {
+    {"Resume", ScreenAnswer::resume},
+    {"Options", ScreenAnswer::openOptions},
+    {"Controls", ScreenAnswer::openControls},
+    {"Quit", ScreenAnswer::quit},
+};
+
+}  // namespace
+
+PauseMenu::PauseMenu(std::vector<std::string> reminder)
+    : reminder(std::move(reminder)), rows(static_cast<int>(std::size(choices))) {}
+
+void PauseMenu::draw() {
+    MenuPanel panel(title, rows);
+    for (int index = 0; index < static_cast<int>(std::size(choices)); ++index) panel.row(index, choices[index].label);
+    MenuPanel::note(reminder);
+}
+
+ScreenAnswer PauseMenu::answer(const MenuInput& input) {
+    if (input.moves.resume) return ScreenAnswer::resume;
+    if (input.moves.back) return ScreenAnswer::quit;
+    return rows.follow(input) ? choices[rows.focused()].answer : ScreenAnswer::stay;
+}
