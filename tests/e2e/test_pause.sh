@@ -2,7 +2,7 @@
 # P pauses: the player, the animals, the bird, the fire and the water hold
 # still (two pictures a second apart are the same, and so is the reported
 # pose while W is held and the pointer moves), "paused" shows large, function
-# keys still answer; P again or a click plays on.
+# keys still answer; P again plays on.
 source "$(dirname "$0")/lib.sh"
 
 GAME_ENV=(MIREHOLT_REPORT_PARTICLES=1)
@@ -25,12 +25,12 @@ words=$(tesseract "$E2E_WORK/paused-big.png" - --psm 11 2>/dev/null | tr '\n' ' 
 grep -qiF "paused" <<<"$words" || fail "\"paused\" not read on screen: $words"
 switch_with F7 "[shadow mapping deactivated]"
 
-# A click plays on.
-xdotool click --window "$WID" 1
+# P plays on (a click in the pause menu chooses a row).
+send_key p
 sleep 1
 screenshot "$E2E_WORK/playing.png"
 changed=$(changed_pixels "$E2E_WORK/paused-b.png" "$E2E_WORK/playing.png" 2%)
-((changed > 0)) || fail "nothing moves after the click"
+((changed > 0)) || fail "nothing moves after P"
 
 # P pauses and P plays on.
 send_key p
