@@ -11,6 +11,8 @@
 #include <system_error>
 #include <utility>
 
+static_assert(IniReader::longestLine + 2 == INI_MAX_LINE);
+
 namespace {
 
 // Gives inih exactly one line of the text per call, so the calls count the
@@ -111,6 +113,13 @@ int IniReader::parse(std::string_view text, const Entry& entry, bool* tooLong) {
     LineSource source{text};
     Visit visit{&source, &entry, tooLong};
     return std::max(ini_parse_stream(nextLine, &source, onEntry, &visit), 0);
+}
+
+void IniReader::writeName(std::ostream& out, std::string_view section, std::string_view name) {
+    if (!section.empty()) {
+        out << '[' << section << "] ";
+    }
+    out << name;
 }
 
 std::optional<bool> IniReader::toBool(std::string_view value) {

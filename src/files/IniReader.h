@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ public:
     // 0 when there is none.
     static int parse(std::string_view text, const Entry& entry, bool* tooLong = nullptr);
 
+    // An entry's name as the player wrote it, with its heading when it has one.
+    static void writeName(std::ostream& out, std::string_view section, std::string_view name);
+
     static std::optional<bool> toBool(std::string_view value);
     // The whole value must be the number: "800x" is not 800.
     static std::optional<int> toInt(std::string_view value);
@@ -35,4 +39,7 @@ public:
     static std::string fromFloat(float value);
 
     static constexpr std::size_t largestFile = 64 * 1024;
+    // The most of a line inih reads (its buffer less the line break and the
+    // end); the rest of a longer line is dropped.
+    static constexpr std::size_t longestLine = 198;
 };

@@ -59,6 +59,10 @@ std::filesystem::path UserFiles::gamepadMappingsPath(const char* configHome, con
     return gameFile(configHome, home, ".config", "gamecontrollerdb.txt");
 }
 
+std::filesystem::path UserFiles::bindingsPath(const char* configHome, const char* home) {
+    return gameFile(configHome, home, ".config", "controls.ini");
+}
+
 std::optional<std::filesystem::path> UserFiles::picturesFolder(std::string_view userDirs,
                                                                const std::filesystem::path& home) {
     constexpr std::string_view key = "XDG_PICTURES_DIR=";
@@ -108,6 +112,10 @@ std::filesystem::path UserFiles::recordsPath() {
 
 std::filesystem::path UserFiles::gamepadMappingsPath() {
     return gamepadMappingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
+}
+
+std::filesystem::path UserFiles::bindingsPath() {
+    return bindingsPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
 }
 
 std::filesystem::path UserFiles::screenshotFolder() {

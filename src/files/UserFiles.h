@@ -16,6 +16,8 @@ public:
 
     // Extra gamepad mappings the player may keep beside the settings.
     static std::filesystem::path gamepadMappingsPath(const char* configHome, const char* home);
+    // The player's keys and buttons, beside the settings.
+    static std::filesystem::path bindingsPath(const char* configHome, const char* home);
 
     // Screenshots go to a mireholt folder in the desktop's pictures folder:
     // XDG_PICTURES_DIR from user-dirs.dirs in the config folder, else
@@ -32,5 +34,6 @@ public:
     static std::filesystem::path statePath();
     static std::filesystem::path recordsPath();
     static std::filesystem::path gamepadMappingsPath();
+    static std::filesystem::path bindingsPath();
     static std::filesystem::path screenshotFolder();
 };

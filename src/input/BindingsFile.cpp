@@ -1,0 +1,121 @@
+#include "input/BindingsFile.h"
+
+#include "files/IniEdit.h"
+#include "files/IniReader.h"
+#include "input/InputNames.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+namespace {
+
+const ActionRow* findAction(std::string_view key) {
+    for (const ActionRow& row : Bindings::table()) {
+        if (key == row.fileKey) return &row;
+    }
+    return nullptr;
+}
+
+// Why `value` cannot be the action's, or nothing when it can.
+std::optional<std::string> problemWith(const ActionRow& row, std::string_view value, bool tooLong) {
+    if (tooLong) return "the line is too long";
+    const std::optional<InputCode> input = InputNames::parse(value);
+    if (!input) return "not a key or button";
+    if (Bindings::fits(row.action, *input)) return std::nullopt;
+    if (InputNames::fileName(*input) == "Escape") return "Escape stays quit";
+    return row.padOnly ? "not a gamepad button" : "not a key or mouse button";
+}
+
+// The last good line of each action, which is the one that counts.
+struct Given {
+    InputCode input;
+    int line = 0;
+};
+
+}  // namespace
+
+Bindings BindingsFile::load(const std::filesystem::path& path, std::ostream& errors) {
+    if (path.empty()) return {};
+    std::string text;
+    std::string problem;
+    switch (IniReader::load(path, text, problem)) {
+    case IniReader::Load::missing:
+        return {};
+    case IniReader::Load::unreadable:
+        errors << "mireholt: " << path.string() << ": cannot be read (" << problem << "); using the default keys"
+               << std::endl;
+        return {};
+    case IniReader::Load::read:
+        break;
+    }
+    return parse(text, path.string(), errors);
+}
+
+Bindings BindingsFile::parse(std::string_view text, const std::string& fileName, std::ostream& errors) {
+    std::array<Given, static_cast<std::size_t>(Action::count)> given{};
+    const auto where = [&](int line) { return "mireholt: " + fileName + ":" + std::to_string(line) + ": "; };
+    bool tooLong = false;
+    const auto entry = [&](std::string_view section, std::string_view name, std::string_view value, int line) {
+        const ActionRow* row = section.empty() ? findAction(name) : nullptr;
+        if (row == nullptr) {
+            errors << where(line);
+            IniReader::writeName(errors, section, name);
+            errors << ": unknown action; ignored" << std::endl;
+            return;
+        }
+        if (const std::optional<std::string> problem = problemWith(*row, value, tooLong)) {
+            errors << where(line) << row->fileKey << ": '" << value << "': " << *problem << "; using the default "
+                   << InputNames::fileName(row->fallback) << std::endl;
+            return;
+        }
+        given[static_cast<std::size_t>(row->action)] = {*InputNames::parse(value), line};
+    };
+    const int badLine = IniReader::parse(text, entry, &tooLong);
+    if (badLine > 0) errors << where(badLine) << "not a 'action = key' line; ignored" << std::endl;
+
+    // In the order of the lines: an input an earlier line gave stays its.
+    std::array<Action, static_cast<std::size_t>(Action::count)> order;
+    for (const ActionRow& row : Bindings::table()) order[static_cast<std::size_t>(row.action)] = row.action;
+    const auto lineOf = [&](Action action) { return given[static_cast<std::size_t>(action)].line; };
+    std::stable_sort(order.begin(), order.end(), [&](Action a, Action b) { return lineOf(a) < lineOf(b); });
+    Bindings bindings;
+    std::array<bool, static_cast<std::size_t>(Action::count)> fromFile{};
+    for (const Action action : order) {
+        const Given& line = given[static_cast<std::size_t>(action)];
+        if (line.line == 0) continue;
+        const std::optional<Action> holder = bindings.actionOf(line.input);
+        if (holder && *holder != action && fromFile[static_cast<std::size_t>(*holder)]) {
+            errors << where(line.line) << Bindings::row(action).fileKey << ": '" << InputNames::fileName(line.input)
+                   << "': already " << Bindings::row(*holder).fileKey << "'s; using "
+                   << InputNames::fileName(bindings.of(action)) << std::endl;
+            continue;
+        }
+        bindings.bind(action, line.input);
+        fromFile[static_cast<std::size_t>(action)] = true;
+    }
+    return bindings;
+}
+
+bool BindingsFile::save(const std::filesystem::path& path, const Bindings& bindings, std::ostream& errors) {
+    if (path.empty()) return false;
+    const auto changes = [&](std::string_view text) {
+        std::ostringstream ignored;
+        const Bindings onFile = parse(text, path.string(), ignored);
+        IniEdit::Values changed;
+        IniEdit::Values every;
+        for (const ActionRow& row : Bindings::table()) {
+            every.emplace_back(row.fileKey, InputNames::fileName(bindings.of(row.action)));
+            if (bindings.of(row.action) != onFile.of(row.action)) changed.push_back(every.back());
+        }
+        // The keys an action had by default follow from the lines written; when
+        // they would not come back as they are, every action gets its line.
+        const std::optional<std::string> edited = IniEdit::withValues(text, changed);
+        const bool readsBack = edited && parse(*edited, path.string(), ignored) == bindings;
+        return readsBack ? changed : every;
+    };
+    return IniEdit::rewrite(path,
+                            "# mireholt's controls: one 'action = key' line for each action given a key of its\n"
+                            "# own, as 'walk_forward = Up'. A line taken out or left wrong gives the default.\n",
+                            changes, errors);
+}
