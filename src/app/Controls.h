@@ -4,6 +4,7 @@
 #include "renderer/RenderSwitches.h"
 #include "screens/MenuInput.h"
 
+#include <deque>
 #include <optional>
 
 // The player's switches and what the input callbacks latch for the next
@@ -15,10 +16,14 @@ struct Controls {
     // likewise: a tap that begins and ends between two frames still counts.
     bool throwArmed = false;
     bool escapePressed = false;
-    // What the menu on top has been asked since the last frame: its moves,
-    // the first key or button pressed, and a click.
-    MenuMoves menuMoves;
-    std::optional<PressedInput> menuPress;
+    // What the menu on top has been asked and not yet taken, a press each
+    // (a frame takes one, so quick presses all count, in their order), and
+    // a click since the last frame.
+    struct MenuPress {
+        MenuMoves moves;
+        std::optional<InputCode> input;
+    };
+    std::deque<MenuPress> menuPresses;
     bool menuClick = false;
 
     // Seconds on the window system's clock: start of the current frame, and

@@ -36,9 +36,9 @@ void Game::useWindow(GLFWwindow* opened) { window = opened; }
 
 Switches& Game::switches() { return controls.switches; }
 
-void Game::keepRecordsAt(const std::filesystem::path& path) {
-    recordsPath = path;
-    records = RecordsFile::load(recordsPath, std::cerr);
+void Game::keepFiles(const KeptFiles& files) {
+    keptFiles = files;
+    records = RecordsFile::load(keptFiles.records, std::cerr);
 }
 
 void Game::placePlayer(glm::vec3 eye, float yaw, float pitch) {

@@ -7,7 +7,9 @@
 #include "console/ConsoleInput.h"
 #include "console/TerminalKeyMode.h"
 #include "files/Settings.h"
+#include "files/SettingsTable.h"
 #include "gl/QualityLadder.h"
+#include "input/Bindings.h"
 #include "input/GamepadMapping.h"
 #include "input/MouseLook.h"
 #include "input/RawMotionWatch.h"
@@ -67,8 +69,9 @@ public:
     // play when none is up.
     void onKey(int key, int action);
     void onMouseButton(int button, int action);
-    // A line on the console and the same words on screen for two seconds.
-    void say(const std::string& line);
+    // A line on the console and the same words on screen for two seconds
+    // (a line end of its own is dropped).
+    void say(std::string line);
     // Counts a frame's wall-clock length (not the first's) and sets this
     // frame's quality; the whole picture when the automatic scale is off.
     void adaptQuality(double frameSeconds);
@@ -76,8 +79,16 @@ public:
     // The function-key switches: the remembered ones go in before the game
     // runs and come out after it.
     Switches& switches();
-    // Loads the records kept at `path` and keeps each round's there.
-    void keepRecordsAt(const std::filesystem::path& path);
+    // Where the game keeps the player's files; an empty path keeps none.
+    struct KeptFiles {
+        std::filesystem::path records;
+        // Written when the player leaves Options, and Controls.
+        std::filesystem::path settings;
+        std::filesystem::path bindings;
+    };
+    // Loads the records and keeps each round's, the options and the
+    // bindings in these files.
+    void keepFiles(const KeptFiles& files);
     // Puts the player at `eye` looking along yaw and pitch, and the camera
     // with it, as a frame would.
     void placePlayer(glm::vec3 eye, float yaw, float pitch);
@@ -156,6 +167,15 @@ private:
     // Every menu closed: the pointer is captured again for the look.
     void closeMenus();
     void showPointer(bool shown);
+    void openOptions();
+    // A row the options screen changed, followed where the game copied it.
+    void applySetting(const SettingRow& row);
+    void followLookSettings();
+    void followFramePace();
+    void followRawMotion();
+    void saveSettings();
+    void openControls();
+    void saveBindings();
 
     void onFocus(bool focused);
     static void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
@@ -186,6 +206,8 @@ private:
     std::unique_ptr<ScreenshotWriter> screenshots;
 
     Settings settings;
+    // Which key or button each action has.
+    Bindings bindings;
     Controls controls;
     MouseLook look;
     RawMotionWatch rawWatch;
@@ -215,8 +237,8 @@ private:
     // The round has ended: the world holds still under the game-over screen.
     bool roundOver = false;
     Records records;
-    // Where the records are kept; empty (no home known, or a test) keeps none.
-    std::filesystem::path recordsPath;
+    // Empty paths (no home known, or a test) keep nothing.
+    KeptFiles keptFiles;
     // At game over a byte on the standard input quits, a key where it is a
     // terminal.
     ConsoleInput console;

@@ -34,10 +34,9 @@ void Game::readGamepad() {
         if (padReading.pausePressed) openPauseMenu();
         return;
     }
-    controls.menuMoves |= menu.moves;
-    if (menu.button && !controls.menuPress) {
-        controls.menuPress = PressedInput{PressedInput::Device::padButton, *menu.button};
-    }
+    std::optional<InputCode> button;
+    if (menu.button) button = InputCode{InputCode::Device::pad, *menu.button};
+    if (menu.moves.any() || button) controls.menuPresses.push_back({menu.moves, button});
 }
 
 void Game::addGamepad(PlayerControls& player) {

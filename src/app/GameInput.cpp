@@ -49,11 +49,13 @@ void Game::onKey(int key, int action) {
         onPlayKey(key, action);
         return;
     }
-    controls.menuMoves |= MenuKeys::moves(key, action);
-    if (action != GLFW_PRESS) return;
-    if (key == GLFW_KEY_P) controls.menuMoves.resume = true;
-    if (!controls.menuPress) controls.menuPress = PressedInput{PressedInput::Device::key, key};
-    if (!screens.top()->listening() && key != GLFW_KEY_ESCAPE) onPlayKey(key, action);
+    Controls::MenuPress press{MenuKeys::moves(key, action), std::nullopt};
+    if (action == GLFW_PRESS) {
+        press.moves.resume = press.moves.resume || key == GLFW_KEY_P;
+        press.input = InputCode{InputCode::Device::key, key};
+    }
+    if (press.moves.any() || press.input) controls.menuPresses.push_back(press);
+    if (action == GLFW_PRESS && !screens.top()->listening() && key != GLFW_KEY_ESCAPE) onPlayKey(key, action);
 }
 
 void Game::onPlayKey(int key, int action) {
@@ -73,13 +75,12 @@ void Game::toggleSwitch(int key) {
     std::ostringstream message;
     const Toggle* toggle = ToggleKeys::toggle(key, GLFW_PRESS, controls.switches, message);
     if (toggle == nullptr) return;
-    std::string line = message.str();
-    if (!line.empty() && line.back() == '\n') line.pop_back();
-    say(line);
+    say(message.str());
     if (toggle->effect != nullptr) toggle->effect(*this);
 }
 
-void Game::say(const std::string& line) {
+void Game::say(std::string line) {
+    if (!line.empty() && line.back() == '\n') line.pop_back();
     std::cout << line << std::endl;
     if (renderer) renderer->showMessage(line, controls.frameTime);
 }
@@ -92,7 +93,7 @@ void Game::onMouseButton(int button, int action) {
         return;
     }
     if (button == GLFW_MOUSE_BUTTON_LEFT) controls.menuClick = true;
-    if (!controls.menuPress) controls.menuPress = PressedInput{PressedInput::Device::mouseButton, button};
+    controls.menuPresses.push_back({{}, InputCode{InputCode::Device::mouse, button}});
 }
 
 void Game::applySound(Game& game) { SoundPlayer::setEnabled(game.controls.switches.sound); }

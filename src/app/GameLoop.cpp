@@ -122,7 +122,7 @@ void Game::gameOver(const std::vector<EffectCue>& cues) {
     summary.outcome = records.add(summary.round, RecordsFile::today());
     summary.records = records;
     // Kept now, not at exit: a crash on the game-over screen loses nothing.
-    RecordsFile::save(recordsPath, records, std::cerr);
+    RecordsFile::save(keptFiles.records, records, std::cerr);
     screens.clear();
     screens.push(std::make_unique<GameOverScreen>(GameOverText::screenLines(summary)));
     showPointer(true);

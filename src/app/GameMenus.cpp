@@ -1,6 +1,6 @@
 #include "app/Game.h"
 
-#include "app/ToggleKeys.h"
+#include "input/InputNames.h"
 #include "screens/PauseMenu.h"
 
 #include <string>
@@ -9,28 +9,32 @@
 
 namespace {
 
-// The reminder under the pause menu: what walks, looks and throws, then the
-// function keys as the switches' table names them.
-std::vector<std::string> controlsReminder() {
-    std::vector<std::string> lines = {"W A S D walk, the mouse looks, a click throws"};
-    std::string keys;
-    for (const Toggle& toggle : ToggleKeys::table()) {
-        if (!keys.empty()) keys += ", ";
-        keys += std::string(toggle.keyName) + " " + toggle.help;
+// The reminder under the pause menu, from the bindings as they stand: what
+// walks, looks, throws and pauses, then each switch's key.
+PauseMenu::Reminder controlsReminder(const Bindings& bindings) {
+    const auto key = [&bindings](Action action) { return InputNames::shown(bindings.of(action)); };
+    PauseMenu::Reminder reminder;
+    reminder.play = "Walk " + key(Action::walkForward) + " " + key(Action::walkLeft) + " " + key(Action::walkBack) +
+                    " " + key(Action::walkRight) + ", look with the mouse, throw " + key(Action::throwSpear) +
+                    ", pause " + key(Action::pause);
+    for (const ActionRow& row : Bindings::table()) {
+        const bool switchKey = row.action >= Action::sound && row.action <= Action::screenshot;
+        if (switchKey) reminder.keys.push_back(key(row.action) + "  " + row.label);
     }
-    lines.push_back(keys);
-    return lines;
+    return reminder;
 }
 
 }  // namespace
 
 void Game::openPauseMenu() {
-    screens.push(std::make_unique<PauseMenu>(controlsReminder()));
+    screens.push(std::make_unique<PauseMenu>(controlsReminder(bindings)));
     showPointer(true);
 }
 
 void Game::closeMenus() {
     screens.clear();
+    controls.menuPresses.clear();
+    controls.menuClick = false;
     showPointer(false);
 }
 
@@ -44,8 +48,11 @@ void Game::showPointer(bool shown) {
 
 MenuInput Game::menuInput(const WindowReading& input) {
     MenuInput menu;
-    menu.moves = std::exchange(controls.menuMoves, {});
-    menu.pressed = std::exchange(controls.menuPress, std::nullopt);
+    if (!controls.menuPresses.empty()) {
+        menu.moves = controls.menuPresses.front().moves;
+        menu.pressed = controls.menuPresses.front().input;
+        controls.menuPresses.pop_front();
+    }
     menu.pointerPressed = std::exchange(controls.menuClick, false);
     menu.pointerX = static_cast<float>(input.cursorX);
     menu.pointerY = static_cast<float>(input.cursorY);
@@ -81,7 +88,10 @@ void Game::followAnswer(ScreenAnswer answer) {
         startNewRound();
         break;
     case ScreenAnswer::openOptions:
+        openOptions();
+        break;
     case ScreenAnswer::openControls:
+        openControls();
         break;
     }
 }

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     // A failure during start-up ends the process inside run(), through fatalError.
     auto game = std::make_unique<Game>(played);
     game->switches() = switches;
-    game->keepRecordsAt(UserFiles::recordsPath());
+    game->keepFiles({UserFiles::recordsPath(), UserFiles::settingsPath(), UserFiles::bindingsPath()});
     game->run();
     StateFile::save(UserFiles::statePath(), ToggleKeys::kept(), game->switches(), std::cerr);
     SoundPlayer::stopAll();

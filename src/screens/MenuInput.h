@@ -1,5 +1,7 @@
 #pragma once
 
+#include "input/InputCode.h"
+
 #include <optional>
 
 // What the menus are asked in one frame, whichever device asked it: the
@@ -16,31 +18,15 @@ struct MenuMoves {
     // Close every menu and play on (P, Pause, the pad's Start).
     bool resume = false;
 
-    MenuMoves& operator|=(const MenuMoves& other) {
-        up = up || other.up;
-        down = down || other.down;
-        left = left || other.left;
-        right = right || other.right;
-        choose = choose || other.choose;
-        back = back || other.back;
-        resume = resume || other.resume;
-        return *this;
-    }
-};
-
-// One key, mouse button or pad button that was pressed, as the bindings name
-// inputs: what a screen that listens for a new binding takes.
-struct PressedInput {
-    enum class Device { key, mouseButton, padButton };
-    Device device = Device::key;
-    int code = 0;
+    bool any() const { return up || down || left || right || choose || back || resume; }
 };
 
 // The frame's input for the screen on top.
 struct MenuInput {
     MenuMoves moves;
-    // The first press of the frame, for a screen listening for a binding.
-    std::optional<PressedInput> pressed;
+    // The first key or button pressed in the frame, for a screen listening
+    // for a binding.
+    std::optional<InputCode> pressed;
     // The pointer in window pixels, whether it moved since the last frame, and
     // the left button.
     float pointerX = 0.0f;

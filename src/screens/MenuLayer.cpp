@@ -21,9 +21,13 @@ void styleLikeThePanels() {
     colours[ImGuiCol_WindowBg] = ImVec4(0.0f, 0.0f, 0.0f, 0.7f);
     colours[ImGuiCol_ChildBg] = ImVec4(0.0f, 0.0f, 0.0f, 0.0f);
     colours[ImGuiCol_Header] = ImVec4(0.55f, 0.45f, 0.2f, 0.75f);
-    colours[ImGuiCol_HeaderHovered] = ImVec4(0.45f, 0.38f, 0.2f, 0.6f);
+    colours[ImGuiCol_HeaderHovered] = ImVec4(0.45f, 0.38f, 0.2f, 0.35f);
     colours[ImGuiCol_HeaderActive] = ImVec4(0.6f, 0.5f, 0.25f, 0.85f);
     colours[ImGuiCol_FrameBg] = ImVec4(0.2f, 0.2f, 0.2f, 0.8f);
+    colours[ImGuiCol_FrameBgHovered] = ImVec4(0.3f, 0.27f, 0.18f, 0.8f);
+    colours[ImGuiCol_FrameBgActive] = ImVec4(0.4f, 0.35f, 0.2f, 0.8f);
+    colours[ImGuiCol_ButtonActive] = ImVec4(0.6f, 0.5f, 0.25f, 0.85f);
+    colours[ImGuiCol_ScrollbarGrab] = ImVec4(0.4f, 0.4f, 0.4f, 0.8f);
     colours[ImGuiCol_SliderGrab] = ImVec4(0.8f, 0.7f, 0.4f, 1.0f);
     colours[ImGuiCol_SliderGrabActive] = ImVec4(0.95f, 0.85f, 0.5f, 1.0f);
     colours[ImGuiCol_CheckMark] = ImVec4(0.95f, 0.85f, 0.5f, 1.0f);

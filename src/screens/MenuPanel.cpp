@@ -4,6 +4,8 @@
 
 #include <imgui.h>
 
+#include <algorithm>
+
 namespace {
 
 const ImU32 windowDim = IM_COL32(0, 0, 0, 115);
@@ -11,10 +13,10 @@ const ImVec4 noteColour(0.75f, 0.75f, 0.75f, 1.0f);
 constexpr ImGuiWindowFlags panelFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoMove |
                                         ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoSavedSettings |
                                         ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
-// The rows' names take this many letters' widths before the values.
-constexpr float nameColumnInLetters = 13.0f;
-// Of the window's height, what a scrolling box of rows may take.
-constexpr float scrollingShare = 0.6f;
+// The values' column, in the rows' letters.
+constexpr float valueLetters = 9.0f;
+// Of the window's height, what the box of named rows may take.
+constexpr float namedRowsShare = 0.6f;
 
 }  // namespace
 
@@ -31,7 +33,7 @@ MenuPanel::MenuPanel(const char* title, MenuRows& rows) : rows(rows) {
 
 MenuPanel::~MenuPanel() { ImGui::End(); }
 
-// A focused row the keys moved out of a scrolling box is scrolled to.
+// A focused row the keys moved out of the scrolling box is scrolled to.
 void MenuPanel::followPointer(int index) {
     if (ImGui::IsItemHovered()) rows.pointedAt(index);
     if (ImGui::IsItemClicked()) rows.clicked(index);
@@ -45,15 +47,26 @@ void MenuPanel::row(int index, const std::string& label) {
     ImGui::PopID();
 }
 
-void MenuPanel::rowName(int index, const std::string& label) {
-    ImGui::PushID(index);
-    const float width = ImGui::GetFontSize() * nameColumnInLetters * 0.6f;
-    ImGui::Selectable(label.c_str(), rows.isFocused(index), ImGuiSelectableFlags_None, ImVec2(width, 0.0f));
-    followPointer(index);
-    ImGui::PopID();
+void MenuPanel::beginNamedRows(const std::vector<const char*>& names) {
+    nameWidth = 0.0f;
+    for (const char* name : names) nameWidth = std::max(nameWidth, ImGui::CalcTextSize(name).x);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    namedRowsWidth = nameWidth + style.ItemSpacing.x + valueWidth() + style.ScrollbarSize + style.ItemSpacing.x;
+    const float height = ImGui::GetIO().DisplaySize.y * namedRowsShare;
+    ImGui::BeginChild("rows", ImVec2(namedRowsWidth, height), false, ImGuiWindowFlags_NoNav);
 }
 
-void MenuPanel::toValueColumn() { ImGui::SameLine(); }
+void MenuPanel::endNamedRows() { ImGui::EndChild(); }
+
+void MenuPanel::rowName(int index, const char* name) {
+    ImGui::PushID(index);
+    ImGui::Selectable(name, rows.isFocused(index), ImGuiSelectableFlags_None, ImVec2(nameWidth, 0.0f));
+    followPointer(index);
+    ImGui::PopID();
+    ImGui::SameLine();
+}
+
+float MenuPanel::valueWidth() { return ImGui::GetFontSize() * valueLetters; }
 
 void MenuPanel::note(const std::vector<std::string>& lines) {
     ImGui::Spacing();
@@ -62,10 +75,22 @@ void MenuPanel::note(const std::vector<std::string>& lines) {
     ImGui::PopStyleColor();
 }
 
-void MenuPanel::beginScrolling() {
-    const float height = ImGui::GetIO().DisplaySize.y * scrollingShare;
-    const float width = ImGui::GetFontSize() * nameColumnInLetters * 1.5f;
-    ImGui::BeginChild("rows", ImVec2(width, height), false, ImGuiWindowFlags_NoNav);
+void MenuPanel::noteColumns(const std::vector<std::string>& lines, int columns) {
+    if (lines.empty() || !ImGui::BeginTable("notes", columns, ImGuiTableFlags_SizingFixedFit)) return;
+    ImGui::PushStyleColor(ImGuiCol_Text, noteColour);
+    for (const std::string& line : lines) {
+        ImGui::TableNextColumn();
+        ImGui::TextUnformatted(line.c_str());
+    }
+    ImGui::PopStyleColor();
+    ImGui::EndTable();
 }
 
-void MenuPanel::endScrolling() { ImGui::EndChild(); }
+void MenuPanel::hint(const std::string& text) const {
+    ImGui::Spacing();
+    ImGui::PushStyleColor(ImGuiCol_Text, noteColour);
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + namedRowsWidth);
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::PopStyleColor();
+}

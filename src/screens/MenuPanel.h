@@ -17,19 +17,26 @@ public:
 
     // A row of one label, chosen as a whole.
     void row(int index, const std::string& label);
-    // A row's name, which the pointer focuses or chooses; its value follows
-    // on the same line, at the values' column.
-    void rowName(int index, const std::string& label);
-    static void toValueColumn();
+    // Rows of a name and a value, more than the window may hold, scroll in
+    // a box of their own that follows the focus; the names' column is as
+    // wide as the widest of `names`.
+    void beginNamedRows(const std::vector<const char*>& names);
+    void endNamedRows();
+    // A row's name, which the pointer focuses or chooses; then its value on
+    // the same line, as wide as `valueWidth`.
+    void rowName(int index, const char* name);
+    static float valueWidth();
     // Lines of plain text, dimmer than the rows.
     static void note(const std::vector<std::string>& lines);
-    // Rows that may be more than the window holds scroll in a box of their
-    // own, which follows the focus.
-    void beginScrolling();
-    void endScrolling();
+    // The same, side by side in `columns` columns, a line a cell.
+    static void noteColumns(const std::vector<std::string>& lines, int columns);
+    // A line under the named rows, wrapped to their width.
+    void hint(const std::string& text) const;
 
 private:
     void followPointer(int index);
 
     MenuRows& rows;
+    float nameWidth = 0.0f;
+    float namedRowsWidth = 0.0f;
 };

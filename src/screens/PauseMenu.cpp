@@ -19,15 +19,18 @@ const Choice choices[] = {
     {"Quit", ScreenAnswer::quit},
 };
 
+// The function keys' lines side by side: the panel stays within 360 lines.
+constexpr int reminderColumns = 3;
+
 }  // namespace
 
-PauseMenu::PauseMenu(std::vector<std::string> reminder)
-    : reminder(std::move(reminder)), rows(static_cast<int>(std::size(choices))) {}
+PauseMenu::PauseMenu(Reminder reminder) : reminder(std::move(reminder)), rows(static_cast<int>(std::size(choices))) {}
 
 void PauseMenu::draw() {
     MenuPanel panel(title, rows);
     for (int index = 0; index < static_cast<int>(std::size(choices)); ++index) panel.row(index, choices[index].label);
-    MenuPanel::note(reminder);
+    MenuPanel::note({reminder.play});
+    MenuPanel::noteColumns(reminder.keys, reminderColumns);
 }
 
 ScreenAnswer PauseMenu::answer(const MenuInput& input) {

@@ -11,8 +11,13 @@
 // Escape does in play.
 class PauseMenu : public Screen {
 public:
-    // `reminder`: a line each, as the game's bindings and switches stand.
-    explicit PauseMenu(std::vector<std::string> reminder);
+    // The controls as the game's bindings stand: a line of what walks,
+    // looks and throws, and a short line for each function key.
+    struct Reminder {
+        std::string play;
+        std::vector<std::string> keys;
+    };
+    explicit PauseMenu(Reminder reminder);
 
     void draw() override;
     ScreenAnswer answer(const MenuInput& input) override;
@@ -20,6 +25,6 @@ public:
     static constexpr const char* title = "paused";
 
 private:
-    std::vector<std::string> reminder;
+    Reminder reminder;
     MenuRows rows;
 };

@@ -180,7 +180,8 @@ TEST(Input, PlayKeysOpenThePauseMenuAndAMenuTakesTheKeysAndClicks) {
         } else {
             game.onKey(c.input, GLFW_PRESS);
         }
-        const MenuMoves& moves = insides.controls.menuMoves;
+        const MenuMoves moves =
+            insides.controls.menuPresses.empty() ? MenuMoves() : insides.controls.menuPresses.back().moves;
         EXPECT_EQ(!insides.screens.empty(), c.menuUp);
         EXPECT_EQ(moves.resume, c.moves.resume);
         EXPECT_EQ(moves.choose, c.moves.choose);
