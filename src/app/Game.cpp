@@ -9,9 +9,10 @@
 
 #include <GLFW/glfw3.h>
 
-Game::Game(const Settings& settings)
-    : width(settings.width), height(settings.height), settings(settings),
-      look(settings.mouseSensitivity, settings.invertMouse), pad(settings.gamepadLookSpeed, settings.invertMouse) {
+Game::Game(const Settings& settings, const Bindings& bindings)
+    : width(settings.width), height(settings.height), settings(settings), bindings(bindings),
+      look(settings.mouseSensitivity, settings.invertMouse),
+      pad(settings.gamepadLookSpeed, settings.invertMouse, bindings) {
     controls.switches.automaticScale = settings.automaticScale;
 }
 

@@ -38,7 +38,7 @@
 class Game {
 public:
     // The window opens at the settings' size.
-    explicit Game(const Settings& settings = Settings());
+    explicit Game(const Settings& settings = Settings(), const Bindings& bindings = Bindings());
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
@@ -154,10 +154,14 @@ private:
     // the error stream, for bench/soak and the tests that steer the player.
     void reportPose();
 
-    // Escape, the pause key, F12 and the function keys, while no menu is up.
+    // Escape, the Pause key and the bound keys, while no menu is up.
     void onPlayKey(int key, int action);
-    // A function key's switch flipped, said and followed.
-    void toggleSwitch(int key);
+    // What a key or a mouse button is bound to in play.
+    void onPlayInput(InputCode input);
+    // The screenshot's input, or a switch's, flipped, said and followed.
+    void onSwitchInput(InputCode input);
+    // Whether the key or mouse button of `action` is down now.
+    bool held(Action action) const;
     void openPauseMenu();
     // The screen on top takes the frame's input, draws over the frame and
     // its answer is followed.

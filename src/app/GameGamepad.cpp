@@ -36,7 +36,10 @@ void Game::readGamepad() {
     }
     std::optional<InputCode> button;
     if (menu.button) button = InputCode{InputCode::Device::pad, *menu.button};
-    if (menu.moves.any() || button) controls.menuPresses.push_back({menu.moves, button});
+    // The pause's own button resumes as Start does.
+    MenuMoves moves = menu.moves;
+    moves.resume = moves.resume || padReading.pausePressed;
+    if (moves.any() || button) controls.menuPresses.push_back({moves, button});
 }
 
 void Game::addGamepad(PlayerControls& player) {

@@ -20,9 +20,14 @@ Game* gameOf(GLFWwindow* window) {
 }  // namespace
 
 void Game::keyCallback(GLFWwindow* window, int key, int, int action, int mods) {
-    // Alt+Enter is the other habit for full screen: the same switch as F11.
-    if (key == GLFW_KEY_ENTER && (mods & GLFW_MOD_ALT) != 0) key = GLFW_KEY_F11;
-    if (Game* game = gameOf(window)) game->onKey(key, action);
+    Game* game = gameOf(window);
+    if (game == nullptr) return;
+    // Alt+Enter is the other habit for full screen: the same switch as its key.
+    if (key == GLFW_KEY_ENTER && (mods & GLFW_MOD_ALT) != 0) {
+        if (action == GLFW_PRESS) game->onSwitchInput(game->bindings.of(Action::fullscreen));
+    } else {
+        game->onKey(key, action);
+    }
 }
 
 void Game::mouseButtonCallback(GLFWwindow* window, int button, int action, int) {
@@ -49,31 +54,46 @@ void Game::onKey(int key, int action) {
         onPlayKey(key, action);
         return;
     }
+    const InputCode input{InputCode::Device::key, key};
     Controls::MenuPress press{MenuKeys::moves(key, action), std::nullopt};
     if (action == GLFW_PRESS) {
-        press.moves.resume = press.moves.resume || key == GLFW_KEY_P;
-        press.input = InputCode{InputCode::Device::key, key};
+        press.moves.resume = press.moves.resume || input == bindings.of(Action::pause);
+        press.input = input;
     }
     if (press.moves.any() || press.input) controls.menuPresses.push_back(press);
-    if (action == GLFW_PRESS && !screens.top()->listening() && key != GLFW_KEY_ESCAPE) onPlayKey(key, action);
+    if (action == GLFW_PRESS && !screens.top()->listening()) onSwitchInput(input);
 }
 
+// Escape quits and the Pause key pauses whatever the bindings say.
 void Game::onPlayKey(int key, int action) {
     if (action != GLFW_PRESS) return;
-    if (screens.empty() && key == GLFW_KEY_ESCAPE) {
+    if (key == GLFW_KEY_ESCAPE) {
         controls.escapePressed = true;
-    } else if (screens.empty() && (key == GLFW_KEY_P || key == GLFW_KEY_PAUSE)) {
+    } else if (key == GLFW_KEY_PAUSE) {
         openPauseMenu();
-    } else if (key == GLFW_KEY_F12) {
-        screenshotWanted = true;
     } else {
-        toggleSwitch(key);
+        onPlayInput({InputCode::Device::key, key});
     }
 }
 
-void Game::toggleSwitch(int key) {
+void Game::onPlayInput(InputCode input) {
+    if (input == bindings.of(Action::throwSpear)) {
+        controls.clickThrow();
+    } else if (input == bindings.of(Action::pause)) {
+        openPauseMenu();
+    } else {
+        onSwitchInput(input);
+    }
+}
+
+// What answers in the menus too: the screenshot and the switches.
+void Game::onSwitchInput(InputCode input) {
+    if (input == bindings.of(Action::screenshot)) {
+        screenshotWanted = true;
+        return;
+    }
     std::ostringstream message;
-    const Toggle* toggle = ToggleKeys::toggle(key, GLFW_PRESS, controls.switches, message);
+    const Toggle* toggle = ToggleKeys::toggle(input, GLFW_PRESS, bindings, controls.switches, message);
     if (toggle == nullptr) return;
     say(message.str());
     if (toggle->effect != nullptr) toggle->effect(*this);
@@ -89,11 +109,14 @@ void Game::say(std::string line) {
 void Game::onMouseButton(int button, int action) {
     if (action != GLFW_PRESS) return;
     if (screens.empty()) {
-        if (button == GLFW_MOUSE_BUTTON_LEFT) controls.clickThrow();
+        onPlayInput({InputCode::Device::mouse, button});
         return;
     }
     if (button == GLFW_MOUSE_BUTTON_LEFT) controls.menuClick = true;
-    controls.menuPresses.push_back({{}, InputCode{InputCode::Device::mouse, button}});
+    const InputCode input{InputCode::Device::mouse, button};
+    MenuMoves moves;
+    moves.resume = input == bindings.of(Action::pause);
+    controls.menuPresses.push_back({moves, input});
 }
 
 void Game::applySound(Game& game) { SoundPlayer::setEnabled(game.controls.switches.sound); }
@@ -104,13 +127,19 @@ void Game::applySampling(Game& game) {
     if (game.renderer) game.renderer->applyTextureFiltering(game.controls.switches.nearestSampling);
 }
 
+bool Game::held(Action action) const {
+    const InputCode input = bindings.of(action);
+    if (input.device == InputCode::Device::mouse) return glfwGetMouseButton(window, input.code) == GLFW_PRESS;
+    return glfwGetKey(window, input.code) == GLFW_PRESS;
+}
+
 WindowReading Game::readWindow() {
     DisplayWatch::keepHandlers();
     WindowReading input;
-    input.forward = glfwGetKey(window, GLFW_KEY_W) == GLFW_PRESS;
-    input.back = glfwGetKey(window, GLFW_KEY_S) == GLFW_PRESS;
-    input.right = glfwGetKey(window, GLFW_KEY_D) == GLFW_PRESS;
-    input.left = glfwGetKey(window, GLFW_KEY_A) == GLFW_PRESS;
+    input.forward = held(Action::walkForward);
+    input.back = held(Action::walkBack);
+    input.right = held(Action::walkRight);
+    input.left = held(Action::walkLeft);
     glfwGetWindowSize(window, &input.windowWidth, &input.windowHeight);
     glfwGetCursorPos(window, &input.cursorX, &input.cursorY);
     watchRawMotion(input);

@@ -46,7 +46,7 @@ void Game::applySetting(const SettingRow& row) {
 
 void Game::followLookSettings() {
     look = MouseLook(settings.mouseSensitivity, settings.invertMouse);
-    pad = GamepadMapping(settings.gamepadLookSpeed, settings.invertMouse);
+    pad = GamepadMapping(settings.gamepadLookSpeed, settings.invertMouse, bindings);
 }
 
 // Only the options' rows are written: the window's size this run may be the
@@ -67,7 +67,10 @@ void Game::openControls() {
     screens.push(std::make_unique<ControlsScreen>(bindings, [this] { saveBindings(); }));
 }
 
+// The pad's buttons are copied from the bindings; the keys and the mouse
+// are looked up at each press.
 void Game::saveBindings() {
+    pad.follow(bindings);
     if (keptFiles.bindings.empty()) return;
     std::ostringstream errors;
     if (!BindingsFile::save(keptFiles.bindings, bindings, errors)) say(errors.str());

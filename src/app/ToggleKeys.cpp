@@ -11,25 +11,25 @@
 namespace {
 
 const Toggle toggles[] = {
-    {GLFW_KEY_F1, &Switches::sound, "sound", "[sound activated]", "[sound deactivated]", "F1", "sound on or off",
+    {Action::sound, &Switches::sound, "sound", "[sound activated]", "[sound deactivated]", "F1", "sound on or off",
      &Game::applySound},
-    {GLFW_KEY_F2, &Switches::showFps, nullptr, "[fps count activated]", "[fps count deactivated]", "F2",
+    {Action::frameRate, &Switches::showFps, nullptr, "[fps count activated]", "[fps count deactivated]", "F2",
      "print the frame rate", nullptr},
-    {GLFW_KEY_F3, &Switches::wireframe, "wireframe", "[wireframe mode activated]", "[wireframe mode deactivated]", "F3",
-     "wireframe", nullptr},
-    {GLFW_KEY_F4, &Switches::nearestSampling, "nearest_sampling", "[sampling quality set to nearest neighbour]",
+    {Action::wireframe, &Switches::wireframe, "wireframe", "[wireframe mode activated]", "[wireframe mode deactivated]",
+     "F3", "wireframe", nullptr},
+    {Action::sampling, &Switches::nearestSampling, "nearest_sampling", "[sampling quality set to nearest neighbour]",
      "[sampling quality set to bilinear]", "F4", "nearest or bilinear texture sampling", &Game::applySampling},
-    {GLFW_KEY_F5, &Switches::automaticScale, "automatic_render_scale", "[render scale set to automatic]",
+    {Action::renderScale, &Switches::automaticScale, "automatic_render_scale", "[render scale set to automatic]",
      "[render scale set to full resolution]", "F5", "automatic or full render scale", nullptr},
-    {GLFW_KEY_F6, &Switches::godMode, nullptr, "[god mode activated]", "[god mode deactivated]", "F6",
+    {Action::godMode, &Switches::godMode, nullptr, "[god mode activated]", "[god mode deactivated]", "F6",
      "god mode: fly, and the animals do no harm", nullptr},
-    {GLFW_KEY_F7, &Switches::shadows, "shadows", "[shadow mapping activated]", "[shadow mapping deactivated]", "F7",
+    {Action::shadows, &Switches::shadows, "shadows", "[shadow mapping activated]", "[shadow mapping deactivated]", "F7",
      "shadows", nullptr},
-    {GLFW_KEY_F8, &Switches::culling, "culling", "[Culling activated]", "[Culling deactivated]", "F8", "culling",
+    {Action::culling, &Switches::culling, "culling", "[Culling activated]", "[Culling deactivated]", "F8", "culling",
      nullptr},
-    {GLFW_KEY_F9, &Switches::transparency, "transparency", "[transparency activated]", "[transparency deactivated]",
-     "F9", "transparency", nullptr},
-    {GLFW_KEY_F11, &Switches::fullscreen, "fullscreen", "[full screen activated]", "[full screen deactivated]",
+    {Action::transparency, &Switches::transparency, "transparency", "[transparency activated]",
+     "[transparency deactivated]", "F9", "transparency", nullptr},
+    {Action::fullscreen, &Switches::fullscreen, "fullscreen", "[full screen activated]", "[full screen deactivated]",
      "F11, Alt+Enter", "full screen or a window", &Game::applyFullscreen},
 };
 
@@ -49,10 +49,11 @@ constexpr std::size_t helpKeyColumn = 14;
 
 std::span<const Toggle> ToggleKeys::table() { return toggles; }
 
-const Toggle* ToggleKeys::toggle(int key, int action, Switches& switches, std::ostream& out) {
+const Toggle* ToggleKeys::toggle(InputCode input, int action, const Bindings& bindings, Switches& switches,
+                                 std::ostream& out) {
     if (action != GLFW_PRESS) return nullptr;
     for (const Toggle& toggle : table()) {
-        if (toggle.key != key) continue;
+        if (bindings.of(toggle.action) != input) continue;
         bool& flag = switches.*toggle.flag;
         out << (flag ? toggle.messageWhenSet : toggle.messageWhenClear) << std::endl;
         flag = !flag;

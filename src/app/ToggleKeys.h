@@ -1,22 +1,24 @@
 #pragma once
 
 #include "app/Controls.h"
+#include "input/Bindings.h"
 
 #include <ostream>
 #include <span>
 
 class Game;
 
-// One function key's switch: the flag it flips, its key in the state file
+// One function key's switch: the action whose key flips it (a function key
+// unless the player chose another), the flag it flips, its key in the state file
 // (null: not kept between runs), the line it writes (chosen by the flag's
 // value before the press), its line in --help and what else a flip sets off.
 struct Toggle {
-    int key;
+    Action action;
     bool Switches::*flag;
     const char* stateKey;
     const char* messageWhenClear;
     const char* messageWhenSet;
-    // The key as --help names it, and what it does there.
+    // The default key as --help names it, and what it does there.
     const char* keyName;
     const char* help;
     // Run after the flip; null when the flag alone says everything.
@@ -31,10 +33,12 @@ public:
     // Every key that has a switch; the tests go through the same table.
     static std::span<const Toggle> table();
 
-    // For a press of a function key with a switch: writes the message chosen
-    // by the flag's old value to `out`, flips the flag in `controls` and
-    // returns the row. Returns nullptr for releases, repeats and other keys.
-    static const Toggle* toggle(int key, int action, Switches& switches, std::ostream& out);
+    // For a press of the key or button `bindings` give a switch: writes the
+    // message chosen by the flag's old value to `out`, flips the flag in
+    // `switches` and returns the row. Returns nullptr for releases, repeats
+    // and other inputs.
+    static const Toggle* toggle(InputCode input, int action, const Bindings& bindings, Switches& switches,
+                                std::ostream& out);
 
     // The switches the state file keeps, in the table's order.
     static std::span<const KeptSwitch> kept();

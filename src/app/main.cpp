@@ -5,6 +5,7 @@
 #include "files/SettingsFile.h"
 #include "files/StateFile.h"
 #include "files/UserFiles.h"
+#include "input/BindingsFile.h"
 #include "platform/SoftwareFallback.h"
 #include "sound/SoundPlayer.h"
 
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
     played.width = window.width;
     played.height = window.height;
     // A failure during start-up ends the process inside run(), through fatalError.
-    auto game = std::make_unique<Game>(played);
+    const Bindings bindings = BindingsFile::load(UserFiles::bindingsPath(), std::cerr);
+    auto game = std::make_unique<Game>(played, bindings);
     game->switches() = switches;
     game->keepFiles({UserFiles::recordsPath(), UserFiles::settingsPath(), UserFiles::bindingsPath()});
     game->run();

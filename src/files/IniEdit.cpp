@@ -118,15 +118,17 @@ std::optional<std::size_t> lineOfValue(const std::vector<Line>& lines, std::stri
 
 void replaceValue(std::string& raw, const Line& line, std::string_view key, std::string_view value) {
     const std::size_t ending = raw.ends_with("\r\n") ? 2 : raw.ends_with('\n') ? 1 : 0;
-    // A line the reader cuts short never reads back: it becomes a plain one.
-    if (raw.size() - ending > IniReader::longestLine) {
-        raw = std::string(key) + " = " + std::string(value) + raw.substr(raw.size() - ending);
-        return;
-    }
     // A comment straight after an empty value needs a space to stay one.
     const bool commentNext = line.valueEnd < raw.size() && raw[line.valueEnd] == ';';
-    raw.replace(line.valueStart, line.valueEnd - line.valueStart,
-                std::string(value) + (commentNext && !value.empty() ? " " : ""));
+    std::string edited = raw;
+    edited.replace(line.valueStart, line.valueEnd - line.valueStart,
+                   std::string(value) + (commentNext && !value.empty() ? " " : ""));
+    // A line the reader cuts short, before or after, never reads back: it
+    // becomes a plain one.
+    if (std::max(raw.size(), edited.size()) - ending > IniReader::longestLine) {
+        edited = std::string(key) + " = " + std::string(value) + raw.substr(raw.size() - ending);
+    }
+    raw = std::move(edited);
 }
 
 // Where added keys go: the end, unless a heading holds it, then before the

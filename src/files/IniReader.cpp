@@ -151,8 +151,10 @@ std::optional<float> IniReader::toFloat(std::string_view value) { return finite(
 
 std::optional<double> IniReader::toDouble(std::string_view value) { return finite(toNumber<double>(value)); }
 
+// The shortest text that reads back, as a decimal down to 0.0001 ("0.0005",
+// where the shortest of all would be "5e-04").
 std::string IniReader::fromFloat(float value) {
     std::array<char, 32> text;
-    const auto result = std::to_chars(text.data(), text.data() + text.size(), value);
+    const auto result = std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     return std::string(text.data(), result.ptr);
 }

@@ -1,5 +1,7 @@
 #include "input/Bindings.h"
 
+#include "input/InputNames.h"
+
 #include <GLFW/glfw3.h>
 
 #include <algorithm>
@@ -53,7 +55,8 @@ std::optional<Action> Bindings::actionOf(InputCode input) const {
 }
 
 bool Bindings::fits(Action action, InputCode input) {
-    if (input == key(GLFW_KEY_ESCAPE)) return false;
+    // A key GLFW does not know could not be written down.
+    if (input == key(GLFW_KEY_ESCAPE) || InputNames::fileName(input).empty()) return false;
     if (row(action).padOnly) return input.device == InputCode::Device::pad;
     return input.device == InputCode::Device::key || input.device == InputCode::Device::mouse;
 }

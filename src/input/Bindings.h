@@ -56,7 +56,8 @@ public:
     InputCode of(Action action) const;
     std::optional<Action> actionOf(InputCode input) const;
 
-    // Whether `action` may have `input`: its device fits, and it is not Escape.
+    // Whether `action` may have `input`: its device fits, it has a name (GLFW's
+    // unknown key has none), and it is not Escape.
     static bool fits(Action action, InputCode input);
 
     // Gives `action` `input`. When another action had it, that one takes

@@ -3,6 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+GamepadMapping::GamepadMapping(float lookSpeed, bool invert, const Bindings& bindings)
+    : lookSpeed(lookSpeed), invert(invert) {
+    follow(bindings);
+}
+
+void GamepadMapping::follow(const Bindings& bindings) {
+    throwButton = bindings.of(Action::padThrow).code;
+    pauseButton = bindings.of(Action::padPause).code;
+}
+
 float GamepadMapping::pastDeadZone(float value) {
     const float size = std::abs(value);
     if (size <= deadZone) return 0.0f;
@@ -33,11 +43,8 @@ GamepadReading GamepadMapping::read(const GLFWgamepadstate& state, float seconds
     reading.turnYaw = -pastDeadZone(state.axes[GLFW_GAMEPAD_AXIS_RIGHT_X]) * turn;
     reading.turnPitch = pitchSign * pastDeadZone(state.axes[GLFW_GAMEPAD_AXIS_RIGHT_Y]) * turn;
 
-    const bool a = pressed(state, GLFW_GAMEPAD_BUTTON_A);
-    reading.throwPressed = a || triggerPressed(state);
-    reading.pausePressed = pressed(state, GLFW_GAMEPAD_BUTTON_START);
-    reading.playAgainPressed = a;
-    reading.quitPressed = pressed(state, GLFW_GAMEPAD_BUTTON_B);
+    reading.throwPressed = pressed(state, throwButton) || triggerPressed(state);
+    reading.pausePressed = pressed(state, pauseButton);
     last = state;
     known = true;
     return reading;

@@ -1,6 +1,11 @@
 #pragma once
 
-#include <GL/glew.h>
+#include "input/Bindings.h"
+
+// The pad needs GLFW's gamepad state only, none of GL.
+#ifndef GLFW_INCLUDE_NONE
+#define GLFW_INCLUDE_NONE
+#endif
 #include <GLFW/glfw3.h>
 
 // What one frame of a gamepad asks of the game. The presses are new ones
@@ -13,13 +18,11 @@ struct GamepadReading {
     // Radians for this frame, signed as the mouse's turn.
     float turnYaw = 0.0f;
     float turnPitch = 0.0f;
-    // A or the right trigger: a throw, armed as a click is.
+    // The throw's button (A unless the player chose another) or the right
+    // trigger: a throw, armed as a click is.
     bool throwPressed = false;
-    // Start: the pause, where the game has one.
+    // The pause's button (Start unless chosen otherwise), where the game has one.
     bool pausePressed = false;
-    // A and B on the game-over screen: another round, or quit.
-    bool playAgainPressed = false;
-    bool quitPressed = false;
 };
 
 // A gamepad's state (GLFW's standard layout, SDL's mapping database) turned
@@ -28,7 +31,10 @@ struct GamepadReading {
 // worn stick's drift.
 class GamepadMapping {
 public:
-    GamepadMapping(float lookSpeed, bool invert) : lookSpeed(lookSpeed), invert(invert) {}
+    GamepadMapping(float lookSpeed, bool invert, const Bindings& bindings = Bindings());
+
+    // The throw's and the pause's buttons, as `bindings` give them now.
+    void follow(const Bindings& bindings);
 
     GamepadReading read(const GLFWgamepadstate& state, float seconds);
     // A pad came or went: what the next one holds down is no new press.
@@ -51,6 +57,8 @@ private:
 
     float lookSpeed;
     bool invert;
+    int throwButton = GLFW_GAMEPAD_BUTTON_A;
+    int pauseButton = GLFW_GAMEPAD_BUTTON_START;
     GLFWgamepadstate last{};
     bool known = false;
 };

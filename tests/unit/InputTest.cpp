@@ -36,15 +36,17 @@ TEST(Input, FreshControlsHaveSoundShadowsCullingAndTheAutomaticScaleOnAndTheRest
 
 TEST(Input, EachFunctionKeyReportsAndFlipsItsFlagBothWays) {
     ASSERT_FALSE(ToggleKeys::table().empty());
+    const Bindings bindings;
     for (const Toggle& toggle : ToggleKeys::table()) {
-        SCOPED_TRACE(testing::Message() << "key " << toggle.key);
+        const InputCode key = bindings.of(toggle.action);
+        SCOPED_TRACE(testing::Message() << "key " << key.code);
         Controls controls;
         const std::vector<bool> untouched = switches(controls);
         const bool initial = controls.switches.*toggle.flag;
         std::ostringstream out;
-        EXPECT_EQ(ToggleKeys::toggle(toggle.key, GLFW_PRESS, controls.switches, out), &toggle);
+        EXPECT_EQ(ToggleKeys::toggle(key, GLFW_PRESS, bindings, controls.switches, out), &toggle);
         EXPECT_EQ(controls.switches.*toggle.flag, !initial);
-        EXPECT_EQ(ToggleKeys::toggle(toggle.key, GLFW_PRESS, controls.switches, out), &toggle);
+        EXPECT_EQ(ToggleKeys::toggle(key, GLFW_PRESS, bindings, controls.switches, out), &toggle);
         EXPECT_EQ(controls.switches.*toggle.flag, initial);
         EXPECT_EQ(switches(controls), untouched);
         const std::string first = initial ? toggle.messageWhenSet : toggle.messageWhenClear;
@@ -59,22 +61,27 @@ TEST(Input, ReleasesRepeatsAndOtherKeysChangeNothing) {
         int key;
         int action;
     };
+    const Bindings bindings;
     std::vector<Ignored> ignored = {{GLFW_KEY_W, GLFW_PRESS}, {GLFW_KEY_ESCAPE, GLFW_PRESS}};
     for (const Toggle& toggle : ToggleKeys::table()) {
-        ignored.push_back({toggle.key, GLFW_RELEASE});
-        ignored.push_back({toggle.key, GLFW_REPEAT});
+        ignored.push_back({bindings.of(toggle.action).code, GLFW_RELEASE});
+        ignored.push_back({bindings.of(toggle.action).code, GLFW_REPEAT});
     }
     const auto table = ToggleKeys::table();
     for (int key = GLFW_KEY_F1; key <= GLFW_KEY_F25; ++key) {
-        const bool switches =
-            std::any_of(table.begin(), table.end(), [key](const Toggle& toggle) { return toggle.key == key; });
+        const bool switches = std::any_of(table.begin(), table.end(), [&](const Toggle& toggle) {
+            return bindings.of(toggle.action) == InputCode{InputCode::Device::key, key};
+        });
         if (!switches) ignored.push_back({key, GLFW_PRESS});
     }
     Controls controls;
     const std::vector<bool> before = switches(controls);
     for (const Ignored& event : ignored) {
         std::ostringstream out;
-        EXPECT_EQ(ToggleKeys::toggle(event.key, event.action, controls.switches, out), nullptr) << event.key;
+        EXPECT_EQ(
+            ToggleKeys::toggle({InputCode::Device::key, event.key}, event.action, bindings, controls.switches, out),
+            nullptr)
+            << event.key;
         EXPECT_EQ(out.str(), "") << event.key;
     }
     EXPECT_EQ(switches(controls), before);
@@ -87,6 +94,46 @@ TEST(Input, FirstF4WithoutAWindowReportsNearestAndFlips) {
     game.onKey(GLFW_KEY_F4, GLFW_PRESS);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "[sampling quality set to nearest neighbour]\n");
     EXPECT_TRUE(game.switches().nearestSampling);
+}
+
+// Keys and mouse buttons each do what the bindings give them, and the
+// defaults they replaced do nothing; the Pause key stays a pause. In the
+// pause menu the pause's input resumes.
+TEST(Input, KeysAndButtonsFollowTheBindings) {
+    Bindings bindings;
+    bindings.bind(Action::throwSpear, {InputCode::Device::key, GLFW_KEY_SPACE});
+    bindings.bind(Action::pause, {InputCode::Device::mouse, GLFW_MOUSE_BUTTON_RIGHT});
+    bindings.bind(Action::wireframe, {InputCode::Device::mouse, GLFW_MOUSE_BUTTON_4});
+    Game game(Settings(), bindings);
+    Controls& controls = game.insidesForTests().controls;
+    controls.frameTime = 100.0;
+
+    ScreenStack& screens = game.insidesForTests().screens;
+
+    game.onKey(GLFW_KEY_P, GLFW_PRESS);
+    game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
+    EXPECT_TRUE(screens.empty());
+    EXPECT_FALSE(controls.throwArmed);
+    game.onMouseButton(GLFW_MOUSE_BUTTON_RIGHT, GLFW_PRESS);
+    EXPECT_FALSE(screens.empty());
+    // In the menu the throw's key throws nothing; the pause's button resumes.
+    game.onKey(GLFW_KEY_SPACE, GLFW_PRESS);
+    EXPECT_FALSE(controls.throwArmed);
+    game.onMouseButton(GLFW_MOUSE_BUTTON_RIGHT, GLFW_PRESS);
+    ASSERT_FALSE(controls.menuPresses.empty());
+    EXPECT_TRUE(controls.menuPresses.back().moves.resume);
+    screens.clear();
+    game.onKey(GLFW_KEY_SPACE, GLFW_PRESS);
+    EXPECT_TRUE(controls.throwArmed);
+    game.onKey(GLFW_KEY_PAUSE, GLFW_PRESS);
+    EXPECT_FALSE(screens.empty());
+    screens.clear();
+
+    testing::internal::CaptureStdout();
+    game.onKey(GLFW_KEY_F3, GLFW_PRESS);
+    game.onMouseButton(GLFW_MOUSE_BUTTON_4, GLFW_PRESS);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[wireframe mode activated]\n");
+    EXPECT_TRUE(game.switches().wireframe);
 }
 
 // A click arms a throw only more than a second after the last accepted one,

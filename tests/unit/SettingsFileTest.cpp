@@ -9,6 +9,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -48,10 +49,11 @@ TEST(SettingsFile, DefaultsAreTodaysGame) {
 // The first-run file names every key under a comment and reads back as the defaults.
 TEST(SettingsFile, DefaultTextHasEveryKeyAndReadsBackClean) {
     const std::string text = SettingsFile::defaultText();
-    for (const char* key :
-         {"mouse_sensitivity", "invert_mouse", "raw_mouse_motion", "ambience_volume", "effects_volume", "vsync",
-          "frame_cap", "pause_when_unfocused", "render_scale", "width", "height", "fullscreen", "gamepad_look_speed",
-          "captions", "threat_marks", "field_of_view", "difficulty", "text_scale", "screen_flashes", "valley"}) {
+    for (const char* key : {"mouse_sensitivity",  "invert_mouse", "raw_mouse_motion", "ambience_volume",
+                            "effects_volume",     "vsync",        "frame_cap",        "pause_when_unfocused",
+                            "render_scale",       "width",        "height",           "fullscreen",
+                            "gamepad_look_speed", "captions",     "threat_marks",     "field_of_view",
+                            "difficulty",         "text_scale",   "screen_flashes",   "valley"}) {
         const std::size_t at = text.find(std::string("\n") + key + " = ");
         ASSERT_NE(at, std::string::npos) << key;
         const std::size_t commentStart = text.rfind("\n# ", at - 1);
@@ -104,9 +106,15 @@ TEST(SettingsFile, ReadsGoodValues) {
         {"text_scale = 2", with([](Settings& s) { s.textScale = 2.0f; })},
         {"screen_flashes = reduced", with([](Settings& s) { s.screenFlashes = Settings::Flashes::reduced; })},
         {"screen_flashes = off", with([](Settings& s) { s.screenFlashes = Settings::Flashes::off; })},
-        {"valley = 48213", with([](Settings& s) { s.valley = {ValleyChoice::Kind::seeded, 48213}; })},
-        {"valley = 4294967295", with([](Settings& s) { s.valley = {ValleyChoice::Kind::seeded, 4294967295u}; })},
-        {"valley = new", with([](Settings& s) { s.valley = {ValleyChoice::Kind::fresh, 0}; })},
+        {"valley = 48213", with([](Settings& s) {
+             s.valley = {ValleyChoice::Kind::seeded, 48213};
+         })},
+        {"valley = 4294967295", with([](Settings& s) {
+             s.valley = {ValleyChoice::Kind::seeded, 4294967295u};
+         })},
+        {"valley = new", with([](Settings& s) {
+             s.valley = {ValleyChoice::Kind::fresh, 0};
+         })},
         {"valley = 7\nvalley = classic", Settings{}},
     };
     for (const GoodCase& c : cases) {
@@ -244,6 +252,54 @@ TEST_F(SettingsFileOnDisk, UnwritableOrUnreadableGivesTheDefaultsAndOneLine) {
         EXPECT_EQ(lineCount(errors.str()), 1) << errors.str();
         EXPECT_NE(errors.str().find(path.string()), std::string::npos) << errors.str();
     }
+}
+
+TEST_F(SettingsFileOnDisk, SaveChangesOnlyTheChangedKeysOfThePlayersText) {
+    const fs::path path = root / "settings.ini";
+    const std::string players = "# mine\nvsync = false ; keep me\nheight = nope\r\ncolour = blue\n";
+    std::ofstream(path, std::ios::binary) << players;
+    std::ostringstream errors;
+    Settings settings = SettingsFile::load(path, errors);
+    settings.vsync = true;
+    settings.frameCap = 60;
+    EXPECT_TRUE(SettingsFile::save(path, settings, errors));
+    EXPECT_EQ(contents(path), "# mine\nvsync = true ; keep me\nheight = nope\r\ncolour = blue\nframe_cap = 60\n");
+    std::ostringstream reread;
+    EXPECT_EQ(SettingsFile::load(path, reread), settings);
+}
+
+TEST_F(SettingsFileOnDisk, SaveWithoutAFileStartsFromTheDefaultText) {
+    const fs::path path = root / "config/mireholt/settings.ini";
+    Settings settings;
+    settings.effectsVolume = 0.0f;
+    std::ostringstream errors;
+    EXPECT_TRUE(SettingsFile::save(path, settings, errors));
+    std::string expected = SettingsFile::defaultText();
+    expected.replace(expected.find("effects_volume = 1"), 18, "effects_volume = 0");
+    EXPECT_EQ(contents(path), expected);
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(SettingsFileOnDisk, SaveThatCannotWriteGivesOneLineAndFalse) {
+    const fs::path locked = root / "locked";
+    fs::create_directories(locked);
+    std::ofstream(locked / "settings.ini") << "vsync = false\n";
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    std::ofstream(root / "file") << "x";
+    Settings settings;
+    settings.vsync = true;
+    // A folder that may not be written (which root may write all the same),
+    // a file where the folder should be, and a folder where the file should be.
+    std::vector<fs::path> paths = {root / "file/settings.ini", root};
+    if (::geteuid() != 0) paths.push_back(locked / "settings.ini");
+    for (const fs::path& path : paths) {
+        std::ostringstream errors;
+        EXPECT_FALSE(SettingsFile::save(path, settings, errors)) << path;
+        EXPECT_EQ(lineCount(errors.str()), 1) << errors.str();
+        EXPECT_NE(errors.str().find(path.string()), std::string::npos) << errors.str();
+    }
+    fs::permissions(locked, fs::perms::owner_all);
+    EXPECT_EQ(contents(locked / "settings.ini"), "vsync = false\n");
 }
 
 }  // namespace

@@ -28,6 +28,10 @@ TEST(UserFiles, FollowTheXdgFoldersThenTheHome) {
         const std::string label = std::string(c.base ? c.base : "(unset)") + " " + (c.home ? c.home : "(unset)");
         EXPECT_EQ(UserFiles::settingsPath(c.base, c.home), c.settings) << label;
         EXPECT_EQ(UserFiles::statePath(c.base, c.home), c.state) << label;
+        const std::filesystem::path settings = c.settings;
+        EXPECT_EQ(UserFiles::bindingsPath(c.base, c.home),
+                  settings.empty() ? settings : settings.parent_path() / "controls.ini")
+            << label;
     }
 }
 
