@@ -20,7 +20,7 @@ void styleLikeThePanels() {
     ImVec4* colours = style.Colors;
     colours[ImGuiCol_WindowBg] = ImVec4(0.0f, 0.0f, 0.0f, 0.7f);
     colours[ImGuiCol_ChildBg] = ImVec4(0.0f, 0.0f, 0.0f, 0.0f);
-    colours[ImGuiCol_Header] = ImVec4(0.55f, 0.45f, 0.2f, 0.75f);
+    colours[ImGuiCol_Header] = ImVec4(0.4f, 0.31f, 0.08f, 0.95f);
     colours[ImGuiCol_HeaderHovered] = ImVec4(0.45f, 0.38f, 0.2f, 0.35f);
     colours[ImGuiCol_HeaderActive] = ImVec4(0.6f, 0.5f, 0.25f, 0.85f);
     colours[ImGuiCol_FrameBg] = ImVec4(0.2f, 0.2f, 0.2f, 0.8f);
