@@ -60,6 +60,8 @@ void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& sett
            "  records   "
         << shown(recordsFile)
         << "\n"
+           "  controls  controls.ini beside the settings: keys and buttons of your own,\n"
+           "            one 'action = key' line each, as 'walk_forward = Up'\n"
            "  gamepads  gamecontrollerdb.txt beside the settings: extra mappings\n"
            "  pictures  mireholt/ in XDG_PICTURES_DIR (user-dirs.dirs), else ~/Pictures\n"
            "\n"
@@ -67,7 +69,7 @@ void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& sett
            "  raw_mouse_motion     automatic (while the pointer sends it), true or false\n"
            "  gamepad_look_speed   radians a second the right stick turns at full tilt\n"
            "\n"
-           "Keys:\n"
+           "Keys (the defaults; controls.ini changes all but Escape, Pause and Alt+Enter):\n"
            "  mouse         look around\n"
            "  left button   throw the spear\n"
            "  W A S D       walk forward, back, left, right\n";

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+
 bool blank(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
 // Where inih stops looking for one of `stops`: there, at an inline comment
@@ -43,7 +45,7 @@ public:
         // inih sees a line up to its buffer's length and its first NUL.
         std::string_view line = raw.substr(0, std::min(raw.size(), IniReader::longestLine));
         line = line.substr(0, line.find('\0'));
-        std::size_t start = first && line.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+        std::size_t start = first && line.starts_with(byteOrderMark) ? byteOrderMark.size() : 0;
         while (!line.empty() && blank(line.back())) line.remove_suffix(1);
         while (start < line.size() && blank(line[start])) ++start;
         Line result;
@@ -133,10 +135,16 @@ void replaceValue(std::string& raw, const Line& line, std::string_view key, std:
 
 // Where added keys go: the end, unless a heading holds it, then before the
 // first heading (which loses its indent, so it stays a heading after them).
-std::size_t placeForAdded(std::vector<std::string>& raw, const std::vector<Line>& lines, bool endsInSection) {
+// A byte order mark stays the text's first bytes, ahead of the added lines.
+std::size_t placeForAdded(std::vector<std::string>& raw, const std::vector<Line>& lines, bool endsInSection,
+                          std::string& added) {
     if (!endsInSection) return raw.size();
     std::size_t heading = 0;
     while (!lines[heading].opensSection) ++heading;
+    if (heading == 0 && raw[0].starts_with(byteOrderMark)) {
+        raw[0].erase(0, byteOrderMark.size());
+        added.insert(0, byteOrderMark);
+    }
     raw[heading].erase(0, raw[heading].find_first_not_of(" \t\v\f\r"));
     return heading;
 }
@@ -161,7 +169,7 @@ std::optional<std::string> IniEdit::withValues(std::string_view text, const Valu
         }
     }
     if (!added.empty()) {
-        const std::size_t place = placeForAdded(raw, lines, scanner.inSectionNow());
+        const std::size_t place = placeForAdded(raw, lines, scanner.inSectionNow(), added);
         if (place > 0 && !raw[place - 1].ends_with('\n')) raw[place - 1] += ending;
         raw.insert(raw.begin() + static_cast<long>(place), added);
     }

@@ -357,3 +357,10 @@ void SettingsTable::nudge(const SettingRow& row, Settings& settings, int steps) 
         return;
     }
 }
+
+void SettingsTable::resetOptions(Settings& settings) {
+    const Settings defaults;
+    for (const SettingRow& row : rowTable) {
+        if (row.inOptions) row.read(row.show(defaults), settings);
+    }
+}

@@ -54,4 +54,6 @@ public:
     // list and stop at its ends. A value outside the list (a valley's seed)
     // moves to the list's first or last value.
     static void nudge(const SettingRow& row, Settings& settings, int steps);
+    // Every row the options show back at its default; the window's size stays.
+    static void resetOptions(Settings& settings);
 };

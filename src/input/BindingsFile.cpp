@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -27,11 +28,44 @@ std::optional<std::string> problemWith(const ActionRow& row, std::string_view va
     return row.padOnly ? "not a gamepad button" : "not a key or mouse button";
 }
 
-// The last good line of each action, which is the one that counts.
+std::string where(const std::string& fileName, int line) {
+    return "mireholt: " + fileName + ":" + std::to_string(line) + ": ";
+}
+
+// An action's last good line, which is the one that counts.
 struct Given {
+    Action action;
     InputCode input;
-    int line = 0;
+    int line;
 };
+
+// The good lines, one an action, in the order they stand; every other line
+// is reported.
+std::vector<Given> readLines(std::string_view text, const std::string& fileName, std::ostream& errors) {
+    std::array<std::optional<Given>, static_cast<std::size_t>(Action::count)> last;
+    bool tooLong = false;
+    const auto entry = [&](std::string_view section, std::string_view name, std::string_view value, int line) {
+        const ActionRow* row = section.empty() ? findAction(name) : nullptr;
+        if (row == nullptr) {
+            errors << where(fileName, line);
+            IniReader::writeName(errors, section, name);
+            errors << ": unknown action; ignored" << std::endl;
+        } else if (const std::optional<std::string> problem = problemWith(*row, value, tooLong)) {
+            errors << where(fileName, line) << row->fileKey << ": '" << value << "': " << *problem
+                   << "; using the default " << InputNames::fileName(row->fallback) << std::endl;
+        } else {
+            last[static_cast<std::size_t>(row->action)] = Given{row->action, *InputNames::parse(value), line};
+        }
+    };
+    const int badLine = IniReader::parse(text, entry, &tooLong);
+    if (badLine > 0) errors << where(fileName, badLine) << "not a 'action = key' line; ignored" << std::endl;
+    std::vector<Given> lines;
+    for (const std::optional<Given>& given : last) {
+        if (given) lines.push_back(*given);
+    }
+    std::sort(lines.begin(), lines.end(), [](const Given& a, const Given& b) { return a.line < b.line; });
+    return lines;
+}
 
 }  // namespace
 
@@ -53,46 +87,19 @@ Bindings BindingsFile::load(const std::filesystem::path& path, std::ostream& err
 }
 
 Bindings BindingsFile::parse(std::string_view text, const std::string& fileName, std::ostream& errors) {
-    std::array<Given, static_cast<std::size_t>(Action::count)> given{};
-    const auto where = [&](int line) { return "mireholt: " + fileName + ":" + std::to_string(line) + ": "; };
-    bool tooLong = false;
-    const auto entry = [&](std::string_view section, std::string_view name, std::string_view value, int line) {
-        const ActionRow* row = section.empty() ? findAction(name) : nullptr;
-        if (row == nullptr) {
-            errors << where(line);
-            IniReader::writeName(errors, section, name);
-            errors << ": unknown action; ignored" << std::endl;
-            return;
-        }
-        if (const std::optional<std::string> problem = problemWith(*row, value, tooLong)) {
-            errors << where(line) << row->fileKey << ": '" << value << "': " << *problem << "; using the default "
-                   << InputNames::fileName(row->fallback) << std::endl;
-            return;
-        }
-        given[static_cast<std::size_t>(row->action)] = {*InputNames::parse(value), line};
-    };
-    const int badLine = IniReader::parse(text, entry, &tooLong);
-    if (badLine > 0) errors << where(badLine) << "not a 'action = key' line; ignored" << std::endl;
-
-    // In the order of the lines: an input an earlier line gave stays its.
-    std::array<Action, static_cast<std::size_t>(Action::count)> order;
-    for (const ActionRow& row : Bindings::table()) order[static_cast<std::size_t>(row.action)] = row.action;
-    const auto lineOf = [&](Action action) { return given[static_cast<std::size_t>(action)].line; };
-    std::stable_sort(order.begin(), order.end(), [&](Action a, Action b) { return lineOf(a) < lineOf(b); });
     Bindings bindings;
     std::array<bool, static_cast<std::size_t>(Action::count)> fromFile{};
-    for (const Action action : order) {
-        const Given& line = given[static_cast<std::size_t>(action)];
-        if (line.line == 0) continue;
-        const std::optional<Action> holder = bindings.actionOf(line.input);
-        if (holder && *holder != action && fromFile[static_cast<std::size_t>(*holder)]) {
-            errors << where(line.line) << Bindings::row(action).fileKey << ": '" << InputNames::fileName(line.input)
-                   << "': already " << Bindings::row(*holder).fileKey << "'s; using "
-                   << InputNames::fileName(bindings.of(action)) << std::endl;
+    for (const Given& given : readLines(text, fileName, errors)) {
+        // An input an earlier line gave stays that line's.
+        const std::optional<Action> holder = bindings.actionOf(given.input);
+        if (holder && *holder != given.action && fromFile[static_cast<std::size_t>(*holder)]) {
+            errors << where(fileName, given.line) << Bindings::row(given.action).fileKey << ": '"
+                   << InputNames::fileName(given.input) << "': already " << Bindings::row(*holder).fileKey
+                   << "'s; using " << InputNames::fileName(bindings.of(given.action)) << std::endl;
             continue;
         }
-        bindings.bind(action, line.input);
-        fromFile[static_cast<std::size_t>(action)] = true;
+        bindings.bind(given.action, given.input);
+        fromFile[static_cast<std::size_t>(given.action)] = true;
     }
     return bindings;
 }

@@ -89,7 +89,7 @@ TEST(CommandLine, HelpNamesTheArgumentsTheFilesAndTheKeys) {
     const std::string help = out.str();
     for (const char* part : {"WIDTH HEIGHT FULLSCREEN", "--version", "/c/mireholt/settings.ini",
                              "/s/mireholt/state.ini", "/s/mireholt/records.ini", "W A S D", "F1 ", "F9 ", "F11", "F12",
-                             "P, Pause", "Enter", "raw_mouse_motion", "gamepad_look_speed", "Escape"}) {
+                             "P, Pause", "Enter", "raw_mouse_motion", "gamepad_look_speed", "Escape", "controls.ini"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     // The function keys' lines, aligned in one column after the walking keys.

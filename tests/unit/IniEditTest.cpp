@@ -32,6 +32,7 @@ TEST(IniEdit, ChangesOnlyTheValuesTheReaderKeeps) {
         // A key under a heading is another key; added keys stay above the heading.
         {"vsync = false\n[other]\nvsync = x\n", {{"vsync", "true"}}, "vsync = true\n[other]\nvsync = x\n"},
         {"width = 1\n[other]\nvsync = x\n", {{"vsync", "true"}}, "width = 1\nvsync = true\n[other]\nvsync = x\n"},
+        {"\xEF\xBB\xBF  [other]\nvsync = x\n", {{"vsync", "true"}}, "\xEF\xBB\xBFvsync = true\n[other]\nvsync = x\n"},
         // An indented line continues the value above it: the key is written anew.
         {"vsync = false\n  more\n", {{"vsync", "true"}}, "vsync = false\n  more\nvsync = true\n"},
         {"\xEF\xBB\xBFvsync = false\n", {{"vsync", "true"}}, "\xEF\xBB\xBFvsync = true\n"},

@@ -131,6 +131,9 @@ TEST(Input, KeysAndButtonsFollowTheBindings) {
 
     testing::internal::CaptureStdout();
     game.onKey(GLFW_KEY_F3, GLFW_PRESS);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_FALSE(game.switches().wireframe);
+    testing::internal::CaptureStdout();
     game.onMouseButton(GLFW_MOUSE_BUTTON_4, GLFW_PRESS);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "[wireframe mode activated]\n");
     EXPECT_TRUE(game.switches().wireframe);

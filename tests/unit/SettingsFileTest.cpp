@@ -286,11 +286,14 @@ TEST_F(SettingsFileOnDisk, SaveThatCannotWriteGivesOneLineAndFalse) {
     std::ofstream(locked / "settings.ini") << "vsync = false\n";
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     std::ofstream(root / "file") << "x";
+    const fs::path pipe = root / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     Settings settings;
     settings.vsync = true;
     // A folder that may not be written (which root may write all the same),
-    // a file where the folder should be, and a folder where the file should be.
-    std::vector<fs::path> paths = {root / "file/settings.ini", root};
+    // a file where the folder should be, a folder where the file should be,
+    // and a pipe, which cannot be read and is not replaced.
+    std::vector<fs::path> paths = {root / "file/settings.ini", root, pipe};
     if (::geteuid() != 0) paths.push_back(locked / "settings.ini");
     for (const fs::path& path : paths) {
         std::ostringstream errors;
@@ -300,6 +303,7 @@ TEST_F(SettingsFileOnDisk, SaveThatCannotWriteGivesOneLineAndFalse) {
     }
     fs::permissions(locked, fs::perms::owner_all);
     EXPECT_EQ(contents(locked / "settings.ini"), "vsync = false\n");
+    EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 }  // namespace

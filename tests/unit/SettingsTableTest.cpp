@@ -113,4 +113,16 @@ TEST(SettingsTable, SetNumberKeepsToTheRange) {
     }
 }
 
+TEST(SettingsTable, ResetOptionsKeepsOnlyTheWindowsSize) {
+    std::ostringstream errors;
+    Settings settings = SettingsFile::parse(
+        "width = 800\nheight = 600\nvsync = true\nvalley = 7\nfullscreen = true\nmouse_sensitivity = 0.5\n",
+        "settings.ini", errors);
+    SettingsTable::resetOptions(settings);
+    Settings expected;
+    expected.width = 800;
+    expected.height = 600;
+    EXPECT_EQ(settings, expected);
+}
+
 }  // namespace
