@@ -163,6 +163,7 @@ private:
     // Whether the key or mouse button of `action` is down now.
     bool held(Action action) const;
     void openPauseMenu();
+    void openScreen(std::unique_ptr<Screen> screen);
     // The screen on top takes the frame's input, draws over the frame and
     // its answer is followed.
     void showMenus(const WindowReading& input);
@@ -232,9 +233,9 @@ private:
     ScreenStack screens;
     std::unique_ptr<MenuLayer> menuLayer;
     PadNavigation padNavigation;
-    // Where the pointer was at the last menu frame.
-    float lastPointerX = 0.0f;
-    float lastPointerY = 0.0f;
+    // Where the pointer was at the last menu frame; none before a screen's
+    // first.
+    std::optional<glm::vec2> lastPointer;
 
     float deltaTime = 0.0f;
     bool quit = false;

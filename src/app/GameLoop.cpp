@@ -124,7 +124,7 @@ void Game::gameOver(const std::vector<EffectCue>& cues) {
     // Kept now, not at exit: a crash on the game-over screen loses nothing.
     RecordsFile::save(keptFiles.records, records, std::cerr);
     screens.clear();
-    screens.push(std::make_unique<GameOverScreen>(GameOverText::screenLines(summary)));
+    openScreen(std::make_unique<GameOverScreen>(GameOverText::screenLines(summary)));
     showPointer(true);
     roundOver = true;
     if (isatty(STDIN_FILENO)) {

@@ -27,8 +27,15 @@ PauseMenu::Reminder controlsReminder(const Bindings& bindings) {
 }  // namespace
 
 void Game::openPauseMenu() {
-    screens.push(std::make_unique<PauseMenu>(controlsReminder(bindings)));
+    openScreen(std::make_unique<PauseMenu>(controlsReminder(bindings)));
     showPointer(true);
+}
+
+// The pointer resting where it was leaves the new screen's focus on its
+// first row: only a move of it counts.
+void Game::openScreen(std::unique_ptr<Screen> screen) {
+    screens.push(std::move(screen));
+    lastPointer.reset();
 }
 
 void Game::closeMenus() {
@@ -56,9 +63,9 @@ MenuInput Game::menuInput(const WindowReading& input) {
     menu.pointerPressed = std::exchange(controls.menuClick, false);
     menu.pointerX = static_cast<float>(input.cursorX);
     menu.pointerY = static_cast<float>(input.cursorY);
-    menu.pointerMoved = menu.pointerX != lastPointerX || menu.pointerY != lastPointerY;
-    lastPointerX = menu.pointerX;
-    lastPointerY = menu.pointerY;
+    const glm::vec2 pointer(menu.pointerX, menu.pointerY);
+    menu.pointerMoved = lastPointer && *lastPointer != pointer;
+    lastPointer = pointer;
     menu.pointerDown = window != nullptr && glfwGetMouseButton(window, GLFW_MOUSE_BUTTON_LEFT) == GLFW_PRESS;
     return menu;
 }

@@ -10,7 +10,7 @@
 #include <sstream>
 
 void Game::openOptions() {
-    screens.push(std::make_unique<OptionsScreen>(
+    openScreen(std::make_unique<OptionsScreen>(
         settings, [this](const SettingRow& row) { applySetting(row); }, [this] { saveSettings(); }));
 }
 
@@ -64,7 +64,7 @@ void Game::saveSettings() {
 }
 
 void Game::openControls() {
-    screens.push(std::make_unique<ControlsScreen>(bindings, [this] { saveBindings(); }));
+    openScreen(std::make_unique<ControlsScreen>(bindings, [this] { saveBindings(); }));
 }
 
 // The pad's buttons are copied from the bindings; the keys and the mouse

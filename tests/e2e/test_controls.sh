@@ -3,15 +3,7 @@
 # no longer does, and the next start keeps it (controls.ini). A key another
 # action has swaps: walk forward given to S, walk back walks by Up.
 source "$(dirname "$0")/lib.sh"
-
-# menu_keys KEY...: one key a frame, as a player presses them.
-menu_keys() {
-    local key
-    for key in "$@"; do
-        send_key "$key"
-        sleep 0.25
-    done
-}
+source "$(dirname "$0")/menus.sh"
 
 # walks KEY: whether holding KEY moves the player.
 walks() {
@@ -23,7 +15,7 @@ walks() {
     [ "$(player_pose)" != "$before" ]
 }
 
-# distance_walked KEY: how far the player moves along the view while KEY is held.
+# along_view KEY: how far the player moves along the view while KEY is held.
 along_view() {
     local before after
     wait_frames 2 30
