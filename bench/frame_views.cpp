@@ -15,6 +15,7 @@
 // --scale S    the fixed render scale of the pictures and the first table (default 1)
 // --detail D   the fixed detail step of the pictures and the first table (default 0, full)
 // --only VIEW  measure only this view (for a profiler attached meanwhile)
+#include "WaterImageWatch.h"
 #include "app/Game.h"
 #include "files/UsualWindow.h"
 
@@ -230,10 +231,31 @@ Options parseOptions(int argc, char** argv) {
     return options;
 }
 
+// With the water's images drawn in turn, the frames after a view's picture
+// draw one image each, the other on the next frame: a picture alone shows a
+// still view, whichever frames draw the images.
+constexpr int turnFramesWatched = 4;
+
+bool watchWaterTurns(Game& game, const View& view, WaterImageWatch& watch, bool& bothSeen) {
+    const std::vector<WaterImageWatch::Frame> frames = watch.watch(game, turnFramesWatched, [&] {
+        drawFrame(game);
+        present();
+    });
+    const bool inTurn = WaterImageWatch::inTurn(frames);
+    std::printf("%-9s water images frame by frame (R reflection, F refraction): %s: %s\n", view.name,
+                WaterImageWatch::pattern(frames).c_str(), inTurn ? "in turn" : "NOT IN TURN");
+    for (const WaterImageWatch::Frame& frame : frames)
+        for (const WaterImageWatch::Frame& other : frames)
+            bothSeen = bothSeen || (frame.reflection && other.refraction);
+    return inTurn;
+}
+
 // Shoots every view after the same frames of the same world, so a picture
 // depends only on the renderer. Returns false when a comparison failed.
 bool shootViews(Game& game, const Options& options) {
     bool allAlike = true;
+    WaterImageWatch watch;
+    bool bothImagesSeen = false;
     for (const View& view : views) {
         placeCamera(game, view);
         for (int frame = 0; frame < framesBeforeShot; ++frame) {
@@ -266,6 +288,12 @@ bool shootViews(Game& game, const Options& options) {
             }
             present();
         }
+        if (options.quality.waterImagesInTurn())
+            allAlike = watchWaterTurns(game, view, watch, bothImagesSeen) && allAlike;
+    }
+    if (options.quality.waterImagesInTurn() && !bothImagesSeen) {
+        std::printf("no view drew both water images: their turns went unseen\n");
+        allAlike = false;
     }
     return allAlike;
 }

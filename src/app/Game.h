@@ -8,7 +8,6 @@
 #include "console/TerminalKeyMode.h"
 #include "files/Settings.h"
 #include "files/SettingsTable.h"
-#include "gl/QualityLadder.h"
 #include "input/Bindings.h"
 #include "input/GamepadMapping.h"
 #include "input/MouseLook.h"
@@ -21,6 +20,7 @@
 #include "screens/PadNavigation.h"
 #include "screens/ScreenStack.h"
 #include "sound/EffectTable.h"
+#include "view/QualityLadder.h"
 
 #include <GL/glew.h>
 #include <GLFW/glfw3.h>
@@ -118,10 +118,12 @@ public:
         QualityLadder& qualityLadder;
         // Called after each step of a frame's drawing; empty for none.
         std::function<void(FrameStep)>& afterStep;
+        // This frame's pace, which the main loop sets before the frame.
+        FrameRest::Pace& pace;
     };
     InsidesForTests insidesForTests() {
-        return {world, controls, camera, renderer.get(), records, deltaTime,     roundOver,
-                quit,  width,    height, screens,        quality, qualityLadder, afterStep};
+        return {world, controls, camera,  renderer.get(), records,       deltaTime, roundOver, quit,
+                width, height,   screens, quality,        qualityLadder, afterStep, pace};
     }
 
 private:

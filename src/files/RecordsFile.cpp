@@ -3,7 +3,8 @@
 #include "files/AtomicFile.h"
 #include "files/IniReader.h"
 
-#include <cstdio>
+#include <array>
+#include <charconv>
 #include <ctime>
 #include <system_error>
 
@@ -96,11 +97,14 @@ bool RecordsFile::save(const std::filesystem::path& path, const Records& records
 }
 
 std::string RecordsFile::text(const Records& records) {
-    char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.3f", records.bestSeconds);
+    // The shortest text that reads back as the same number: a fixed number of
+    // decimals would write a huge time out in full, past the reader's longest
+    // line, and read back another.
+    std::array<char, 32> seconds;
+    const auto written = std::to_chars(seconds.data(), seconds.data() + seconds.size(), records.bestSeconds);
     return "# The best rounds so far; rewritten at every game over.\n"
            "best_seconds = " +
-           std::string(seconds) + "\nbest_seconds_date = " + records.bestSecondsDate +
+           std::string(seconds.data(), written.ptr) + "\nbest_seconds_date = " + records.bestSecondsDate +
            "\nmost_kills = " + std::to_string(records.mostKills) + "\nmost_kills_date = " + records.mostKillsDate +
            "\nrounds_played = " + std::to_string(records.roundsPlayed) + "\n";
 }

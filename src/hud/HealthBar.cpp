@@ -1,28 +1,27 @@
 #include "hud/HealthBar.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace {
 
-// A black frame with the green bar in front of it (smaller depth), in clip
-// space so the bar keeps to the lower left corner at any window size.
-const std::vector<glm::vec3> positions = {
-    {-0.99f, -0.99f, -0.99f}, {-0.7f, -0.99f, -0.99f},  {-0.7f, -0.94f, -0.99f},   {-0.99f, -0.94f, -0.99f},
-    {-0.985f, -0.98f, -1.0f}, {-0.705f, -0.98f, -1.0f}, {-0.705f, -0.948f, -1.0f}, {-0.985f, -0.948f, -1.0f},
-};
-const std::vector<glm::vec3> colors = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
-                                       {0, 1, 0}, {0, 1, 0}, {0, 1, 0}, {0, 1, 0}};
-const std::vector<GLuint> indices = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+// Corners in shares of the window from its lower left corner.
+constexpr glm::vec2 frameLow(0.005f, 0.005f);
+constexpr glm::vec2 frameHigh(0.15f, 0.03f);
+constexpr glm::vec2 barLow(0.0075f, 0.01f);
+constexpr glm::vec2 barHigh(0.1475f, 0.026f);
+const glm::vec4 frameColour(0.0f, 0.0f, 0.0f, 1.0f);
+const glm::vec4 barColour(0.0f, 1.0f, 0.0f, 1.0f);
 
 }  // namespace
 
-HealthBar::HealthBar(const ShaderProgram* program) {
-    vertexBuffer = uploadBuffer(GL_ARRAY_BUFFER, positions);
-    indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-    colorBuffer = uploadBuffer(GL_ARRAY_BUFFER, colors);
-    buildVertexArray(program, {{"position", vertexBuffer, 3}, {"color", colorBuffer, 3}});
+std::vector<OverlayVertex> HealthBar::shape(float health, glm::ivec2 window) {
+    std::vector<OverlayVertex> vertices;
+    if (window.x <= 0 || window.y <= 0) return vertices;
+    const glm::vec2 size(window);
+    appendRectangle(vertices, frameLow * size, frameHigh * size, frameColour);
+    const float share = std::clamp(health, 0.0f, 1.0f);
+    if (share <= 0.0f) return vertices;
+    const glm::vec2 high(barLow.x + (barHigh.x - barLow.x) * share, barHigh.y);
+    appendRectangle(vertices, barLow * size, high * size, barColour);
+    return vertices;
 }
-
-HealthBar::~HealthBar() { glDeleteBuffers(1, &colorBuffer); }
-
-void HealthBar::draw() { drawIndexed(GL_TRIANGLES, static_cast<GLsizei>(indices.size())); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gl/SavedBlending.h"
+
 #include <GL/glew.h>
 
 // While alive: blending on (straight alpha), no depth test, no face culling,
@@ -13,12 +15,8 @@ public:
     OverlayState& operator=(const OverlayState&) = delete;
 
 private:
-    GLboolean blend;
+    SavedBlending blending;
     GLboolean depthTest;
     GLboolean cullFace;
     GLint polygonMode[2] = {GL_FILL, GL_FILL};
-    GLint sourceRgb = GL_ONE;
-    GLint destinationRgb = GL_ZERO;
-    GLint sourceAlpha = GL_ONE;
-    GLint destinationAlpha = GL_ZERO;
 };

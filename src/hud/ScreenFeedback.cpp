@@ -20,6 +20,7 @@ ScreenFeedback::ScreenFeedback()
         text = std::make_unique<TextRenderer>(*overlayProgram, *atlas);
         marker = std::make_unique<HitMarker>(*overlayProgram);
         crosshair = std::make_unique<Crosshair>(*overlayProgram);
+        healthBar = std::make_unique<HealthBar>(*overlayProgram);
     }
     if (tintProgram->built) tint = std::make_unique<HurtTint>(*tintProgram);
 }
@@ -34,8 +35,9 @@ void ScreenFeedback::hurt(double now, float health) {
     if (tint) tint->hurt(now, health);
 }
 
-void ScreenFeedback::draw(double now, glm::ivec2 window) const {
+void ScreenFeedback::draw(double now, glm::ivec2 window, float health) const {
     if (window.x <= 0 || window.y <= 0) return;
+    if (healthBar) healthBar->draw(health, window);
     if (tint) tint->draw(now);
     if (crosshair) crosshair->draw(window);
     if (marker) marker->draw(now, window);

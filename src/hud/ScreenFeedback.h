@@ -1,6 +1,7 @@
 #pragma once
 
 #include "hud/Crosshair.h"
+#include "hud/HealthBar.h"
 #include "hud/HitMarker.h"
 #include "hud/HurtTint.h"
 #include "hud/MessageLog.h"
@@ -15,8 +16,9 @@
 class ShaderProgram;
 class Texture;
 
-// What the screen tells the player besides the scene: the crosshair, the
-// messages, the pause of a window away, the hit mark at the crosshair and
+// What the screen tells the player besides the scene: the health bar, the
+// crosshair, the messages, the pause of a window away, the hit mark at the
+// crosshair and
 // the red of a hurt. Each part draws nothing while it has nothing to show.
 class ScreenFeedback {
 public:
@@ -34,8 +36,9 @@ public:
     void hit(double now, bool kill);
     void hurt(double now, float health);
 
-    // Over whatever is drawn, at the window's own resolution.
-    void draw(double now, glm::ivec2 window) const;
+    // Over whatever is drawn, at the window's own resolution, the health bar
+    // showing `health`.
+    void draw(double now, glm::ivec2 window, float health) const;
 
     const MessageLog& messages() const { return log; }
 
@@ -46,6 +49,7 @@ private:
     std::unique_ptr<TextRenderer> text;
     std::unique_ptr<HitMarker> marker;
     std::unique_ptr<Crosshair> crosshair;
+    std::unique_ptr<HealthBar> healthBar;
     std::unique_ptr<HurtTint> tint;
     MessageLog log;
     bool pausedShown = false;

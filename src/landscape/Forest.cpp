@@ -1,8 +1,8 @@
 #include "landscape/Forest.h"
 
-#include "gl/Frustum.h"
 #include "landscape/Terrain.h"
 #include "rules/WorldLayout.h"
+#include "view/Frustum.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -12,9 +12,9 @@
 #include <utility>
 
 namespace {
-// One candidate vertex for each drawn cell of the terrain, from the first on:
-// the rows of vertices over the drawn square.
-constexpr int candidateCount = scene::gridColumns * scene::gridRows / 2;
+// One candidate vertex for each cell of the terrain, from the first on: the
+// rows of vertices over the square.
+constexpr int candidateCount = scene::gridColumns * scene::gridRows;
 // Trees grow only on ground clearly above the water.
 constexpr float lowestGround = -0.5f;
 // The plant mesh is centred on its origin; this lifts it onto the ground.

@@ -15,7 +15,4 @@ public:
 
     // Two counter-clockwise (seen from +y) triangles per cell, cells row by row.
     static std::vector<GLuint> indices(int columns, int rows);
-
-    // Only the first half of the cells is drawn: 3 indices per cell.
-    static int drawnIndexCount(int columns, int rows) { return rows * columns * 3; }
 };

@@ -90,10 +90,9 @@ std::array<glm::vec4, 6> viewVolume(const glm::mat4& viewProjection) {
 
 LakeMap::LakeMap(const std::vector<glm::vec3>& vertices, int columns, int rows, float level) : level(level) {
     const int stride = columns + 1;
-    const int drawnRows = GridMesh::drawnIndexCount(columns, rows) / (6 * columns);
-    const glm::vec3& farCorner = vertices[static_cast<size_t>(drawnRows * stride + columns)];
+    const glm::vec3& farCorner = vertices[static_cast<size_t>(rows * stride + columns)];
     landscapeEnd = glm::vec2(farCorner.x, farCorner.z);
-    for (int i = 0; i < drawnRows; ++i) {
+    for (int i = 0; i < rows; ++i) {
         for (int first = 0; first < columns; first += cellsPerPatch) {
             int low = -1;
             int high = -1;

@@ -1,7 +1,7 @@
 #include "landscape/Terrain.h"
 
-#include "gl/Frustum.h"
 #include "landscape/GridMesh.h"
+#include "view/Frustum.h"
 
 #include <algorithm>
 
@@ -58,15 +58,14 @@ MeshData Terrain::buildMesh(const NoiseGenerator& noise, int columns, int rows) 
 }
 
 Terrain::Terrain(const ShaderProgram* program, const NoiseGenerator& noise, int columns, int rows)
-    : GridObject(program, buildMesh(noise, columns, rows), columns, rows),
+    : GridObject(program, buildMesh(noise, columns, rows)),
       strips(buildStrips(vertices, columns, rows, cellsPerStrip)) {}
 
 std::vector<TerrainStrip> Terrain::buildStrips(const std::vector<glm::vec3>& vertices, int columns, int rows,
                                                int cellsPerStrip) {
     std::vector<TerrainStrip> result;
-    const int drawnRows = GridMesh::drawnIndexCount(columns, rows) / (6 * columns);
     const int stride = columns + 1;
-    for (int i = 0; i < drawnRows; ++i) {
+    for (int i = 0; i < rows; ++i) {
         for (int first = 0; first < columns; first += cellsPerStrip) {
             const int last = std::min(first + cellsPerStrip, columns);
             TerrainStrip strip{vertices[static_cast<size_t>(i * stride + first)],

@@ -16,7 +16,7 @@ struct TerrainStrip {
 };
 
 // The landscape: a grid whose heights and normals come from the height
-// function. Built for all its cells, drawn for the first half of them.
+// function.
 class Terrain : public GridObject {
 public:
     Terrain(const ShaderProgram* program, const NoiseGenerator& noise, int columns, int rows);

@@ -3,7 +3,7 @@
 #include "landscape/GridMesh.h"
 
 Water::Water(const ShaderProgram* program, int columns, int rows, double level)
-    : GridObject(program, buildMesh(columns, rows, level), columns, rows), level(level) {}
+    : GridObject(program, buildMesh(columns, rows, level)) {}
 
 MeshData Water::buildMesh(int columns, int rows, double level) {
     MeshData mesh;

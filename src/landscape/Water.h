@@ -17,6 +17,4 @@ public:
         const float next = moveFactor + step;
         return next > 1.0f ? 0.0f : next;
     }
-
-    double level;
 };

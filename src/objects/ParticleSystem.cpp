@@ -1,9 +1,9 @@
 #include "objects/ParticleSystem.h"
 
 #include "files/DataFolder.h"
-#include "gl/Frustum.h"
-
-#include <glm/gtc/matrix_transform.hpp>
+#include "gl/AddedLight.h"
+#include "gl/UniformUpload.h"
+#include "view/Frustum.h"
 
 #include <cstddef>
 #include <cstdlib>
@@ -48,15 +48,11 @@ std::unique_ptr<ShaderProgram> buildFireProgram(const std::string& vertex, const
     return program;
 }
 
-void setUniform(GLint location, glm::vec3 value) { glUniform3fv(location, 1, &value[0]); }
-
-void setUniform(GLint location, float value) { glUniform1f(location, value); }
-
-void setUniform(GLint location, int value) { glUniform1i(location, value); }
-
-void setUniform(GLint location, const glm::mat4& value) { glUniformMatrix4fv(location, 1, GL_FALSE, &value[0][0]); }
-
 }  // namespace
+
+ParticleSystem::ParticleSystem(glm::vec3 place, const EmberSettings& embers) : place(place), embers(embers) {
+    findReach();
+}
 
 ParticleSystem::~ParticleSystem() {
     if (!initialized) return;
@@ -137,36 +133,15 @@ void ParticleSystem::buildParticleBuffer(int index) {
     }
 }
 
-void ParticleSystem::setGeneratorProperties(glm::vec3 position, glm::vec3 velocityMin, glm::vec3 velocityMax,
-                                            glm::vec3 gravity, glm::vec3 color, float lifeMin, float lifeMax,
-                                            float size) {
-    genPosition = position;
-    genVelocityMin = velocityMin;
-    genVelocityRange = velocityMax - velocityMin;
-    genGravityVector = gravity;
-    genColor = color;
-    genLifeMin = lifeMin;
-    genLifeRange = lifeMax - lifeMin;
-    genSize = size;
-    numToGenerate = particlesPerEmission;
-    widenReach();
-}
-
 // A particle lives at most the longest life; in that time it drifts no
 // further than its fastest start speed and the pull of gravity take it, and
 // its quad reaches its size along two unit axes around it.
-void ParticleSystem::widenReach() {
-    const float life = genLifeMin + genLifeRange;
-    const glm::vec3 speed = glm::max(glm::abs(genVelocityMin), glm::abs(genVelocityMin + genVelocityRange));
-    const glm::vec3 reach = speed * life + glm::abs(genGravityVector) * life * life + 2.0f * genSize;
-    reachMin = reachKnown ? glm::min(reachMin, genPosition - reach) : genPosition - reach;
-    reachMax = reachKnown ? glm::max(reachMax, genPosition + reach) : genPosition + reach;
-    reachKnown = true;
-}
-
-void ParticleSystem::setMatrices(const glm::mat4* projection, glm::vec3 eye, glm::vec3 centre, glm::vec3 up) {
-    projectionMatrix = *projection;
-    viewMatrix = glm::lookAt(eye, centre, up);
+void ParticleSystem::findReach() {
+    const float life = embers.lifeMax;
+    const glm::vec3 speed = glm::max(glm::abs(embers.velocityMin), glm::abs(embers.velocityMax));
+    const glm::vec3 reach = speed * life + glm::abs(embers.gravity) * life * life + 2.0f * embers.size;
+    reachMin = place - reach;
+    reachMax = place + reach;
 }
 
 float ParticleSystem::randomSeedComponent() {
@@ -186,20 +161,20 @@ void ParticleSystem::updateParticles(float seconds) {
 }
 
 void ParticleSystem::uploadUpdateUniforms(float seconds) {
-    setUniform(at.timePassed, seconds);
-    setUniform(at.genPosition, genPosition);
-    setUniform(at.genVelocityMin, genVelocityMin);
-    setUniform(at.genVelocityRange, genVelocityRange);
-    setUniform(at.genColor, genColor);
-    setUniform(at.genGravityVector, genGravityVector);
-    setUniform(at.genLifeMin, genLifeMin);
-    setUniform(at.genLifeRange, genLifeRange);
-    setUniform(at.genSize, genSize);
-    setUniform(at.numToGenerate, numToGenerate);
+    uploadFloat(at.timePassed, seconds);
+    uploadVector(at.genPosition, place);
+    uploadVector(at.genVelocityMin, embers.velocityMin);
+    uploadVector(at.genVelocityRange, embers.velocityMax - embers.velocityMin);
+    uploadVector(at.genColor, embers.color);
+    uploadVector(at.genGravityVector, embers.gravity);
+    uploadFloat(at.genLifeMin, embers.lifeMin);
+    uploadFloat(at.genLifeRange, embers.lifeMax - embers.lifeMin);
+    uploadFloat(at.genSize, embers.size);
+    uploadInt(at.numToGenerate, particlesPerEmission);
     const float r1 = randomSeedComponent();
     const float r2 = randomSeedComponent();
     const float r3 = randomSeedComponent();
-    setUniform(at.randomSeed, glm::vec3(r3, r2, r1));
+    uploadVector(at.randomSeed, glm::vec3(r3, r2, r1));
 }
 
 // Runs every particle through the update program into the other buffer; what
@@ -242,23 +217,24 @@ int ParticleSystem::count() {
     return numParticles;
 }
 
-void ParticleSystem::renderParticles(const glm::mat4& narrowing) {
-    if (!initialized) return;
-    setUniform(at.projection, projectionMatrix);
-    setUniform(at.view, viewMatrix);
+void ParticleSystem::render(const glm::mat4& projection, const glm::mat4& view, const glm::mat4& narrowing,
+                            EmberImage image) {
+    if (!initialized || !Frustum(narrowing * projection * view).mayShow(reachMin, reachMax)) return;
+    const AddedLight light;
+    glUseProgram(renderProgram->program);
+    uploadRenderUniforms(projection, view, image);
+    glBindVertexArray(vertexArrays[currentReadBuffer]);
+    glDisableVertexAttribArray(velocityLocation);
+    glEnable(GL_PROGRAM_POINT_SIZE);
+    drawCurrentRecords();
+    glDisable(GL_PROGRAM_POINT_SIZE);
+}
+
+void ParticleSystem::uploadRenderUniforms(const glm::mat4& projection, const glm::mat4& view, EmberImage image) {
+    uploadMatrix(at.projection, projection);
+    uploadMatrix(at.view, view);
     GLint viewport[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_VIEWPORT, viewport);
-    setUniform(at.viewportHeight, static_cast<float>(viewport[3]));
-    setUniform(at.sampler, 0);
-
-    if (!reachKnown || Frustum(narrowing * projectionMatrix * viewMatrix).mayShow(reachMin, reachMax)) {
-        glBindVertexArray(vertexArrays[currentReadBuffer]);
-        glDisableVertexAttribArray(velocityLocation);
-        glEnable(GL_PROGRAM_POINT_SIZE);
-        drawCurrentRecords();
-        glDisable(GL_PROGRAM_POINT_SIZE);
-    }
-
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
+    uploadFloat(at.viewportHeight, static_cast<float>(viewport[3]));
+    bindSampler(image.unit, image.texture, at.sampler);
 }

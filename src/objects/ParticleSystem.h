@@ -20,8 +20,27 @@ struct ParticleRecord {
 };
 static_assert(sizeof(ParticleRecord) == 48, "the shaders and the attribute layout expect 48 bytes");
 
+// How each ember is born: a start velocity between the two, pulled by
+// `gravity`, in `color`, living between the two lives, `size` across. The
+// defaults are the camp fire's.
+struct EmberSettings {
+    glm::vec3 velocityMin{0.0f};
+    glm::vec3 velocityMax{0.05f};
+    glm::vec3 gravity{0.0f, 0.04f, 0.0f};
+    glm::vec3 color{1.0f, 0.8f, 0.3f};
+    float lifeMin = 0.8f;
+    float lifeMax = 2.0f;
+    float size = 0.05f;
+};
+
+// The image each ember is drawn with, and the texture unit it goes to.
+struct EmberImage {
+    int unit;
+    GLuint texture;
+};
+
 // The fire's particles, simulated on the GPU by transform feedback between two
-// buffers used in turn.
+// buffers used in turn, born at one place.
 class ParticleSystem {
 public:
     static constexpr int maxParticles = 100000;
@@ -33,7 +52,7 @@ public:
     // second of the game's clock, at the fire's threefold pace.
     static constexpr int mostStepsPerCall = 45;
 
-    ParticleSystem() = default;
+    explicit ParticleSystem(glm::vec3 place, const EmberSettings& embers = EmberSettings{});
     ~ParticleSystem();
     ParticleSystem(const ParticleSystem&) = delete;
     ParticleSystem& operator=(const ParticleSystem&) = delete;
@@ -41,17 +60,18 @@ public:
     // False when already initialised, or when a particle shader does not build:
     // the fire is then left out and updating and rendering do nothing.
     bool init();
-    void setGeneratorProperties(glm::vec3 position, glm::vec3 velocityMin, glm::vec3 velocityMax, glm::vec3 gravity,
-                                glm::vec3 color, float lifeMin, float lifeMax, float size);
-    void setMatrices(const glm::mat4* projection, glm::vec3 eye, glm::vec3 centre, glm::vec3 up);
+    bool lit() const { return initialized; }
     // Runs the whole updates of stepSeconds that `seconds` completes, with
     // what earlier calls left over.
     void advance(float seconds);
     // One update: every particle ages by `seconds` and ten are born.
     void updateParticles(float seconds);
-    // Skips the draw when the particles' reach lies wholly outside the view,
-    // narrowed in clip space by `narrowing` to the part of the target drawn.
-    void renderParticles(const glm::mat4& narrowing = glm::mat4(1.0f));
+    // Draws the embers through the camera's `projection` and `view` as light
+    // added over what is drawn, writing no depth, and puts the blending and
+    // depth writes back as it found them. Skips the draw when the particles'
+    // reach lies wholly outside the view, narrowed in clip space by
+    // `narrowing` to the part of the target drawn.
+    void render(const glm::mat4& projection, const glm::mat4& view, const glm::mat4& narrowing, EmberImage image);
 
     // How many records the current buffer holds, generator included. Waits
     // for the GPU when the last update's count is not read back yet: the
@@ -61,6 +81,32 @@ public:
     // A value in [-10, 10] from the C library's rand(), as the emitter's seed.
     static float randomSeedComponent();
 
+    // Uniform locations, looked up once.
+    struct Locations {
+        // The update program's: the step and the generator's settings.
+        GLint timePassed = -1, genPosition = -1, genVelocityMin = -1, genVelocityRange = -1;
+        GLint genColor = -1, genGravityVector = -1, genLifeMin = -1, genLifeRange = -1;
+        GLint genSize = -1, numToGenerate = -1, randomSeed = -1;
+        // The render program's.
+        GLint projection = -1, view = -1, viewportHeight = -1, sampler = -1;
+    };
+
+    // The GL tests' way in: the programs, the buffers and the count.
+    struct InsidesForTests {
+        std::unique_ptr<ShaderProgram>& updateProgram;
+        std::unique_ptr<ShaderProgram>& renderProgram;
+        const Locations& at;
+        const GLuint (&particleBuffers)[2];
+        const int& currentReadBuffer;
+        int& numParticles;
+        const glm::vec3& reachMin;
+        const glm::vec3& reachMax;
+    };
+    InsidesForTests insidesForTests() {
+        return {updateProgram, renderProgram, at, particleBuffers, currentReadBuffer, numParticles, reachMin, reachMax};
+    }
+
+private:
     bool initialized = false;
     // Both built, or both null and the fire left out.
     std::unique_ptr<ShaderProgram> updateProgram;
@@ -77,41 +123,22 @@ public:
     // Whether the current buffer was filled by an update whose count the
     // query holds and numParticles does not yet.
     bool countPending = false;
-    glm::mat4 projectionMatrix{1.0f};
-    glm::mat4 viewMatrix{1.0f};
     StepClock stepClock{1.0 / stepSeconds, mostStepsPerCall};
-    glm::vec3 genPosition{0.0f};
-    glm::vec3 genVelocityMin{0.0f};
-    glm::vec3 genVelocityRange{0.0f};
-    glm::vec3 genGravityVector{0.0f};
-    glm::vec3 genColor{0.0f};
-    float genLifeMin = 0.0f;
-    float genLifeRange = 0.0f;
-    float genSize = 0.0f;
-    int numToGenerate = 0;
-    // Where any particle of any generator setting used so far can be, its
-    // quad included; nothing is drawn when this box is out of view.
+    glm::vec3 place;
+    EmberSettings embers;
+    // Where any particle can be, its quad included; nothing is drawn when
+    // this box is out of view.
     glm::vec3 reachMin{0.0f};
     glm::vec3 reachMax{0.0f};
-    bool reachKnown = false;
-    // Uniform locations, looked up once.
-    struct Locations {
-        // The update program's: the step and the generator's settings.
-        GLint timePassed = -1, genPosition = -1, genVelocityMin = -1, genVelocityRange = -1;
-        GLint genColor = -1, genGravityVector = -1, genLifeMin = -1, genLifeRange = -1;
-        GLint genSize = -1, numToGenerate = -1, randomSeed = -1;
-        // The render program's.
-        GLint projection = -1, view = -1, viewportHeight = -1, sampler = -1;
-    };
     Locations at;
 
-private:
     void leaveFireOut();
     void findUniforms();
     void buildParticleBuffer(int index);
     void uploadUpdateUniforms(float seconds);
     void captureUpdatedParticles();
+    void uploadRenderUniforms(const glm::mat4& projection, const glm::mat4& view, EmberImage image);
     // Draws every record of the current buffer as points.
     void drawCurrentRecords();
-    void widenReach();
+    void findReach();
 };

@@ -1,7 +1,7 @@
 #include "objects/SceneObject.h"
 
-#include "gl/Frustum.h"
 #include "gl/ShaderProgram.h"
+#include "view/Frustum.h"
 
 SceneObject::~SceneObject() {
     // glDelete* ignores the name 0, so buffers a subclass never made are harmless.

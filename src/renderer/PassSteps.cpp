@@ -3,8 +3,6 @@
 #include "console/FatalError.h"
 #include "gl/ShaderProgram.h"
 
-#include <glm/gtc/type_ptr.hpp>
-
 std::unique_ptr<ShaderProgram> requiredProgram(std::unique_ptr<ShaderProgram> program) {
     if (!program->built) fatalError(program->failure);
     return program;
@@ -13,16 +11,6 @@ std::unique_ptr<ShaderProgram> requiredProgram(std::unique_ptr<ShaderProgram> pr
 void bindTarget(GLuint framebuffer, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);
-}
-
-void bindSampler(int unit, GLuint texture, GLint location) {
-    glActiveTexture(GL_TEXTURE0 + unit);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glUniform1i(location, unit);
-}
-
-void uploadMatrix(GLint location, const glm::mat4& matrix) {
-    glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(matrix));
 }
 
 void scissorTo(const glm::ivec4& rect) {

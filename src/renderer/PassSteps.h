@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gl/UniformUpload.h"
 #include "renderer/RenderSwitches.h"
 
 #include <GL/glew.h>
@@ -10,15 +11,14 @@
 
 class ShaderProgram;
 
-// The few GL steps every pass takes, in one place.
+// The few GL steps every pass takes, in one place (the uniforms' with the
+// particles' in gl/UniformUpload.h).
 
 // A program that could not be built ends the game at once, with the reason as
 // its loader gave it.
 std::unique_ptr<ShaderProgram> requiredProgram(std::unique_ptr<ShaderProgram> program);
 
 void bindTarget(GLuint framebuffer, glm::ivec2 size);
-void bindSampler(int unit, GLuint texture, GLint location);
-void uploadMatrix(GLint location, const glm::mat4& matrix);
 void scissorTo(const glm::ivec4& rect);
 // Only the part a scaled pass draws into: the rest of the target is never read.
 void clearDrawnPart(glm::ivec2 size);

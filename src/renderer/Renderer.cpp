@@ -4,7 +4,6 @@
 #include "gl/ColorTarget.h"
 #include "gl/ShaderProgram.h"
 #include "gl/Upscaler.h"
-#include "hud/HealthBar.h"
 #include "hud/ScreenFeedback.h"
 #include "renderer/PassSteps.h"
 
@@ -29,9 +28,6 @@ Renderer::Renderer(const World& world, int width, int height)
       sceneTarget(makeSceneTarget({width, height})), sceneTargetSize(width, height),
       upscaleProgram(requiredProgram(makeShaderPair("upscale"))),
       upscaler(std::make_unique<Upscaler>(*upscaleProgram)) {
-    statusBarProgram = requiredProgram(makeShaderPair("statusBar"));
-    at.statusBarHealth = statusBarProgram->uniformLocation("health");
-    healthBar = std::make_unique<HealthBar>(statusBarProgram.get());
     feedback = std::make_unique<ScreenFeedback>();
 }
 
@@ -124,13 +120,7 @@ void Renderer::fitSceneTarget(glm::ivec2 size) {
 void Renderer::drawOverlays(const World& world, double now) {
     bindTarget(0, {width, height});
     upscaler->draw(sceneTarget->texture);
-    // The window has no depth of its own to test against.
-    glDisable(GL_DEPTH_TEST);
-    glUseProgram(statusBarProgram->program);
-    glUniform1f(at.statusBarHealth, world.player.health);
-    healthBar->draw();
-    glEnable(GL_DEPTH_TEST);
-    feedback->draw(now, {width, height});
+    feedback->draw(now, {width, height}, world.player.health);
 }
 
 void Renderer::showMessage(const std::string& line, double now) { feedback->message(line, now); }

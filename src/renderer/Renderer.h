@@ -1,12 +1,12 @@
 #pragma once
 
-#include "gl/FrameQuality.h"
 #include "renderer/RenderSwitches.h"
 #include "renderer/ScenePass.h"
 #include "renderer/ShadowPass.h"
 #include "renderer/WaterPass.h"
 #include "rules/Camera.h"
 #include "rules/World.h"
+#include "view/FrameQuality.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +16,6 @@
 class ColorTarget;
 class ScreenFeedback;
 class ShaderProgram;
-class HealthBar;
 class Upscaler;
 
 // The steps of a frame in the order they run (the rules include the clear and
@@ -72,9 +71,8 @@ public:
         ShadowPass& shadow;
         std::unique_ptr<ColorTarget>& sceneTarget;
         std::unique_ptr<ShaderProgram>& upscaleProgram;
-        std::unique_ptr<ShaderProgram>& statusBarProgram;
     };
-    InsidesForTests insidesForTests() { return {scene, water, shadow, sceneTarget, upscaleProgram, statusBarProgram}; }
+    InsidesForTests insidesForTests() { return {scene, water, shadow, sceneTarget, upscaleProgram}; }
 
 private:
     int width;
@@ -89,15 +87,8 @@ private:
     std::unique_ptr<Upscaler> upscaler;
     ShadowPass shadow;
 
-    std::unique_ptr<ShaderProgram> statusBarProgram;
-    // Uniform locations, looked up once, as the passes keep theirs.
-    struct Locations {
-        GLint statusBarHealth = -1;
-    };
-    Locations at;
-    std::unique_ptr<HealthBar> healthBar;
-    // The crosshair, messages, hit marks, the red of a hurt and the pause
-    // label, over everything but the menus.
+    // The health bar, the crosshair, messages, hit marks, the red of a hurt
+    // and the pause label, over everything but the menus.
     std::unique_ptr<ScreenFeedback> feedback;
 
     void drawWaterImages(const World& world, const Camera& camera, const RenderSwitches& switches, bool inTurn,

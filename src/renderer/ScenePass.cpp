@@ -1,7 +1,6 @@
 #include "renderer/ScenePass.h"
 
 #include "AssetManifest.h"
-#include "gl/Frustum.h"
 #include "gl/ShaderProgram.h"
 #include "gl/Texture.h"
 #include "landscape/CrossedSprite.h"
@@ -13,8 +12,7 @@
 #include "renderer/PassSteps.h"
 #include "renderer/TextureUnit.h"
 #include "rules/SceneLayout.h"
-
-#include <glm/gtc/type_ptr.hpp>
+#include "view/Frustum.h"
 
 namespace {
 
@@ -34,14 +32,23 @@ void setTranslation(glm::mat4& model, double x, double y, double z) {
     model[3] = glm::vec4(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f);
 }
 
+// The embers rise from just off the fire's own place, taken as floats first.
+glm::vec3 emberPlace(const NoiseGenerator& noise) {
+    const auto nudged = [](double coordinate) {
+        return static_cast<float>(static_cast<double>(static_cast<float>(coordinate)) - 0.03);
+    };
+    return {nudged(scene::fireX), static_cast<float>(noise.groundHeight(scene::fireX, scene::fireZ, 0.0)),
+            nudged(scene::fireZ)};
+}
+
 }  // namespace
 
-ScenePass::ScenePass(const World& world) {
+ScenePass::ScenePass(const World& world) : fire(emberPlace(world.noise())) {
     loadPrograms();
     loadTextures();
     buildMeshes(world.noise());
     glBindTexture(GL_TEXTURE_2D, 0);
-    if (fire.init()) placeFire(world.noise());
+    fire.init();
 }
 
 ScenePass::~ScenePass() = default;
@@ -85,17 +92,6 @@ void ScenePass::buildMeshes(const NoiseGenerator& noise) {
     animal = std::make_unique<Animal>(basicProgram.get());
 }
 
-// The embers rise from just off the fire's own place, taken as floats first.
-void ScenePass::placeFire(const NoiseGenerator& noise) {
-    const auto nudged = [](double coordinate) {
-        return static_cast<float>(static_cast<double>(static_cast<float>(coordinate)) - 0.03);
-    };
-    const glm::vec3 place(nudged(scene::fireX), static_cast<float>(noise.groundHeight(scene::fireX, scene::fireZ, 0.0)),
-                          nudged(scene::fireZ));
-    fire.setGeneratorProperties(place, glm::vec3(0.0f), glm::vec3(0.05f), glm::vec3(0.0f, 0.04f, 0.0f),
-                                glm::vec3(1.0f, 0.8f, 0.3f), 0.8f, 2.0f, 0.05f);
-}
-
 void ScenePass::applyTextureFiltering(bool nearest) {
     for (const auto* texture :
          {&treeTexture, &bearTexture, &rockTexture, &grassGroundTexture, &spearTexture, &birdTexture, &fireTexture})
@@ -130,23 +126,9 @@ void ScenePass::render(const World& world, const Camera& camera, const glm::vec4
         drawSprites(world, view, switches);
         drawGround(view, shadow);
     }
-    drawFire(view, switches);
-}
-
-// Added light over what is drawn, without writing depth; the blending the
-// transparency switch asked for comes back afterwards.
-void ScenePass::drawFire(const View& view, const RenderSwitches& switches) {
-    if (fire.initialized) {
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        glDepthMask(GL_FALSE);
-        glUseProgram(fire.renderProgram->program);
-    }
-    bindSampler(textureUnit::particles, particleTexture->id, fire.at.sampler);
-    const Camera& camera = view.camera;
-    fire.setMatrices(&camera.projection, camera.eye, camera.lookTarget, camera.up);
-    fire.renderParticles(view.drawnPart);
-    restoreBlending(switches);
+    // Through the camera's own matrices: the reflection's camera differs from
+    // the eye it was made from only in its view.
+    fire.render(camera.projection, camera.view, drawnPart, {textureUnit::particles, particleTexture->id});
 }
 
 void ScenePass::drawGround(const View& view, const ShadowPass& shadow) {
@@ -154,9 +136,9 @@ void ScenePass::drawGround(const View& view, const ShadowPass& shadow) {
     bindSampler(textureUnit::rock, rockTexture->id, at.terrainTexHigh);
     bindSampler(textureUnit::grass, grassGroundTexture->id, at.terrainTexLow);
     uploadMatrix(at.terrainMvp, view.viewProjection * terrain->model);
-    glUniform3fv(at.terrainCameraPosition, 1, glm::value_ptr(view.camera.eye));
+    uploadVector(at.terrainCameraPosition, view.camera.eye);
     uploadMatrix(at.terrainDepthBiasMvp, shadow.depthBiasMvp(terrain->model));
-    glUniform4fv(at.terrainPlane, 1, glm::value_ptr(view.clipPlane));
+    uploadVector(at.terrainPlane, view.clipPlane);
     bindSampler(textureUnit::shadowMap, shadow.depthTexture(), at.terrainShadowMap);
     terrain->drawVisible(Frustum(view.culling * terrain->model, view.clipPlane), view.camera.eye);
 }
@@ -179,15 +161,15 @@ void ScenePass::drawSprite(SceneObject& object, const glm::mat4& model, const Vi
 void ScenePass::drawAnimals(const World& world, const View& view) {
     bindSampler(textureUnit::bear, bearTexture->id, at.basicColorTexture);
     for (std::size_t i = 0; i < world.animals.size(); ++i) {
-        glUniform1f(at.basicFlash, flashShare(frameNow - animalHitTimes[i]));
+        uploadFloat(at.basicFlash, flashShare(frameNow - animalHitTimes[i]));
         drawSprite(*animal, Animal::modelAt(world.animals[i].place), view);
     }
-    glUniform1f(at.basicFlash, 0.0f);
+    uploadFloat(at.basicFlash, 0.0f);
 }
 
 void ScenePass::drawSprites(const World& world, const View& view, const RenderSwitches& switches) {
     glUseProgram(basicProgram->program);
-    glUniform4fv(at.basicPlane, 1, glm::value_ptr(view.clipPlane));
+    uploadVector(at.basicPlane, view.clipPlane);
     drawAnimals(world, view);
     if (world.spear.active) {
         bindSampler(textureUnit::spear, spearTexture->id, at.basicColorTexture);

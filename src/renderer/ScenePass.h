@@ -104,7 +104,6 @@ private:
     void loadPrograms();
     void loadTextures();
     void buildMeshes(const NoiseGenerator& noise);
-    void placeFire(const NoiseGenerator& noise);
 
     // One render's view: drawn through `viewProjection`, culled through
     // `culling` (the same narrowed by `drawnPart`), cut by `clipPlane`.
@@ -120,7 +119,6 @@ private:
     void drawSprites(const World& world, const View& view, const RenderSwitches& switches);
     void drawAnimals(const World& world, const View& view);
     void drawForest(const View& view, const RenderSwitches& switches);
-    void drawFire(const View& view, const RenderSwitches& switches);
     void drawSprite(SceneObject& object, const glm::mat4& model, const View& view);
 
     Locations at;

@@ -1,7 +1,9 @@
 #pragma once
 
-// The texture units the passes bind to, one name for each use: a unit is
-// never shared by two images within a pass.
+// The texture units the passes bind to, one name for each use. Names that
+// share a unit are never bound in the same draw: the scene pass binds rock
+// and spear to 6, grass and bird to 7, for the ground and the sprites in
+// turn; the water pass's images reuse the scene's units once it has drawn.
 namespace textureUnit {
 
 inline constexpr int particles = 0;

@@ -130,20 +130,23 @@ void WaterPass::beginFrame(const Camera& camera, const NoiseGenerator& noise, co
     mirrorArea = lakeMapHolds ? lakes->mirrorArea(viewProjection, eye.y, lookupReach(nextReflectionRegion)) : whole;
 }
 
-// The same gaze from a point raised by twice the eye's height over the lowest
-// eye, clipped to what lies above the water.
+Camera WaterPass::reflectionCamera(const Camera& camera) {
+    const float offset = static_cast<float>((static_cast<double>(camera.eye.y) - scene::lowestEye) * 2.0);
+    Camera raised = camera;
+    raised.view = glm::translate(camera.view, glm::vec3(0.0f, -offset, 0.0f));
+    return raised;
+}
+
+// Clipped to what lies above the water.
 void WaterPass::renderReflection(const Camera& camera, const SceneDrawing& drawScene) {
     reflectionRegion = nextReflectionRegion;
     bindTarget(reflectionTarget->framebuffer, reflectionRegion);
     if (waterArea.empty || mirrorArea.empty) return;
     const glm::ivec4 read = pixelRect(mirrorArea.min, mirrorArea.max, reflectionRegion);
     if (read.z <= 0 || read.w <= 0) return;
-    const float offset = static_cast<float>((static_cast<double>(camera.eye.y) - scene::lowestEye) * 2.0);
-    Camera raised = camera;
-    raised.view = glm::translate(camera.view, glm::vec3(0.0f, -offset, 0.0f));
     scissorTo(read);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drawScene(raised, reflectionClipPlane, narrowedTo(read, reflectionRegion));
+    drawScene(reflectionCamera(camera), reflectionClipPlane, narrowedTo(read, reflectionRegion));
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "files/UsualWindow.h"
-#include "gl/FrameQuality.h"
 #include "landscape/LakeMap.h"
 #include "rules/Camera.h"
 #include "rules/NoiseGenerator.h"
+#include "view/FrameQuality.h"
 
 #include <GL/glew.h>
 #include <glm/glm.hpp>
@@ -47,6 +47,9 @@ public:
     // reflection it may read. Ground drawn as lines (not `solidGround`) hides
     // no water.
     void beginFrame(const Camera& camera, const NoiseGenerator& noise, const FrameQuality& quality, bool solidGround);
+    // The reflection is drawn with `camera`'s gaze from a point raised by
+    // twice the eye's height over the lowest eye: only its view differs.
+    static Camera reflectionCamera(const Camera& camera);
     void renderReflection(const Camera& camera, const SceneDrawing& drawScene);
     void renderRefraction(const Camera& camera, const SceneDrawing& drawScene);
     // The surface, into whatever target is bound; where the lake map holds,

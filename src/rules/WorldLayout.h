@@ -5,10 +5,10 @@
 // rules/SceneLayout.h.
 namespace scene {
 
-// Cells of the terrain and water grids, 5 to a unit: built for all of them,
-// drawn for the first half of the rows, the square from (0, 0) to (25.6, 25.6).
+// Cells of the terrain and water grids, 5 to a unit, every one built and
+// drawn: the square from (0, 0) to (25.6, 25.6).
 inline constexpr int gridColumns = 128;
-inline constexpr int gridRows = 256;
+inline constexpr int gridRows = 128;
 
 // The water surface, and the level of the whole world: the ground dips below
 // it in the hollows, nothing that walks goes lower.

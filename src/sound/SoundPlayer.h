@@ -14,8 +14,8 @@ public:
     static std::string ambientSoundPath();
     static std::string effectPath(SoundEffect effect);
 
-    // Starts `path` (Windows-style separators accepted) looping on the
-    // ambience's channel, replacing whatever loop played before; returns at once.
+    // Starts `path` looping on the ambience's channel, replacing whatever loop
+    // played before; returns at once.
     static void playLoop(const std::string& path);
     static void stopAll();
 

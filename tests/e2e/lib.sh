@@ -359,12 +359,22 @@ pixel() {
     convert "$1" -format "%[hex:u.p{$2,$3}]" info: | cut -c1-6
 }
 
-# wait_for_line FILE TEXT TIMEOUT: succeeds once a line of FILE contains TEXT.
+# lines_in FILE: how many lines FILE has so far (0 when it is not there yet),
+# a mark to give wait_for_line before an action.
+lines_in() {
+    local count
+    count=$(wc -l 2>/dev/null <"$1")
+    echo "${count:-0}"
+}
+
+# wait_for_line FILE TEXT [TIMEOUT [AFTER]]: succeeds once a line of FILE
+# contains TEXT; with AFTER (a count from lines_in), only a line past the
+# first AFTER lines counts, so one written before the action does not.
 wait_for_line() {
-    local file=$1 text=$2 timeout=${3:-10}
+    local file=$1 text=$2 timeout=${3:-10} after=${4:-0}
     local deadline=$((SECONDS + timeout))
     while ((SECONDS <= deadline)); do
-        grep -qF -- "$text" "$file" 2>/dev/null && return 0
+        tail -n +$((after + 1)) "$file" 2>/dev/null | grep -qF -- "$text" && return 0
         sleep 0.1
     done
     return 1
@@ -373,8 +383,10 @@ wait_for_line() {
 # switch_with KEY LINE [TIMEOUT]: presses a function key and waits for its
 # message on the game's standard output.
 switch_with() {
+    local mark
+    mark=$(lines_in "$GAME_OUT")
     send_key "$1"
-    wait_for_line "$GAME_OUT" "$2" "${3:-30}" || fail "$1 not taken: no \"$2\""
+    wait_for_line "$GAME_OUT" "$2" "${3:-30}" "$mark" || fail "$1 not taken: no \"$2\""
 }
 
 # loud_runs CAPTURE [THRESHOLD]: the stretches of a disk-driver capture
@@ -398,9 +410,12 @@ loud_runs() {
         END { flush() }'
 }
 
-# count_lines FILE TEXT: how many lines of FILE contain TEXT.
+# count_lines FILE TEXT: how many lines of FILE contain TEXT; 0 when FILE is
+# not there yet.
 count_lines() {
-    grep -cF -- "$2" "$1" 2>/dev/null
+    local count
+    count=$(grep -cF -- "$2" "$1" 2>/dev/null)
+    echo "${count:-0}"
 }
 
 # frames: how many frames the game has counted since F2 switched its
@@ -490,6 +505,46 @@ green_length() {
 # The bar runs from clip x -0.985 to -0.705: 0.14 of the window's width.
 full_bar() {
     echo $(($1 * 14 / 100))
+}
+
+# count_where FORMULA IMAGE [SECOND IMAGE]: pixels for which the ImageMagick
+# -fx FORMULA holds (u is the first image, v the second).
+count_where() {
+    convert "$2" ${3:+"$3"} -fx "$1 ? 1 : 0" -format '%[fx:round(mean * w * h)]' info:
+}
+
+# face_the_bird: from the start (8.74, 11.47), yaw 3.14, turns to a yaw of
+# about -0.68, climbs about 1.5 units in free flight and looks slightly down
+# (pitch -0.2): a pond lies ahead below a wooded hill, the fire burns at the
+# left edge and the bird circles round (6, 1, 14.8) right in that direction.
+# Needs god mode, F2's frame lines and MIREHOLT_REPORT_PARTICLES, as turn_view.
+face_the_bird() {
+    # 0.005 radians of turn per pixel: yaw 3.14 -> -0.68, pitch 0 -> 0.9 for
+    # the climb, then 0.9 -> -0.2 for the view.
+    turn_view 765 -180
+    # About 2 units of flight at 2 units per second; anything from 1.4 to 2.6
+    # gives the same scene.
+    hold_key w 1
+    wait_still w
+    turn_view 0 220
+}
+
+# bird_moved NAME: in the view face_the_bird sets, the bird's brown pixels
+# (red over green over blue) right of the fire that changed over four
+# pictures 0.7 s apart, NAME0.png to NAME3.png. The bird may pass behind a
+# crown now and then, so its motion is summed over a third of its circle.
+# Frames are not waited for: a paused game may count none.
+bird_moved() {
+    local brown_u='(u.r > u.g + 0.1 && u.g > u.b + 0.04 && u.r > 0.25 && u.r < 0.8)'
+    local bird_side='(i > w * 3 / 8)' moved=0 later
+    screenshot "$E2E_WORK/${1}0.png"
+    for later in 1 2 3; do
+        sleep 0.7
+        screenshot "$E2E_WORK/$1$later.png"
+        moved=$((moved + $(count_where "$bird_side && ($brown_u != ${brown_u//u./v.})" \
+            "$E2E_WORK/$1$((later - 1)).png" "$E2E_WORK/$1$later.png")))
+    done
+    echo "$moved"
 }
 
 assert_no_mesa_errors() {

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Another round: at game over the window stays up with the scene dimmed behind
 # the game-over panel; Return starts a new round in the same process with a
-# full health bar, the records are kept at each game over and shown on the
-# next panel, a click plays again too, and Escape quits with exit 0.
+# full health bar, the records are kept at each game over and the best of all
+# rounds is shown on the next panel, a click plays again too, and Escape quits
+# with exit 0.
 source "$(dirname "$0")/lib.sh"
 
 RECORDS="$XDG_STATE_HOME/mireholt/records.ini"
 
-# read_screen NAME: the words tesseract reads on a screenshot taken now.
+# read_screen NAME: the words tesseract reads on the centre of a screenshot
+# taken now, where the panel stands: foliage close up around it reads as noise.
 read_screen() {
     local shot="$E2E_WORK/$1.png"
     screenshot_now "$shot"
-    convert "$shot" -resize 200% "$E2E_WORK/$1-big.png"
+    convert "$shot" -gravity center -crop 50%x50%+0+0 +repage -resize 200% "$E2E_WORK/$1-big.png"
     tesseract "$E2E_WORK/$1-big.png" - --psm 11 2>/dev/null | tr '\n' ' '
 }
 
@@ -66,10 +68,13 @@ grep -qxF "rounds_played = 1" "$RECORDS" || fail "records not written at game ov
 
 send_key Return
 playing_again Return
+# Walking towards the animals for a while ends the second round sooner than
+# the idle first one: the best time on its panel is then the first round's.
+hold_key w 12
 caught 2
-# The panel shows the best of both rounds.
 best=$(survived 1)
-(($(seconds_of "$(survived 2)") > $(seconds_of "$best"))) && best=$(survived 2)
+(($(seconds_of "$(survived 2)") < $(seconds_of "$best"))) ||
+    fail "the second round ($(survived 2)) was not shorter than the first ($best)"
 words=$(read_screen over2)
 log "read on screen: $words"
 grep -qiF "Best time $best" <<<"$words" || fail "the best time $best not on the second panel"
@@ -104,14 +109,19 @@ wait_exit 10 || fail "exit code $GAME_EXIT_CODE after a key in the terminal"
 grep -qF "Mesa: User error" "$terminal_out" && fail "GL errors reported by Mesa"
 
 # --- A damaged records file: one line naming it, kept aside whole, the
-# next game over starts the records anew.
+# next game over starts the records anew: one round played.
 printf 'best_seconds = forever\n' >"$RECORDS"
 cp "$RECORDS" "$E2E_WORK/damaged.ini"
+started=$SECONDS
 start_game
 wait_window 60
 wait_for_line "$GAME_ERR" "records.ini" 10 || fail "no line about the damaged records"
 [ "$(wc -l <"$GAME_ERR")" -eq 1 ] || fail "more than one line for the damaged records"
 cmp -s "$E2E_WORK/damaged.ini" "$RECORDS.damaged" || fail "the damaged file was not kept aside whole"
 [ ! -e "$RECORDS" ] || fail "the damaged file is still in place"
-quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE"
+caught 1
+grep -qxF "rounds_played = 1" "$RECORDS" || fail "the records did not start anew: $(cat "$RECORDS")"
+send_key Escape
+wait_exit 10 || fail "exit code $GAME_EXIT_CODE after Escape"
+xdotool keyup Escape 2>/dev/null
 log "ok"

@@ -24,7 +24,7 @@ break_and_run() {
     [ "$GAME_EXIT_CODE" -eq 1 ] || fail "$1 $2: exit code $GAME_EXIT_CODE, expected 1"
 }
 
-for name in basic terrain newWater shadowMap statusBar upscale; do
+for name in basic terrain newWater shadowMap upscale; do
     for stage in vert frag; do
         file=$name.$stage
         break_and_run "$file" missing

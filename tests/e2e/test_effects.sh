@@ -31,8 +31,7 @@ thrown_at=$(captured_frame)
 xdotool click --window "$WID" 1
 # Long enough for the first spear to leave the picture.
 sleep 3
-send_key F1
-wait_for_line "$GAME_OUT" "[sound deactivated]" 30 || fail "F1 not reported"
+switch_with F1 "[sound deactivated]" 30
 muted_at=$(captured_frame)
 before="$E2E_WORK/before-muted-throw.png"
 screenshot "$before"

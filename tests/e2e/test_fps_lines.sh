@@ -12,8 +12,7 @@ wait_for_line "$GAME_OUT" "[god mode activated]" 90 || fail "F6 not reported"
 send_key F2
 wait_for_line "$GAME_OUT" "fps: " 90 || fail "no fps line after F2"
 sleep 2
-send_key F2
-wait_for_line "$GAME_OUT" "[fps count deactivated]" 30 || fail "second F2 not reported"
+switch_with F2 "[fps count deactivated]" 30
 sleep 1
 lines=$(count_lines "$GAME_OUT" "fps: ")
 [ "$lines" -ge 2 ] || fail "only $lines fps lines in two seconds"

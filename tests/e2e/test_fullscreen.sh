@@ -27,7 +27,11 @@ expect_size() {
 rm -f "$state"
 start_playing 640 400 0
 xdotool windowmove "$WID" 120 90
-sleep 0.5
+deadline=$((SECONDS + 10))
+until [ "$(place)" = "120 90 640 400" ]; do
+    ((SECONDS <= deadline)) || fail "the window would not move to 120, 90: it is at $(place)"
+    sleep 0.2
+done
 before=$(place)
 switch_with F11 "[full screen activated]"
 expect_size "$screen" "after F11"
@@ -35,9 +39,7 @@ wait_frames 5 60
 switch_with F11 "[full screen deactivated]"
 expect_size "640 400" "after F11 again"
 [ "$(place)" = "$before" ] || fail "F11 twice: the window is at $(place), was at $before"
-send_key alt+Return
-wait_for_line "$GAME_OUT" "[full screen activated]" 30 || fail "Alt+Enter not taken"
-[ "$(count_lines "$GAME_OUT" "[full screen activated]")" = 2 ] || fail "Alt+Enter did not switch"
+switch_with alt+Return "[full screen activated]"
 expect_size "$screen" "after Alt+Enter"
 wait_frames 5 60
 quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE"

@@ -10,6 +10,15 @@ source "$(dirname "$0")/lib.sh"
 readonly send_close_request=$MIREHOLT_BUILD_DIR/tests/send_close_request
 [ -x "$send_close_request" ] || fail "$send_close_request is not built"
 
+# panel_words NAME: the words tesseract reads on a screenshot taken now, kept
+# as NAME.png.
+panel_words() {
+    local shot="$E2E_WORK/$1.png"
+    screenshot "$shot"
+    convert "$shot" -resize 200% "$E2E_WORK/$1-big.png"
+    tesseract "$E2E_WORK/$1-big.png" - --psm 11 2>/dev/null | tr '\n' ' '
+}
+
 # wait_game_over: the idle player is caught; both console lines are written
 # and the game still runs a while after them, its window mapped and showing
 # the game-over screen.
@@ -24,10 +33,8 @@ wait_game_over() {
     WID=$(xdotool search --pid "$GAME_PID" --name '^mireholt$' 2>/dev/null | head -n 1)
     [ -n "$WID" ] || fail "no game window after GAME OVER!"
     xwininfo -id "$WID" | grep -qF "Map State: IsViewable" || fail "the window is not viewable (minimised?)"
-    local shot="$E2E_WORK/over$GAME_RUN.png" words
-    screenshot "$shot"
-    convert "$shot" -resize 200% "$E2E_WORK/over$GAME_RUN-big.png"
-    words=$(tesseract "$E2E_WORK/over$GAME_RUN-big.png" - --psm 11 2>/dev/null | tr '\n' ' ')
+    local words
+    words=$(panel_words over$GAME_RUN)
     log "read on screen: $words"
     grep -qiF "GAME OVER" <<<"$words" || fail "GAME OVER not on screen"
     grep -qiF "play again" <<<"$words" || fail "the choices are not on screen"
@@ -36,10 +43,17 @@ wait_game_over() {
     summary=$(grep -F 'Game over: survived ' "$GAME_OUT" | sed -E 's/^Game over: survived ([0-9:]+), ([0-9]+) kills?$/\1 \2/')
     grep -qiE "Survived ${summary% *}, ${summary#* } kills?( |$)" <<<"$words" ||
         fail "not the console's time and kills (${summary}) on screen"
-    # Not a choice: the screen stays.
+    # Not a choice: the screen stays, over the drained bar of the round that
+    # ended (a new round would fill it and take the panel away).
     send_key a
     sleep 2
     kill -0 "$GAME_PID" 2>/dev/null || fail "a key that is not a choice ended the game"
+    words=$(panel_words after-a$GAME_RUN)
+    grep -qiF "play again" <<<"$words" || fail "the panel went after a key that is not a choice: $words"
+    local width height green
+    read -r width height <<<"$(window_size)"
+    green=$(green_length "$E2E_WORK/after-a$GAME_RUN.png" "$width" "$height")
+    ((green == 0)) || fail "a key that is not a choice started a round: $green pixels of health bar"
 }
 
 # ends_with WHAT: the game ended after WHAT, with exit code 0 and nothing on

@@ -97,8 +97,7 @@ for size in "1280 720" "800 600"; do
     lower="${width}x$((height * 7 / 10))+0+$((height * 3 / 10))"
     wait_frames 3
     screenshot "$E2E_WORK/still-$width.png"
-    send_key F4
-    wait_for_line "$GAME_OUT" "[sampling quality set to nearest neighbour]" 30 || fail "F4 not taken"
+    switch_with F4 "[sampling quality set to nearest neighbour]" 30
     wait_frames 3
     screenshot "$E2E_WORK/nearest-$width.png"
     drift=$(changed_share "$E2E_WORK/landscape-$width.png" "$E2E_WORK/still-$width.png" 3% "$lower")

@@ -13,13 +13,6 @@
 source "$(dirname "$0")/lib.sh"
 
 readonly window_width=640 window_height=360
-# 0.005 radians of turn per pixel of pointer offset from the window centre.
-readonly turn_right=765     # yaw 3.14 -> -0.68
-readonly look_up=-180       # pitch 0 -> 0.9, the climb
-readonly look_down=220      # pitch 0.9 -> -0.2, the view
-# About 2 units of flight at 2 units per second; anything from 1.4 to 2.6
-# gives the same scene.
-readonly climb_seconds=1
 # The farthest animal needs about 15 s to reach the player.
 readonly gathering_seconds=20
 
@@ -30,26 +23,15 @@ shoot() {
     screenshot "$E2E_WORK/$1.png"
 }
 
-# count_where FORMULA IMAGE [SECOND IMAGE]: pixels for which the ImageMagick
-# -fx FORMULA holds (u is the first image, v the second).
-count_where() {
-    convert "$2" ${3:+"$3"} -fx "$1 ? 1 : 0" -format '%[fx:round(mean * w * h)]' info:
-}
-
 # Water colours: clearly more blue and green than red, darker than the sky
 # (whose blue exceeds its red by only 0.08).
 readonly water='(u.b > u.r + 0.12 && u.g > u.r + 0.06 && u.r < 0.67)'
 # Sky: the clear colour (0.92, 0.9, 1.0) and the fog that fades into it.
 readonly sky_in_u='(u.r > 0.85 && u.b > 0.95)'
 readonly foliage_in_v='(v.g > v.r + 0.08 && v.g > v.b + 0.08)'
-# The bird's feathers: brown, red over green over blue.
-readonly brown_u='(u.r > u.g + 0.1 && u.g > u.b + 0.04 && u.r > 0.25 && u.r < 0.8)'
-readonly brown_v=${brown_u//u./v.}
 # Pixels that differ clearly between two screenshots, leaving out the water,
 # whose ripples never stand still.
 readonly changed_on_land="(!$water && !${water//u./v.} && abs(u.r - v.r) + abs(u.g - v.g) + abs(u.b - v.b) > 0.15)"
-# Right of the fire, which burns at the left edge of the view.
-readonly bird_side='(i > w * 3 / 8)'
 
 # switch_and_shoot KEY NAME: shoots NAME_before, then NAME with KEY pressed,
 # then presses KEY again to switch back.
@@ -81,10 +63,7 @@ switch_with F6 "[god mode activated]"
 switch_with F5 "[render scale set to full resolution]"
 send_key F2
 wait_for_line "$GAME_OUT" "fps: " 30 || fail "no frames counted"
-turn_view "$turn_right" "$look_up"
-hold_key w "$climb_seconds"
-wait_still w
-turn_view 0 "$look_down"
+face_the_bird
 sleep "$gathering_seconds"
 
 # Set up as planned: within 2 units of the start (the flight climbs at least
@@ -95,16 +74,8 @@ awk -v x="$x" -v z="$z" -v yaw="$yaw" -v pitch="$pitch" 'BEGIN {
     exit !((x - 8.74) ^ 2 + (z - 11.47) ^ 2 < 2 ^ 2 && (yaw + 0.68) ^ 2 < 0.05 ^ 2 && (pitch + 0.2) ^ 2 < 0.05 ^ 2)
 }' || fail "the view was not set up: at ($x, $z), yaw $yaw, pitch $pitch"
 
-# The same view over some seconds: the bird flies on. It may pass behind a
-# crown now and then, so its motion is summed over a third of its circle.
-shoot view0
-moved_brown=0
-for later in 1 2 3; do
-    sleep 0.7
-    shoot "view$later"
-    moved_brown=$((moved_brown + $(count_where "$bird_side && ($brown_u != $brown_v)" \
-        "$E2E_WORK/view$((later - 1)).png" "$E2E_WORK/view$later.png")))
-done
+# The same view over some seconds: the bird flies on.
+moved_brown=$(bird_moved view)
 # What changes by itself (the bird, the fire) in the frames a switch gets.
 shoot still
 by_itself=$(changed_pixels view3 still)

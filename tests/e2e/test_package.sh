@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package: `--target package` writes mireholt_VERSION_amd64.deb
-# with Depends from dpkg-shlibdeps; lintian finds no error in it; it holds the
-# game in /usr/games, its data, menu entry, icon, metainfo, manual page,
-# copyright and changelog. As root with apt, it installs, the menu entry's
-# Exec starts the game, and it removes leaving nothing behind.
+# with Depends from dpkg-shlibdeps; lintian (which must be there) finds no
+# error or warning in it; it holds the game in /usr/games, its data, menu
+# entry, icon, metainfo, manual page, copyright and changelog. As root with
+# apt, it installs, the menu entry's Exec starts the game, and it removes
+# leaving nothing of its own behind.
 source "$(dirname "$0")/lib.sh"
 
 : "${MIREHOLT_BUILD_DIR:?MIREHOLT_BUILD_DIR must name the build to package}"
@@ -20,11 +21,14 @@ for library in libglfw3 libglew2.2 libfreeimage3 libsdl2-mixer-2.0-0 libinih1 li
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "not in section games"
 
+# The README promises no errors and no warnings: only its informational notes.
+command -v lintian >/dev/null || fail "lintian is not installed"
 lintian --tag-display-limit 0 "$deb" >"$E2E_WORK/lintian.txt" 2>&1
 grep -v "root privileges" "$E2E_WORK/lintian.txt" >&2 || true
-grep -q '^E:' "$E2E_WORK/lintian.txt" && fail "lintian reports errors"
+grep -E '^[EW]: ' "$E2E_WORK/lintian.txt" && fail "lintian reports errors or warnings"
 
-dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$E2E_WORK/contents.txt"
+# One path a line, folders with a trailing slash.
+dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./|/|' >"$E2E_WORK/contents.txt"
 for file in /usr/games/mireholt /usr/share/mireholt/Shader/basic.vert /usr/share/mireholt/Textures/tree.png \
     /usr/share/mireholt/Sounds/nature.wav /usr/share/applications/mireholt.desktop \
     /usr/share/icons/hicolor/256x256/apps/mireholt.png /usr/share/metainfo/io.github.mireholt.metainfo.xml \
@@ -59,7 +63,12 @@ assert_no_mesa_errors
 
 remove_package || fail "apt-get remove failed: $(tail -n 5 "$E2E_WORK/apt-remove.log")"
 dpkg-query -W mireholt >/dev/null 2>&1 && fail "still installed after the removal"
-for path in /usr/games/mireholt /usr/share/mireholt /usr/share/applications/mireholt.desktop; do
-    [ ! -e "$path" ] || fail "$path is left after the removal"
-done
+# Every file the package held is gone, and every folder of its own; the
+# folders it shares (/usr/share, the icon theme's) stay.
+while read -r path; do
+    case "$path" in
+    */) [[ $path == *mireholt* ]] || continue ;;
+    esac
+    [ ! -e "$path" ] && [ ! -L "$path" ] || fail "$path is left after the removal"
+done <"$E2E_WORK/contents.txt"
 log "ok: installed, played and removed $deb"

@@ -11,6 +11,11 @@ mkdir -p "$home"
 echo 'XDG_PICTURES_DIR="$HOME/Shots"' >"$XDG_CONFIG_HOME/user-dirs.dirs"
 GAME_ENV=(HOME="$home")
 
+# white_pixels SHOT GEOMETRY: the white pixels in that region of SHOT.
+white_pixels() {
+    convert "$1" -crop "$2" +repage -colorspace Gray -fx 'u>0.98' -format '%[fx:round(mean*w*h)]' info:
+}
+
 start_playing 640 400 0
 # The window as xwd sees it, then F12 at once: the scene moves little between.
 screenshot "$E2E_WORK/window.png"
@@ -25,9 +30,18 @@ esac
 [ "$(identify -format '%m %w %h' "$saved")" = "PNG 640 400" ] || fail "$saved: $(identify "$saved")"
 changed=$(changed_share "$E2E_WORK/window.png" "$saved")
 log "the saved picture differs from the window's in $changed of its pixels"
+# Upside down or with red and blue swapped it would differ nearly everywhere.
 awk -v c="$changed" 'BEGIN { exit !(c < 0.05) }' || fail "the saved picture is not the window's ($changed changed)"
-# Upside down or with red and blue swapped it would differ nearly everywhere;
-# the bar and the text the HUD draws are in it too.
+# The HUD is a small share of the picture: its own places are compared. The
+# health bar is full in god mode, and the crosshair's arms are white.
+for picture in "$E2E_WORK/window.png" "$saved"; do
+    bar=$(green_length "$picture" 640 400)
+    ((bar >= $(full_bar 640) - 2)) || fail "$picture: no full health bar ($bar pixels)"
+    across=$(white_pixels "$picture" "40x1+300+200")
+    upright=$(white_pixels "$picture" "1x40+320+180")
+    ((across >= 400 / 40 - 2 && upright >= 400 / 40 - 2)) ||
+        fail "$picture: no crosshair ($across pixels of white across, $upright up)"
+done
 assert_drawing
 
 # A file where the folder should be: one message, and the game plays on.

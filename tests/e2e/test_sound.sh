@@ -66,11 +66,9 @@ send_key F6  # god mode: no animal ends the game while we listen
 # Reported in the first frame's event poll: the world, and with it the sound, is up.
 wait_for_line "$GAME_OUT" "[god mode activated]" 90 || fail "F6 not reported"
 sleep 2
-send_key F1
-wait_for_line "$GAME_OUT" "[sound deactivated]" 30 || fail "first F1 not reported"
+switch_with F1 "[sound deactivated]" 30
 sleep 2
-send_key F1
-wait_for_line "$GAME_OUT" "[sound activated]" 30 || fail "second F1 not reported"
+switch_with F1 "[sound activated]" 30
 sleep 2
 quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE after Escape"
 assert_no_mesa_errors

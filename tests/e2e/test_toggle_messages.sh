@@ -56,9 +56,8 @@ done
 
 # On screen: after the rounds' messages have gone, one press, read at once.
 sleep 3
-send_key "${keys[$shadows]}"
 expected+=("${first[$shadows]}")
-wait_for_line "$GAME_OUT" "${first[$shadows]}" 30 || fail "${keys[$shadows]} not reported"
+switch_with "${keys[$shadows]}" "${first[$shadows]}" 30
 # The words are drawn from the next frame on.
 sleep 0.6
 shot=$E2E_WORK/message.png

@@ -4,6 +4,7 @@
 #include "objects/ParticleSystem.h"
 
 #include <unistd.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+const glm::vec3 firePlace(7.6f, 0.2f, 15.7f);
 
 // The particle system reads "../mireholt/Shader/": each test runs it from a
 // copy of the game's particle shaders with one fault, and with the frame's
@@ -38,18 +41,9 @@ protected:
 
     // One scene render's calls to the fire, as the scene pass makes them.
     static void renderOnce(ParticleSystem& fire) {
-        const glm::mat4 projection(1.0f);
-        fire.setGeneratorProperties(glm::vec3(7.6f, 0.2f, 15.7f), glm::vec3(0.0f), glm::vec3(0.05f),
-                                    glm::vec3(0.0f, 0.04f, 0.0f), glm::vec3(1.0f, 0.8f, 0.3f), 0.8f, 2.0f, 0.05f);
-        fire.setMatrices(&projection, glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, -1.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+        const glm::mat4 view = glm::lookAt(glm::vec3(7.6f, 0.5f, 16.7f), firePlace, glm::vec3(0.0f, 1.0f, 0.0f));
         fire.updateParticles(0.016f);
-        // The scene pass also sets the sampler at fire.at.sampler, on the program
-        // then current; a left-out fire's -1 there is ignored by GL.
-        if (fire.initialized) {
-            glUseProgram(fire.renderProgram->program);
-            glUniform1i(fire.at.sampler, 0);
-        }
-        fire.renderParticles();
+        fire.render(glm::perspective(0.8f, 1.0f, 0.1f, 10.0f), view, glm::mat4(1.0f), {0, 0});
     }
 
     fs::path gameFolder;
@@ -58,16 +52,16 @@ protected:
 
 TEST_P(FireLeftOut, WithAStageMissingNothingIsBuiltOrDrawn) {
     fs::remove(copy / "Shader" / GetParam());
-    ParticleSystem fire;
+    ParticleSystem fire{firePlace};
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(fire.init());
     const std::string errors = ::testing::internal::GetCapturedStderr();
 
     EXPECT_NE(errors.find("The fire is left out"), std::string::npos) << errors;
-    EXPECT_FALSE(fire.initialized);
-    EXPECT_EQ(fire.updateProgram, nullptr);
-    EXPECT_EQ(fire.renderProgram, nullptr);
-    EXPECT_EQ(fire.at.sampler, -1);
+    EXPECT_FALSE(fire.lit());
+    EXPECT_EQ(fire.insidesForTests().updateProgram, nullptr);
+    EXPECT_EQ(fire.insidesForTests().renderProgram, nullptr);
+    EXPECT_EQ(fire.insidesForTests().at.sampler, -1);
     for (int frame = 0; frame < 3; ++frame) renderOnce(fire);
     EXPECT_EQ(fire.count(), 0);
 }
@@ -79,14 +73,14 @@ INSTANTIATE_TEST_SUITE_P(ParticleShaders, FireLeftOut,
 TEST_F(FireLeftOut, AnIncludeCycleLeavesItOutToo) {
     // The record includes the common declarations; now they include the record.
     std::ofstream(copy / "Shader" / "particles_common.glsl", std::ios::app) << "#include \"particles_record.glsl\"\n";
-    ParticleSystem fire;
+    ParticleSystem fire{firePlace};
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(fire.init());
     const std::string errors = ::testing::internal::GetCapturedStderr();
 
     EXPECT_NE(errors.find("includes itself"), std::string::npos) << errors;
     EXPECT_NE(errors.find("The fire is left out"), std::string::npos) << errors;
-    EXPECT_FALSE(fire.initialized);
+    EXPECT_FALSE(fire.lit());
     renderOnce(fire);
 }
 
@@ -97,7 +91,7 @@ TEST_F(FireLeftOut, ABrokenStageNamesItsFileAndGivesTheWholeLog) {
     for (int line = 0; line < 100; ++line) broken << "float glow" << line << " = undeclaredGlow;\n";
     broken.close();
     const std::string shaders = DataFolder::shaders();
-    ParticleSystem fire;
+    ParticleSystem fire{firePlace};
     GlContext::reportCompileFailures(false);
     ::testing::internal::CaptureStderr();
     EXPECT_FALSE(fire.init());
@@ -114,11 +108,11 @@ TEST_F(FireLeftOut, ABrokenStageNamesItsFileAndGivesTheWholeLog) {
               0u)
         << errors;
     EXPECT_NE(errors.find("The fire is left out: its render shaders"), std::string::npos) << errors;
-    EXPECT_FALSE(fire.initialized);
+    EXPECT_FALSE(fire.lit());
 }
 
 TEST_F(FireLeftOut, TheWholeSetStillLightsTheFireWithoutAWord) {
-    ParticleSystem fire;
+    ParticleSystem fire{firePlace};
     ::testing::internal::CaptureStderr();
     ASSERT_TRUE(fire.init());
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int screenWidth = 1280;
 constexpr int screenHeight = 720;
-// A pixel row through the middle of the green bar (clip y -0.98 to -0.948).
+// A pixel row through the middle of the green bar (0.01 to 0.026 of the height).
 constexpr int barRow = 13;
 
 struct Rgb {
@@ -61,16 +61,19 @@ class HealthBarDrawing : public Hud {
 protected:
     void SetUp() override {
         Hud::SetUp();
-        program = makeShaderPair("statusBar");
-        bar = std::make_unique<HealthBar>(program.get());
+        program = makeShaderPair("overlay");
+        bar = std::make_unique<HealthBar>(*program);
+    }
+
+    void TearDown() override {
+        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+        Hud::TearDown();
     }
 
     // Draws the bar over a grey scene and returns the screen.
     std::vector<Rgb> drawWithHealth(float health) {
         clearTo(0.5f, 0.5f, 0.5f);
-        glUseProgram(program->program);
-        glUniform1f(program->uniformLocation("health"), health);
-        bar->draw();
+        bar->draw(health, {screenWidth, screenHeight});
         return readScreen();
     }
 
@@ -90,7 +93,7 @@ protected:
 
 TEST_F(HealthBarDrawing, FullBarIsGreenInsideItsBlackFrame) {
     const std::vector<Rgb> pixels = drawWithHealth(1.0f);
-    // Green from clip x -0.985 to -0.705: pixels 10 to 188 at this width.
+    // Green from 0.0075 to 0.1475 of the width: pixels 10 to 188 at this width.
     EXPECT_NEAR(greenLength(pixels), 179, 2);
     EXPECT_TRUE(isGreen(at(pixels, 100, barRow)));
     // The frame shows around the bar: left of it, below it and above it.
@@ -118,12 +121,16 @@ TEST_F(HealthBarDrawing, IsEmptyAtZeroHealthWithTheFrameStillShown) {
     EXPECT_TRUE(isBlack(at(pixels, 100, barRow)));
 }
 
-TEST_F(HealthBarDrawing, DestructorReleasesEveryBuffer) {
-    auto doomed = std::make_unique<HealthBar>(program.get());
-    const std::array<GLuint, 4> names = {doomed->vertexBuffer, doomed->indexBuffer, doomed->colorBuffer, doomed->vao};
-    doomed.reset();
-    for (std::size_t i = 0; i + 1 < names.size(); ++i) EXPECT_FALSE(glIsBuffer(names[i])) << i;
-    EXPECT_FALSE(glIsVertexArray(names.back()));
+// F3 draws the scene as lines; the bar, like the messages, stays solid.
+TEST_F(HealthBarDrawing, StaysSolidWhileTheSceneIsDrawnAsLines) {
+    const int filled = greenLength(drawWithHealth(1.0f));
+    glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+    const std::vector<Rgb> lined = drawWithHealth(1.0f);
+    EXPECT_EQ(greenLength(lined), filled);
+    EXPECT_TRUE(isBlack(at(lined, 100, 5)));
+    GLint mode[2] = {0, 0};
+    glGetIntegerv(GL_POLYGON_MODE, mode);
+    EXPECT_EQ(mode[0], GL_LINE) << "the lines come back for the next frame's scene";
 }
 
 class CrosshairMark : public Hud {
@@ -149,12 +156,16 @@ protected:
         return readScreen();
     }
 
-    // The longest run of white pixels along the window's centre row.
-    static int brightRun(const std::vector<Rgb>& pixels, glm::ivec2 window) {
+    // The longest run of white pixels through the window's centre, along its
+    // row (`step` (1, 0)) or its column (`step` (0, 1)).
+    static int brightRun(const std::vector<Rgb>& pixels, glm::ivec2 window, glm::ivec2 step) {
         int longest = 0;
         int run = 0;
-        for (int x = 0; x < window.x; ++x) {
-            run = at(pixels, x, window.y / 2).brightness() >= 254 ? run + 1 : 0;
+        const glm::ivec2 centre = window / 2;
+        const int length = step.x != 0 ? window.x : window.y;
+        for (int i = 0; i < length; ++i) {
+            const glm::ivec2 p = centre * (glm::ivec2(1) - step) + step * i;
+            run = at(pixels, p.x, p.y).brightness() >= 254 ? run + 1 : 0;
             longest = std::max(longest, run);
         }
         return longest;
@@ -165,14 +176,21 @@ protected:
 };
 
 // White on a dark outline: on the sky, bright rock and dark forest alike the
-// mark holds both a white and a dark pixel, about 2.5 % of the window's height
-// across at both sizes the game is read at; the rest of the window is untouched.
+// mark holds both a white and a dark pixel, and both its arms are about 2.5 %
+// of the window's height long at both sizes the game is read at; the rest of
+// the window is untouched.
 TEST_F(CrosshairMark, StandsOutOnAnyGroundAtAnyWindowSize) {
+    struct Size {
+        glm::ivec2 window;
+        int arm;  // pixels of white along each arm, end to end
+    };
+    const Size sizes[] = {{{1280, 720}, 18}, {{640, 360}, 9}};
     const glm::vec3 grounds[] = {{0.92f, 0.9f, 1.0f}, {0.8f, 0.78f, 0.74f}, {0.1f, 0.22f, 0.08f}};
-    for (const glm::ivec2& window : {glm::ivec2(1280, 720), glm::ivec2(640, 360)}) {
+    for (const Size& size : sizes) {
+        const glm::ivec2 window = size.window;
         for (const glm::vec3& ground : grounds) {
             const std::vector<Rgb> pixels = drawOver(ground, window);
-            const int reach = static_cast<int>(Crosshair::span * window.y);
+            const int reach = size.arm;
             int darkest = 255;
             int brightest = 0;
             for (int y = window.y / 2 - reach; y <= window.y / 2 + reach; ++y) {
@@ -184,8 +202,8 @@ TEST_F(CrosshairMark, StandsOutOnAnyGroundAtAnyWindowSize) {
             const std::string where = std::to_string(window.y) + " lines, ground " + std::to_string(ground.r);
             EXPECT_LT(darkest, 60) << where;
             EXPECT_GT(brightest, 220) << where;
-            const float across = Crosshair::span * static_cast<float>(window.y);
-            EXPECT_NEAR(brightRun(pixels, window), across, 2.0f) << where;
+            EXPECT_NEAR(brightRun(pixels, window, {1, 0}), size.arm, 2) << where << ", across";
+            EXPECT_NEAR(brightRun(pixels, window, {0, 1}), size.arm, 2) << where << ", upright";
             const Rgb far = at(pixels, window.x / 2 + 2 * reach, window.y / 2 + 2 * reach);
             EXPECT_NEAR(far.brightness(), (ground.r + ground.g + ground.b) / 3.0f * 255.0f, 2.0f) << where;
         }

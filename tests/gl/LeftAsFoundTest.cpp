@@ -40,10 +40,8 @@ TEST_F(GlTest, MakingATargetLeavesTheCallersFramebuffersBound) {
 // The fire's update turns rasterising off for itself only: the passes that
 // draw after it need not know it ran.
 TEST_F(GlTest, FireUpdateLeavesRasterisingAsItWas) {
-    ParticleSystem fire;
+    ParticleSystem fire{glm::vec3(0.0f)};
     ASSERT_TRUE(fire.init());
-    fire.setGeneratorProperties(glm::vec3(0.0f), glm::vec3(0.0f), glm::vec3(0.05f), glm::vec3(0.0f, 0.04f, 0.0f),
-                                glm::vec3(1.0f), 0.8f, 2.0f, 0.05f);
     for (const bool discarding : {false, true}) {
         if (discarding) glEnable(GL_RASTERIZER_DISCARD);
         fire.updateParticles(0.016f);

@@ -64,18 +64,18 @@ protected:
     }
 };
 
-TEST_F(NatureObjects, WaterUploadsItsGridAndDrawsHalfOfIt) {
+TEST_F(NatureObjects, WaterUploadsItsGridAndDrawsItWhole) {
     const auto program = makeWaterShader();
     Water water(program.get(), scene::gridColumns, scene::gridRows, scene::waterLevel);
-    EXPECT_EQ(bufferSize(water.vertexBuffer), 33153 * 12);
-    EXPECT_EQ(bufferSize(water.normalBuffer), 33153 * 12);
-    EXPECT_EQ(bufferSize(water.indexBuffer), 128 * 256 * 24);
+    EXPECT_EQ(bufferSize(water.vertexBuffer), 129 * 129 * 12);
+    EXPECT_EQ(bufferSize(water.normalBuffer), 129 * 129 * 12);
+    EXPECT_EQ(bufferSize(water.indexBuffer), 128 * 128 * 24);
     EXPECT_EQ(water.uvBuffer, 0u);
     EXPECT_EQ(enabledAttribute(water.vao, *program, "position"), GL_TRUE);
     EXPECT_EQ(enabledAttribute(water.vao, *program, "normal"), GL_TRUE);
 
     glUseProgram(program->program);
-    EXPECT_EQ(trianglesDrawn([&] { water.draw(); }), 128u * 256u);
+    EXPECT_EQ(trianglesDrawn([&] { water.draw(); }), 2u * 128u * 128u);
     GLint boundVao = -1;
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &boundVao);
     EXPECT_EQ(boundVao, 0);

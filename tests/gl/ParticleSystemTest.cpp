@@ -21,11 +21,11 @@ constexpr float shortestLife = 0.8f;
 constexpr float longestLife = 2.0f;
 constexpr float emberSize = 0.05f;
 
-// The fire's own settings, as each scene render gives them.
-void lightFire(ParticleSystem& fire, glm::vec3 place = firePlace, glm::vec3 drift = fastestDrift) {
-    fire.setGeneratorProperties(place, glm::vec3(0.0f), drift, updraft, emberColor, shortestLife, longestLife,
-                                emberSize);
-}
+// The fire's own settings, and the same embers born without a drift.
+const EmberSettings fireEmbers{glm::vec3(0.0f), fastestDrift, updraft,  emberColor,
+                               shortestLife,    longestLife,  emberSize};
+const EmberSettings stillEmbers{glm::vec3(0.0f), glm::vec3(0.0f), updraft,  emberColor,
+                                shortestLife,    longestLife,     emberSize};
 
 std::vector<ParticleRecord> readRecords(GLuint buffer, int count) {
     std::vector<ParticleRecord> records(static_cast<std::size_t>(count));
@@ -37,7 +37,8 @@ std::vector<ParticleRecord> readRecords(GLuint buffer, int count) {
 
 std::vector<ParticleRecord> currentParticles(ParticleSystem& fire) {
     const int count = fire.count();
-    return readRecords(fire.particleBuffers[fire.currentReadBuffer], count);
+    const ParticleSystem::InsidesForTests insides = fire.insidesForTests();
+    return readRecords(insides.particleBuffers[insides.currentReadBuffer], count);
 }
 
 bool isGenerator(const ParticleRecord& record) {
@@ -72,12 +73,11 @@ protected:
     }
 
     // One scene render's worth of simulation.
-    void step(float seconds) {
-        lightFire(fire);
-        fire.updateParticles(seconds);
-    }
+    void step(float seconds) { fire.updateParticles(seconds); }
 
-    ParticleSystem fire;
+    int currentBuffer() { return fire.insidesForTests().currentReadBuffer; }
+
+    ParticleSystem fire{firePlace, fireEmbers};
 };
 
 GLint programParameter(GLuint program, GLenum name) {
@@ -88,24 +88,26 @@ GLint programParameter(GLuint program, GLenum name) {
 
 TEST_F(ParticleSystemTest, InitBuildsBothProgramsAndStartsFromTheGenerator) {
     ASSERT_TRUE(fire.init());
-    ASSERT_TRUE(fire.updateProgram && fire.updateProgram->built);
-    ASSERT_TRUE(fire.renderProgram && fire.renderProgram->built);
+    const ParticleSystem::InsidesForTests insides = fire.insidesForTests();
+    ASSERT_TRUE(insides.updateProgram && insides.updateProgram->built);
+    ASSERT_TRUE(insides.renderProgram && insides.renderProgram->built);
     // The update runs no fragment stage and hands its six outputs to transform feedback.
-    EXPECT_NE(fire.updateProgram->geometryShader, 0u);
-    EXPECT_EQ(fire.updateProgram->fragmentShader, 0u);
-    EXPECT_EQ(programParameter(fire.updateProgram->program, GL_ATTACHED_SHADERS), 2);
-    EXPECT_EQ(programParameter(fire.updateProgram->program, GL_TRANSFORM_FEEDBACK_VARYINGS), 6);
-    EXPECT_EQ(programParameter(fire.updateProgram->program, GL_TRANSFORM_FEEDBACK_BUFFER_MODE), GL_INTERLEAVED_ATTRIBS);
-    EXPECT_EQ(programParameter(fire.renderProgram->program, GL_ATTACHED_SHADERS), 2);
+    const ShaderProgram& update = *insides.updateProgram;
+    EXPECT_NE(update.geometryShader, 0u);
+    EXPECT_EQ(update.fragmentShader, 0u);
+    EXPECT_EQ(programParameter(update.program, GL_ATTACHED_SHADERS), 2);
+    EXPECT_EQ(programParameter(update.program, GL_TRANSFORM_FEEDBACK_VARYINGS), 6);
+    EXPECT_EQ(programParameter(update.program, GL_TRANSFORM_FEEDBACK_BUFFER_MODE), GL_INTERLEAVED_ATTRIBS);
+    EXPECT_EQ(programParameter(insides.renderProgram->program, GL_ATTACHED_SHADERS), 2);
     // Every uniform the steps set is found, once, by the name the shaders use.
-    for (const GLint location :
-         {fire.at.timePassed, fire.at.genPosition, fire.at.genVelocityMin, fire.at.genVelocityRange, fire.at.genColor,
-          fire.at.genGravityVector, fire.at.genLifeMin, fire.at.genLifeRange, fire.at.genSize, fire.at.numToGenerate,
-          fire.at.randomSeed, fire.at.projection, fire.at.view, fire.at.viewportHeight, fire.at.sampler})
+    const ParticleSystem::Locations& at = insides.at;
+    for (const GLint location : {at.timePassed, at.genPosition, at.genVelocityMin, at.genVelocityRange, at.genColor,
+                                 at.genGravityVector, at.genLifeMin, at.genLifeRange, at.genSize, at.numToGenerate,
+                                 at.randomSeed, at.projection, at.view, at.viewportHeight, at.sampler})
         EXPECT_GE(location, 0);
     EXPECT_EQ(fire.count(), 1);
-    EXPECT_EQ(fire.currentReadBuffer, 0);
-    for (GLuint buffer : fire.particleBuffers) {
+    EXPECT_EQ(currentBuffer(), 0);
+    for (GLuint buffer : insides.particleBuffers) {
         GLint bytes = 0;
         glBindBuffer(GL_COPY_READ_BUFFER, buffer);
         glGetBufferParameteriv(GL_COPY_READ_BUFFER, GL_BUFFER_SIZE, &bytes);
@@ -117,17 +119,18 @@ TEST_F(ParticleSystemTest, InitBuildsBothProgramsAndStartsFromTheGenerator) {
 TEST_F(ParticleSystemTest, SecondInitChangesNothing) {
     ASSERT_TRUE(fire.init());
     step(0.016f);
-    const GLuint buffers[] = {fire.particleBuffers[0], fire.particleBuffers[1]};
-    const GLuint programs[] = {fire.updateProgram->program, fire.renderProgram->program};
+    const ParticleSystem::InsidesForTests insides = fire.insidesForTests();
+    const GLuint buffers[] = {insides.particleBuffers[0], insides.particleBuffers[1]};
+    const GLuint programs[] = {insides.updateProgram->program, insides.renderProgram->program};
     const int count = fire.count();
 
     EXPECT_FALSE(fire.init());
-    EXPECT_EQ(fire.particleBuffers[0], buffers[0]);
-    EXPECT_EQ(fire.particleBuffers[1], buffers[1]);
-    EXPECT_EQ(fire.updateProgram->program, programs[0]);
-    EXPECT_EQ(fire.renderProgram->program, programs[1]);
+    EXPECT_EQ(insides.particleBuffers[0], buffers[0]);
+    EXPECT_EQ(insides.particleBuffers[1], buffers[1]);
+    EXPECT_EQ(insides.updateProgram->program, programs[0]);
+    EXPECT_EQ(insides.renderProgram->program, programs[1]);
     EXPECT_EQ(fire.count(), count);
-    EXPECT_EQ(fire.currentReadBuffer, 1);
+    EXPECT_EQ(currentBuffer(), 1);
 }
 
 TEST_F(ParticleSystemTest, FirstUpdateKeepsTheGeneratorAndAddsTenNewborns) {
@@ -136,7 +139,7 @@ TEST_F(ParticleSystemTest, FirstUpdateKeepsTheGeneratorAndAddsTenNewborns) {
     step(0.016f);
 
     ASSERT_EQ(fire.count(), 11);
-    EXPECT_EQ(fire.currentReadBuffer, 1);
+    EXPECT_EQ(currentBuffer(), 1);
     const std::vector<ParticleRecord> records = currentParticles(fire);
     EXPECT_TRUE(isGenerator(records[0]));
     for (int i = 1; i < 11; ++i) {
@@ -181,7 +184,7 @@ TEST_F(ParticleSystemTest, UpdateWithoutTimeStillEmitsAndSwaps) {
     for (int update = 1; update <= 3; ++update) {
         step(0.0f);
         EXPECT_EQ(fire.count(), 1 + 10 * update);
-        EXPECT_EQ(fire.currentReadBuffer, update % 2);
+        EXPECT_EQ(currentBuffer(), update % 2);
     }
 }
 
@@ -190,7 +193,7 @@ TEST_F(ParticleSystemTest, UpdateWithoutTimeStillEmitsAndSwaps) {
 TEST_F(ParticleSystemTest, UpdatesChainOnTheGpuCountUntilTheCountIsAskedFor) {
     ASSERT_TRUE(fire.init());
     for (int update = 1; update <= 5; ++update) step(0.0f);
-    EXPECT_EQ(fire.numParticles, 1);
+    EXPECT_EQ(fire.insidesForTests().numParticles, 1);
     EXPECT_EQ(fire.count(), 51);
     step(0.0f);
     step(0.0f);
@@ -206,8 +209,8 @@ TEST_F(ParticleSystemTest, EveryEmberStaysWithinTheReachOfItsGenerator) {
     ASSERT_GT(records.size(), 100u);
     for (const ParticleRecord& record : records) {
         if (isGenerator(record)) continue;  // never drawn
-        EXPECT_TRUE(glm::all(glm::greaterThanEqual(record.position, fire.reachMin)) &&
-                    glm::all(glm::lessThanEqual(record.position, fire.reachMax)));
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(record.position, fire.insidesForTests().reachMin)) &&
+                    glm::all(glm::lessThanEqual(record.position, fire.insidesForTests().reachMax)));
     }
 }
 
@@ -239,12 +242,11 @@ TEST_F(ParticleSystemTest, CountSettlesOnceEmbersBurnOut) {
 // it held at 60 frames a second when every render ran one update.
 TEST_F(ParticleSystemTest, OneSecondAtAnyFrameRateLeavesAFireOfTheSameSize) {
     const auto secondAt = [](int framesPerSecond, bool oneUpdatePerRender) {
-        ParticleSystem burning;
+        ParticleSystem burning{firePlace, fireEmbers};
         EXPECT_TRUE(burning.init());
         std::srand(17);
         const float frame = 1.0f / static_cast<float>(framesPerSecond);
         for (int render = 0; render < 3 * framesPerSecond; ++render) {
-            lightFire(burning);
             if (oneUpdatePerRender)
                 burning.updateParticles(frame);
             else
@@ -267,10 +269,8 @@ TEST_F(ParticleSystemTest, OneSecondAtAnyFrameRateLeavesAFireOfTheSameSize) {
 // and not one update for each 1/60 s of it.
 TEST_F(ParticleSystemTest, AStallRunsOnlyAFewUpdates) {
     ASSERT_TRUE(fire.init());
-    lightFire(fire);
     fire.advance(10.0f);
     EXPECT_EQ(fire.count(), 1 + 10 * ParticleSystem::mostStepsPerCall);
-    lightFire(fire);
     fire.advance(ParticleSystem::stepSeconds);
     EXPECT_EQ(fire.count(), 1 + 10 * (ParticleSystem::mostStepsPerCall + 1));
 }
@@ -286,11 +286,12 @@ TEST_F(ParticleSystemTest, CountNeverPassesTheBufferCapacity) {
     ember.type = 1;
     std::vector<ParticleRecord> records(ParticleSystem::maxParticles - 5, ember);
     records[0] = ParticleRecord{};
-    glBindBuffer(GL_ARRAY_BUFFER, fire.particleBuffers[fire.currentReadBuffer]);
+    const ParticleSystem::InsidesForTests insides = fire.insidesForTests();
+    glBindBuffer(GL_ARRAY_BUFFER, insides.particleBuffers[insides.currentReadBuffer]);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(records.size() * sizeof(ParticleRecord)),
                     records.data());
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-    fire.numParticles = static_cast<int>(records.size());
+    insides.numParticles = static_cast<int>(records.size());
 
     for (int update = 0; update < 2; ++update) {
         step(0.016f);
@@ -334,16 +335,13 @@ protected:
     }
 
     // The camera stands 1 unit in front of the fire and looks at `centre`.
-    void renderFrame(glm::vec3 centre = firePlace) {
+    void renderFrame(ParticleSystem& burning, glm::vec3 centre = firePlace) {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
         const glm::mat4 projection = glm::perspective(0.8f, 1.0f, 0.1f, 10.0f);
-        fire.setMatrices(&projection, firePlace + glm::vec3(0.0f, 0.0f, 1.0f), centre, glm::vec3(0.0f, 1.0f, 0.0f));
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        glDepthMask(GL_FALSE);
-        glUseProgram(fire.renderProgram->program);
-        fire.renderParticles();
+        const glm::mat4 view =
+            glm::lookAt(firePlace + glm::vec3(0.0f, 0.0f, 1.0f), centre, glm::vec3(0.0f, 1.0f, 0.0f));
+        burning.render(projection, view, glm::mat4(1.0f), {0, sprite});
     }
 
     glm::u8vec4 pixel(int x, int y) {
@@ -355,44 +353,65 @@ protected:
     GLuint target = 0;
     GLuint framebuffer = 0;
     GLuint sprite = 0;
+    ParticleSystem still{firePlace, stillEmbers};
 };
+
+// The blending and depth writes a pass may have when the fire is drawn.
+struct BlendState {
+    bool blending;
+    GLint source;
+    GLint destination;
+    GLboolean depthWrites;
+
+    static BlendState current() {
+        BlendState state{glIsEnabled(GL_BLEND) == GL_TRUE, 0, 0, GL_FALSE};
+        glGetIntegerv(GL_BLEND_SRC_RGB, &state.source);
+        glGetIntegerv(GL_BLEND_DST_RGB, &state.destination);
+        glGetBooleanv(GL_DEPTH_WRITEMASK, &state.depthWrites);
+        return state;
+    }
+    void apply() const {
+        if (blending)
+            glEnable(GL_BLEND);
+        else
+            glDisable(GL_BLEND);
+        glBlendFunc(static_cast<GLenum>(source), static_cast<GLenum>(destination));
+        glDepthMask(depthWrites);
+    }
+    bool operator==(const BlendState&) const = default;
+};
+
+const BlendState passStates[] = {{true, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_TRUE},
+                                 {false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_TRUE},
+                                 {false, GL_ONE, GL_ZERO, GL_FALSE}};
 
 TEST_F(ParticleRenderTest, GeneratorAloneDrawsNothing) {
     ASSERT_TRUE(fire.init());
-    renderFrame();
+    renderFrame(fire);
     EXPECT_EQ(pixel(size / 2, size / 2), glm::u8vec4(0, 0, 0, 255));
 }
 
-TEST_F(ParticleRenderTest, EmbersGlowWarmAtTheirPlaceAndRestoreTheBlendState) {
-    ASSERT_TRUE(fire.init());
-    lightFire(fire, firePlace, glm::vec3(0.0f));
-    fire.updateParticles(0.0f);
-    renderFrame();
+// In view or out of it, the fire leaves the pass's blending as it found it.
+TEST_F(ParticleRenderTest, EmbersGlowWarmAtTheirPlaceAndLeaveTheBlendingAsFound) {
+    ASSERT_TRUE(still.init());
+    still.updateParticles(0.0f);
+    for (const BlendState& before : passStates) {
+        before.apply();
+        renderFrame(still);
+        EXPECT_TRUE(BlendState::current() == before) << "blending " << before.blending;
 
-    const glm::u8vec4 centre = pixel(size / 2, size / 2);
-    EXPECT_GT(centre.r, 100);
-    EXPECT_GT(centre.r, centre.g);
-    EXPECT_GT(centre.g, centre.b);
-    EXPECT_EQ(pixel(2, 2), glm::u8vec4(0, 0, 0, 255));
+        const glm::u8vec4 centre = pixel(size / 2, size / 2);
+        EXPECT_GT(centre.r, 100);
+        EXPECT_GT(centre.r, centre.g);
+        EXPECT_GT(centre.g, centre.b);
+        EXPECT_EQ(pixel(2, 2), glm::u8vec4(0, 0, 0, 255));
 
-    GLboolean depthWrites = GL_FALSE;
-    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
-    EXPECT_EQ(depthWrites, GL_TRUE);
-    EXPECT_FALSE(glIsEnabled(GL_BLEND));
-}
-
-TEST_F(ParticleRenderTest, EmbersOutOfViewLeaveThePictureAndTheBlendStateAsInView) {
-    ASSERT_TRUE(fire.init());
-    lightFire(fire, firePlace, glm::vec3(0.0f));
-    fire.updateParticles(0.0f);
-    renderFrame(firePlace + glm::vec3(0.0f, 0.0f, 2.0f));
-
-    for (int y = 0; y < size; y += 8)
-        for (int x = 0; x < size; x += 8) EXPECT_EQ(pixel(x, y), glm::u8vec4(0, 0, 0, 255));
-    GLboolean depthWrites = GL_FALSE;
-    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
-    EXPECT_EQ(depthWrites, GL_TRUE);
-    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+        renderFrame(still, firePlace + glm::vec3(0.0f, 0.0f, 2.0f));
+        EXPECT_TRUE(BlendState::current() == before) << "out of view, blending " << before.blending;
+        for (int y = 0; y < size; y += 8)
+            for (int x = 0; x < size; x += 8) EXPECT_EQ(pixel(x, y), glm::u8vec4(0, 0, 0, 255));
+    }
+    BlendState{false, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_TRUE}.apply();
 }
 
 }  // namespace

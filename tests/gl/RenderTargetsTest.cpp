@@ -337,10 +337,17 @@ struct GameObjects {
               &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().terrainProgram,
               &game.insidesForTests().renderer->insidesForTests().water.insidesForTests().program,
               &game.insidesForTests().renderer->insidesForTests().shadow.insidesForTests().program,
-              &game.insidesForTests().renderer->insidesForTests().statusBarProgram,
               &game.insidesForTests().renderer->insidesForTests().upscaleProgram,
-              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.updateProgram,
-              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.renderProgram})
+              &game.insidesForTests()
+                   .renderer->insidesForTests()
+                   .scene.insidesForTests()
+                   .fire.insidesForTests()
+                   .updateProgram,
+              &game.insidesForTests()
+                   .renderer->insidesForTests()
+                   .scene.insidesForTests()
+                   .fire.insidesForTests()
+                   .renderProgram})
             programs.push_back((*program)->program);
     }
 

@@ -18,7 +18,6 @@ const GamePair gamePairs[] = {
     {"terrain", makeTerrainShader},
     {"newWater", makeWaterShader},
     {"shadowMap", [] { return makeShaderPair("shadowMap"); }},
-    {"statusBar", [] { return makeShaderPair("statusBar"); }},
     {"overlay", [] { return makeShaderPair("overlay"); }},
     {"hurtTint", [] { return makeShaderPair("hurtTint"); }},
 };

@@ -119,7 +119,11 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
         game->insidesForTests().world.player.horizontalAngle = 0.0f;
         game->insidesForTests().world.player.verticalAngle = look.pitch;
         game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.count();
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.numParticles = 1;
+        game->insidesForTests()
+            .renderer->insidesForTests()
+            .scene.insidesForTests()
+            .fire.insidesForTests()
+            .numParticles = 1;
         game->playFrame(still);
         EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().waterArea.empty,
                   !look.waterInView);

@@ -1,4 +1,4 @@
-#include "gl/Frustum.h"
+#include "view/Frustum.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>

@@ -110,7 +110,7 @@ TEST(LakeMapTest, HoldsOnlyForAnEyeOverTheLandscapeAboveGroundAndWater) {
 // ground, drawn before the water, hides it there anyway.
 TEST(LakeMapTest, WaterLeftOutOnlyUnderTheGround) {
     const MeshData mesh = Terrain::buildMesh(NoiseGenerator{}, gameColumns, gameRows);
-    const int drawn = GridMesh::drawnIndexCount(gameColumns, gameRows);
+    const int drawn = static_cast<int>(mesh.indices.size());
     struct View {
         glm::vec3 eye;
         float yaw;
@@ -183,7 +183,7 @@ bool reflectionLookup(const glm::mat4& viewProjection, glm::vec3 eye, glm::vec3 
 // of the whole image, or nothing would be saved.
 TEST(LakeMapTest, ReflectionDrawnWhereverTheWaterLooksItUp) {
     const MeshData mesh = Terrain::buildMesh(NoiseGenerator{}, gameColumns, gameRows);
-    const int drawn = GridMesh::drawnIndexCount(gameColumns, gameRows);
+    const int drawn = static_cast<int>(mesh.indices.size());
     // Looking down steeply, the lakes in view mirror only the sky above the
     // top of the image.
     struct View {

@@ -83,10 +83,16 @@ protected:
     std::ostringstream notes;
 };
 
+// Any time the reader takes comes back the same, a huge one too: written out
+// in full it would run past the reader's longest line.
 TEST_F(RecordsFileTest, RoundTripsAndAMissingFileIsNoRecordsQuietly) {
     EXPECT_EQ(RecordsFile::load(path, notes), Records());
-    ASSERT_TRUE(RecordsFile::save(path, sample(), notes));
-    EXPECT_EQ(RecordsFile::load(path, notes), sample());
+    for (const double seconds : {183.25, 183.2555, 1e300}) {
+        Records records = sample();
+        records.bestSeconds = seconds;
+        ASSERT_TRUE(RecordsFile::save(path, records, notes));
+        EXPECT_EQ(RecordsFile::load(path, notes), records) << seconds;
+    }
     EXPECT_EQ(notes.str(), "");
 }
 

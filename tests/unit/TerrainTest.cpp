@@ -1,7 +1,7 @@
-#include "gl/Frustum.h"
 #include "landscape/GridMesh.h"
 #include "landscape/Terrain.h"
 #include "rules/WorldLayout.h"
+#include "view/Frustum.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -30,11 +30,10 @@ constexpr float fourDecimals = 0.5e-4f + 1e-7f;
 
 TEST(TerrainTest, GameGridHasItsCountsAndDrawsTheSquareFromZeroTo25_6) {
     const MeshData& mesh = gameMesh();
-    EXPECT_EQ(mesh.positions.size(), 33153u);
-    EXPECT_EQ(mesh.normals.size(), 33153u);
-    EXPECT_EQ(mesh.indices.size(), 196608u);
-    const int drawn = GridMesh::drawnIndexCount(gameColumns, gameRows);
-    EXPECT_EQ(drawn, 98304);
+    EXPECT_EQ(mesh.positions.size(), 16641u);
+    EXPECT_EQ(mesh.normals.size(), 16641u);
+    EXPECT_EQ(mesh.indices.size(), 98304u);
+    const int drawn = static_cast<int>(mesh.indices.size());
 
     float minX = 1e9f, maxX = -1e9f, minZ = 1e9f, maxZ = -1e9f;
     for (int k = 0; k < drawn; ++k) {
@@ -46,8 +45,6 @@ TEST(TerrainTest, GameGridHasItsCountsAndDrawsTheSquareFromZeroTo25_6) {
     EXPECT_FLOAT_EQ(maxX, 25.6f);
     EXPECT_FLOAT_EQ(minZ, 0.0f);
     EXPECT_FLOAT_EQ(maxZ, 25.6f);
-    // The other half is built all the same, out to x = 51.2.
-    EXPECT_FLOAT_EQ(mesh.positions.at(vertexIndex(256, 128)).x, 51.2f);
 }
 
 TEST(TerrainTest, ReferenceVerticesAndNormals) {
@@ -128,7 +125,7 @@ TEST(TerrainTest, StripsTileTheDrawnIndicesInOrderAndBoxTheirVertices) {
         }
         next += strip.indexCount;
     }
-    EXPECT_EQ(next, GridMesh::drawnIndexCount(gameColumns, gameRows));
+    EXPECT_EQ(next, static_cast<GLsizei>(mesh.indices.size()));
 }
 
 // Every triangle with a corner inside the view is drawn; most of the landscape
@@ -144,7 +141,7 @@ TEST(TerrainTest, VisibleRangesHoldEveryTriangleTheViewCanShow) {
                         {{6.0f, 2.5f, 24.0f}, {-0.4f, -0.4f, -0.8f}}};
     const std::vector<TerrainStrip> strips = gameStrips();
     const MeshData& mesh = gameMesh();
-    const int drawn = GridMesh::drawnIndexCount(gameColumns, gameRows);
+    const int drawn = static_cast<int>(mesh.indices.size());
     for (const Eye& eye : eyes) {
         const glm::vec3 side = glm::normalize(glm::cross(eye.towards, glm::vec3(0.0f, 1.0f, 0.0f)));
         const glm::vec3 up = glm::cross(side, glm::normalize(eye.towards));

@@ -14,8 +14,8 @@ constexpr double gameLevel = scene::waterLevel;
 
 TEST(WaterMesh, GameSurfaceIsFlatAtTheWaterLevelFacingUp) {
     const MeshData mesh = Water::buildMesh(gameColumns, gameRows, gameLevel);
-    ASSERT_EQ(mesh.positions.size(), 33153u);
-    ASSERT_EQ(mesh.normals.size(), 33153u);
+    ASSERT_EQ(mesh.positions.size(), 16641u);
+    ASSERT_EQ(mesh.normals.size(), 16641u);
     EXPECT_TRUE(mesh.uvs.empty());
     for (size_t v = 0; v < mesh.positions.size(); ++v) {
         ASSERT_EQ(static_cast<double>(mesh.positions[v].y), -0.800000011920929) << "vertex " << v;
@@ -33,7 +33,7 @@ TEST(WaterMesh, VertexIJLiesOnTheTerrainGrid) {
                           {0, 128, 0.0f, 25.6f},
                           {1, 0, 0.2f, 0.0f},
                           {128, 64, 25.6f, 12.8f},
-                          {256, 128, 51.2f, 25.6f}};
+                          {128, 128, 25.6f, 25.6f}};
     for (const Case& c : cases) {
         const glm::vec3 p = mesh.positions[static_cast<size_t>(c.i * (gameColumns + 1) + c.j)];
         EXPECT_FLOAT_EQ(p.x, c.x) << c.i << "," << c.j;
@@ -41,11 +41,10 @@ TEST(WaterMesh, VertexIJLiesOnTheTerrainGrid) {
     }
 }
 
-TEST(WaterMesh, DrawnHalfCoversTheTerrainSquare) {
+TEST(WaterMesh, CoversTheTerrainSquare) {
     const MeshData mesh = Water::buildMesh(gameColumns, gameRows, gameLevel);
-    ASSERT_EQ(mesh.indices.size(), 196608u);
-    const int drawn = GridMesh::drawnIndexCount(gameColumns, gameRows);
-    ASSERT_EQ(drawn, 98304);
+    ASSERT_EQ(mesh.indices.size(), 98304u);
+    const int drawn = static_cast<int>(mesh.indices.size());
     glm::vec3 low(1e9f), high(-1e9f);
     for (int k = 0; k < drawn; ++k) {
         const glm::vec3 p = mesh.positions[mesh.indices[static_cast<size_t>(k)]];

@@ -1,4 +1,4 @@
-#include "gl/Frustum.h"
+#include "view/Frustum.h"
 
 namespace {
 

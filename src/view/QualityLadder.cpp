@@ -1,4 +1,4 @@
-#include "gl/QualityLadder.h"
+#include "view/QualityLadder.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gl/FrameQuality.h"
+#include "view/FrameQuality.h"
 
 #include <array>
 #include <cstddef>
