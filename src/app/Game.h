@@ -34,7 +34,8 @@
 
 // The application: the window, the frame loop, the player's controls, and
 // what the world's events set off (messages, sound, the end of the game). It
-// owns the world, which holds the rules, and the renderer, which draws it.
+// owns the world, which holds the rules, the renderer, which draws it, and
+// the menus' screens, to the top one of which it routes the input.
 class Game {
 public:
     // The window opens at the settings' size.

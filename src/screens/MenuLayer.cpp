@@ -4,6 +4,7 @@
 #include <imgui.h>
 #include <imgui_freetype.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <utility>
