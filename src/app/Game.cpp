@@ -1,6 +1,5 @@
 #include "app/Game.h"
 
-#include "files/DataFolder.h"
 #include "files/RecordsFile.h"
 #include "sound/SoundPlayer.h"
 
@@ -23,7 +22,7 @@ void Game::buildRenderer() {
     SoundPlayer::setEnabled(controls.switches.sound);
     SoundPlayer::loadEffects();
     renderer = std::make_unique<Renderer>(world, width, height);
-    menuLayer = std::make_unique<MenuLayer>(DataFolder::textures() + "DejaVuSans.ttf");
+    menuLayer = std::make_unique<MenuLayer>(MIREHOLT_MENU_FONT);
     // The scene textures start smooth; a remembered choice of nearest applies now.
     if (controls.switches.nearestSampling) renderer->applyTextureFiltering(true);
     // The world's clock starts once it can be seen: a first step that took in
