@@ -4,6 +4,8 @@ in vec2 fromCentre;
 
 // Opacity at the edges of the screen.
 uniform float strength;
+// A unit step towards the side the hurt came from; zero for all round alike.
+uniform vec2 towards;
 
 out vec4 fragColor;
 
@@ -11,8 +13,12 @@ out vec4 fragColor;
 // from the edges' middles outwards.
 const float clearWithin = 0.6;
 const vec3 tint = vec3(0.75, 0.0, 0.0);
+// The side the hurt came from is this much stronger, the far side weaker.
+const float sideWeight = 0.6;
 
 void main() {
-    float edge = smoothstep(clearWithin, 1.0, length(fromCentre));
-    fragColor = vec4(tint, strength * edge);
+    float away = length(fromCentre);
+    float edge = smoothstep(clearWithin, 1.0, away);
+    float facing = away > 0.0 ? dot(fromCentre / away, towards) : 0.0;
+    fragColor = vec4(tint, strength * edge * (1.0 + sideWeight * facing));
 }

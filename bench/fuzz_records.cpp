@@ -15,9 +15,12 @@
 namespace {
 
 void checkSound(const Records& records) {
-    if (!(records.bestSeconds >= 0.0) || records.mostKills < 0 || records.roundsPlayed < 0) __builtin_trap();
-    for (const std::string* date : {&records.bestSecondsDate, &records.mostKillsDate})
-        if (!date->empty() && date->size() != 10) __builtin_trap();
+    for (const Difficulty difficulty : {Difficulty::gentle, Difficulty::normal, Difficulty::hard}) {
+        const RecordTally& tally = records.at(difficulty);
+        if (!(tally.bestSeconds >= 0.0) || tally.mostKills < 0 || tally.roundsPlayed < 0) __builtin_trap();
+        for (const std::string* date : {&tally.bestSecondsDate, &tally.mostKillsDate})
+            if (!date->empty() && date->size() != 10) __builtin_trap();
+    }
 }
 
 }  // namespace

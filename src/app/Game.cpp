@@ -11,7 +11,8 @@
 Game::Game(const Settings& settings, const Bindings& bindings)
     : width(settings.width), height(settings.height), settings(settings), bindings(bindings),
       look(settings.mouseSensitivity, settings.invertMouse),
-      pad(settings.gamepadLookSpeed, settings.invertMouse, bindings) {
+      pad(settings.gamepadLookSpeed, settings.invertMouse, bindings),
+      world(Valley::chosen(settings.valley, Valley::freshSeed()), settings.difficulty) {
     controls.switches.automaticScale = settings.automaticScale;
 }
 
@@ -45,5 +46,5 @@ void Game::placePlayer(glm::vec3 eye, float yaw, float pitch) {
     world.player.position = eye;
     world.player.horizontalAngle = yaw;
     world.player.verticalAngle = pitch;
-    camera = Camera::of(world.player, width, height, camera);
+    camera = Camera::of(world.player, width, height, camera, settings.fieldOfView);
 }

@@ -26,6 +26,7 @@
 #include <GLFW/glfw3.h>
 #include <glm/glm.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -156,6 +157,9 @@ private:
     // The fire's particle count and the player's place and gaze, one line on
     // the error stream, for bench/soak and the tests that steer the player.
     void reportPose();
+    // At each new round, a line there too: its valley, the time it took to
+    // make since `started`, and the GL objects alive, for bench/soak.
+    void reportRound(std::chrono::steady_clock::time_point started);
 
     // Escape, the Pause key and the bound keys, while no menu is up.
     void onPlayKey(int key, int action);

@@ -1,13 +1,17 @@
 #include "app/Game.h"
 
 #include "files/RecordsFile.h"
+#include "gl/LiveObjects.h"
 #include "hud/GameOverText.h"
+#include "rules/HeardSide.h"
 #include "screens/GameOverScreen.h"
 #include "sound/SoundPlayer.h"
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -54,6 +58,15 @@ void Game::reportPose() {
     std::cerr << line.str();
 }
 
+// How long the new round took to make, its ground uploaded and built by GL,
+// and what GL holds then: a valley left behind would add to the count.
+void Game::reportRound(std::chrono::steady_clock::time_point started) {
+    glFinish();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    std::cerr << "round: valley " << (world.valley().seed ? std::to_string(*world.valley().seed) : "classic")
+              << " made in " << took.count() << " s, " << LiveObjects::count() << " GL objects\n";
+}
+
 void Game::adaptQuality(double frameSeconds) {
     const bool counted = !std::exchange(uncountedFrame, false);
     if (controls.switches.automaticScale && counted) qualityLadder.addFrame(frameSeconds);
@@ -71,8 +84,10 @@ void Game::playFrame(const WindowReading& input) {
     // Paused, the world holds still: no animal, spear, bird or fire moves.
     const WorldEvents events = pace.paused ? WorldEvents() : world.step(deltaTime, playerControls);
     renderer->showPaused(pace.showPausedLabel);
-    camera = Camera::of(world.player, width, height, camera);
+    camera = Camera::of(world.player, width, height, camera, settings.fieldOfView);
     renderer->followWindowSize(width, height);
+    // Every frame: the options screen changes the settings in place.
+    renderer->follow(settings);
     if (controls.switches.showFps) {
         std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
         if (reportParticles) reportPose();
@@ -90,6 +105,10 @@ void Game::react(const WorldEvents& events) {
     showEvents(events, now);
     const Listener listener{world.player.position, world.player.horizontalAngle};
     const std::vector<EffectCue> cues = effects.cuesFor(events, listener, now);
+    // Heard or not: the sound may be off, or no device there to play it.
+    if (settings.captions && renderer) {
+        for (const EffectCue& cue : cues) renderer->showCaption(EffectTable::caption(cue), now);
+    }
     const bool over = std::any_of(events.begin(), events.end(),
                                   [](const WorldEvent& event) { return event.kind == WorldEventKind::gameOver; });
     if (over) {
@@ -108,17 +127,19 @@ void Game::showEvents(const WorldEvents& events, double now) {
         } else if (event.kind == WorldEventKind::animalKilled) {
             renderer->showHit(now, true);
         } else if (event.kind == WorldEventKind::playerHurt) {
-            renderer->showHurt(now, world.player.health);
+            const float bearing = glm::radians(static_cast<float>(
+                HeardSide::bearing(event.place, world.player.position, world.player.horizontalAngle)));
+            renderer->showHurt(now, world.player.health, {std::sin(bearing), std::cos(bearing)});
         }
     }
 }
 
 void Game::gameOver(const std::vector<EffectCue>& cues) {
     std::cout << "GAME OVER!" << std::endl;
-    std::cout << GameOverText::consoleLine(world.time, world.kills) << std::endl;
+    std::cout << GameOverText::consoleLine(world.time, world.kills, world.valley().seed) << std::endl;
     SoundPlayer::stopAll();
     for (const EffectCue& cue : cues) SoundPlayer::play(cue);
-    RoundSummary summary{{world.time, world.kills, world.godModeUsed}, {}, {}};
+    RoundSummary summary{{world.time, world.kills, world.godModeUsed, world.difficulty}, {}, {}, world.valley().seed};
     summary.outcome = records.add(summary.round, RecordsFile::today());
     summary.records = records;
     // Kept now, not at exit: a crash on the game-over screen loses nothing.
@@ -138,7 +159,11 @@ void Game::followRound() {
 }
 
 void Game::startNewRound() {
-    world.newRound();
+    const auto started = std::chrono::steady_clock::now();
+    const std::optional<std::uint32_t> lastSeed = world.valley().seed;
+    world.newRound(Valley::chosen(settings.valley, Valley::freshSeed(lastSeed)), settings.difficulty);
+    if (renderer && world.valley().seed != lastSeed) renderer->rebuildGround(world);
+    if (reportParticles && renderer) reportRound(started);
     roundOver = false;
     consoleKeys.reset();
     controls.throwArmed = false;

@@ -19,24 +19,54 @@ bool isDate(std::string_view value) {
     return true;
 }
 
-// Takes one entry into `records`; false when its key or value is not one the
+// Takes one entry into `tally`; false when its key or value is not one the
 // file can hold.
-bool take(Records& records, std::string_view name, std::string_view value) {
+bool take(RecordTally& tally, std::string_view name, std::string_view value) {
     if (name == "best_seconds") {
         const std::optional<double> seconds = IniReader::toDouble(value);
         if (!seconds || *seconds < 0.0) return false;
-        records.bestSeconds = *seconds;
+        tally.bestSeconds = *seconds;
     } else if (name == "most_kills" || name == "rounds_played") {
         const std::optional<int> count = IniReader::toInt(value);
         if (!count || *count < 0) return false;
-        (name == "most_kills" ? records.mostKills : records.roundsPlayed) = *count;
+        (name == "most_kills" ? tally.mostKills : tally.roundsPlayed) = *count;
     } else if (name == "best_seconds_date" || name == "most_kills_date") {
         if (!value.empty() && !isDate(value)) return false;
-        (name == "best_seconds_date" ? records.bestSecondsDate : records.mostKillsDate) = std::string(value);
+        (name == "best_seconds_date" ? tally.bestSecondsDate : tally.mostKillsDate) = std::string(value);
     } else {
         return false;
     }
     return true;
+}
+
+// Normal's keys have no prefix, as in the files written before there were
+// difficulties; the others' start with the difficulty's name and "_".
+std::string prefixOf(Difficulty difficulty) {
+    return difficulty == Difficulty::normal ? "" : std::string(nameOf(difficulty)) + "_";
+}
+
+bool take(Records& records, std::string_view name, std::string_view value) {
+    for (std::size_t index = 0; index < difficultyNames.size(); ++index) {
+        const auto difficulty = static_cast<Difficulty>(index);
+        const std::string prefix = prefixOf(difficulty);
+        if (!prefix.empty() && name.starts_with(prefix)) {
+            return take(records.at(difficulty), name.substr(prefix.size()), value);
+        }
+    }
+    return take(records.at(Difficulty::normal), name, value);
+}
+
+std::string tallyText(const RecordTally& tally, const std::string& prefix) {
+    // The shortest text that reads back as the same number: a fixed number of
+    // decimals would write a huge time out in full, past the reader's longest
+    // line, and read back another.
+    std::array<char, 32> seconds;
+    const auto written = std::to_chars(seconds.data(), seconds.data() + seconds.size(), tally.bestSeconds);
+    return prefix + "best_seconds = " + std::string(seconds.data(), written.ptr) + "\n" + prefix +
+           "best_seconds_date = " + tally.bestSecondsDate + "\n" + prefix +
+           "most_kills = " + std::to_string(tally.mostKills) + "\n" + prefix +
+           "most_kills_date = " + tally.mostKillsDate + "\n" + prefix +
+           "rounds_played = " + std::to_string(tally.roundsPlayed) + "\n";
 }
 
 // The damaged file goes aside whole, so nothing the player had is lost.
@@ -96,17 +126,15 @@ bool RecordsFile::save(const std::filesystem::path& path, const Records& records
     return !path.empty() && AtomicFile::write(path, text(records), errors);
 }
 
+// Normal's keys always, the other difficulties' once a round was played at them.
 std::string RecordsFile::text(const Records& records) {
-    // The shortest text that reads back as the same number: a fixed number of
-    // decimals would write a huge time out in full, past the reader's longest
-    // line, and read back another.
-    std::array<char, 32> seconds;
-    const auto written = std::to_chars(seconds.data(), seconds.data() + seconds.size(), records.bestSeconds);
-    return "# The best rounds so far; rewritten at every game over.\n"
-           "best_seconds = " +
-           std::string(seconds.data(), written.ptr) + "\nbest_seconds_date = " + records.bestSecondsDate +
-           "\nmost_kills = " + std::to_string(records.mostKills) + "\nmost_kills_date = " + records.mostKillsDate +
-           "\nrounds_played = " + std::to_string(records.roundsPlayed) + "\n";
+    std::string text =
+        "# The best rounds so far; rewritten at every game over.\n" + tallyText(records.at(Difficulty::normal), "");
+    for (const Difficulty difficulty : {Difficulty::gentle, Difficulty::hard}) {
+        const RecordTally& tally = records.at(difficulty);
+        if (tally.roundsPlayed > 0) text += tallyText(tally, prefixOf(difficulty));
+    }
+    return text;
 }
 
 std::string RecordsFile::today() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/UsualWindow.h"
+#include "rules/Camera.h"
 #include "rules/Difficulty.h"
 #include "rules/ValleyChoice.h"
 
@@ -41,7 +42,7 @@ struct Settings {
     // Vertical, in degrees: the default is the view the game always had.
     static constexpr float narrowestFieldOfView = 60.0f;
     static constexpr float widestFieldOfView = 100.0f;
-    float fieldOfView = 81.1f;
+    float fieldOfView = Camera::usualFieldOfView;
     Difficulty difficulty = Difficulty::normal;
     // Every text of the HUD, the panels, the captions and the menus.
     static constexpr float smallestTextScale = 0.75f;

@@ -83,7 +83,6 @@ std::string showChoice(Enum value, std::span<const char* const> names) {
 // In the order of Settings::RawMotion.
 constexpr std::array<const char*, 3> rawMotionNames = {"automatic", "true", "false"};
 constexpr std::array<const char*, 2> scaleChoices = {"automatic", "full"};
-constexpr std::array<const char*, 3> difficultyNames = {"gentle", "normal", "hard"};
 constexpr std::array<const char*, 3> flashesNames = {"full", "reduced", "off"};
 // A seed is a value of its own, shown as its number beside these.
 constexpr std::array<const char*, 2> valleyChoices = {"classic", "new"};

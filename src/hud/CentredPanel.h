@@ -17,7 +17,8 @@ public:
     // A little over the messages' size: still read at 360 lines.
     static constexpr float lineSize = 1.2f;
 
-    // The shapes, in window pixels; the atlas gives the glyphs.
+    // The shapes, in window pixels; the atlas gives the glyphs. The text is
+    // `textScale` times its own size, or as much as fits the window.
     static std::vector<OverlayVertex> shape(const std::string& title, const std::vector<std::string>& lines,
-                                            glm::ivec2 window, bool dimWindow);
+                                            glm::ivec2 window, bool dimWindow, float textScale = 1.0f);
 };

@@ -24,9 +24,9 @@ OverlayQuad stroke(glm::vec2 from, glm::vec2 to, float width) {
 
 }  // namespace
 
-std::vector<OverlayVertex> HitMarker::shape(double now, glm::ivec2 window) const {
+std::vector<OverlayVertex> HitMarker::shape(double now, glm::ivec2 window, float share) const {
     std::vector<OverlayVertex> vertices;
-    const float strength = timing.strength(now);
+    const float strength = timing.strength(now) * share;
     if (strength <= 0.0f) return vertices;
     const float height = static_cast<float>(window.y);
     const glm::vec2 centre = glm::vec2(window) / 2.0f;
@@ -46,4 +46,6 @@ std::vector<OverlayVertex> HitMarker::shape(double now, glm::ivec2 window) const
     return vertices;
 }
 
-void HitMarker::draw(double now, glm::ivec2 window) const { batch.draw(shape(now, window), window, 0); }
+void HitMarker::draw(double now, glm::ivec2 window, float share) const {
+    batch.draw(shape(now, window, share), window, 0);
+}

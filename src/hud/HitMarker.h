@@ -16,11 +16,12 @@ public:
     explicit HitMarker(const ShaderProgram& overlayProgram) : batch(overlayProgram) {}
 
     void hit(double now, bool kill) { timing.hit(now, kill); }
-    // `window`: the viewport's size in pixels. State left as OverlayBatch::draw says.
-    void draw(double now, glm::ivec2 window) const;
+    // `window`: the viewport's size in pixels; `share` of the flash's full
+    // strength. State left as OverlayBatch::draw says.
+    void draw(double now, glm::ivec2 window, float share = 1.0f) const;
 
     // The mark's triangles at `now`, empty when idle.
-    std::vector<OverlayVertex> shape(double now, glm::ivec2 window) const;
+    std::vector<OverlayVertex> shape(double now, glm::ivec2 window, float share = 1.0f) const;
 
 private:
     HitMarkTiming timing;

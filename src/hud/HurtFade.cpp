@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
-void HurtFade::hurt(double now, float health) {
+bool HurtFade::hurt(double now, float health) {
     const float missing = 1.0f - std::clamp(health, 0.0f, 1.0f);
+    const float target = fullHealthTint + (strongestTint - fullHealthTint) * missing;
+    if (!limit.allows(now, strength(now), target)) return false;
     last = now;
-    peak = fullHealthTint + (strongestTint - fullHealthTint) * missing;
+    peak = target;
+    return true;
 }
 
 float HurtFade::strength(double now) const {

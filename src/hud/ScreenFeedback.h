@@ -1,11 +1,14 @@
 #pragma once
 
+#include "files/Settings.h"
+#include "hud/CaptionLog.h"
 #include "hud/Crosshair.h"
 #include "hud/HealthBar.h"
 #include "hud/HitMarker.h"
 #include "hud/HurtTint.h"
 #include "hud/MessageLog.h"
 #include "hud/TextRenderer.h"
+#include "hud/ThreatMarks.h"
 
 #include <glm/glm.hpp>
 
@@ -17,9 +20,9 @@ class ShaderProgram;
 class Texture;
 
 // What the screen tells the player besides the scene: the health bar, the
-// crosshair, the messages, the pause of a window away, the hit mark at the
-// crosshair and
-// the red of a hurt. Each part draws nothing while it has nothing to show.
+// crosshair, the messages, the captions, the pause of a window away, the hit
+// mark at the crosshair, the marks of animals close by out of view and the
+// red of a hurt. Each part draws nothing while it has nothing to show.
 class ScreenFeedback {
 public:
     // Builds its programs and the font atlas; a program that does not build
@@ -30,11 +33,18 @@ public:
     ScreenFeedback& operator=(const ScreenFeedback&) = delete;
 
     void message(const std::string& text, double now) { log.add(text, now); }
+    void caption(const std::string& text, double now) { captions.add(text, now); }
+    // The text's size, the flashes' strength and whether threats are marked,
+    // as the player set them; read at every frame.
+    void follow(const Settings& settings);
+    // The animals to mark this frame, seen by `camera`, if marks are wanted.
+    void watchThreats(const std::vector<glm::vec3>& animals, const Camera& camera, glm::ivec2 window);
     // A large "paused" in the middle while the world rests with the window
     // away.
     void showPaused(bool shown) { pausedShown = shown; }
     void hit(double now, bool kill);
-    void hurt(double now, float health);
+    // `towards`: see HurtTint::hurt.
+    void hurt(double now, float health, glm::vec2 towards);
 
     // Over whatever is drawn, at the window's own resolution, the health bar
     // showing `health`.
@@ -51,6 +61,12 @@ private:
     std::unique_ptr<Crosshair> crosshair;
     std::unique_ptr<HealthBar> healthBar;
     std::unique_ptr<HurtTint> tint;
+    std::unique_ptr<ThreatMarks> threatMarks;
     MessageLog log;
+    CaptionLog captions;
+    std::vector<ThreatMarks::Mark> threats;
+    float textScale = 1.0f;
+    float flashShare = 1.0f;
+    bool markThreats = true;
     bool pausedShown = false;
 };

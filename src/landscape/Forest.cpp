@@ -1,22 +1,16 @@
 #include "landscape/Forest.h"
 
 #include "landscape/Terrain.h"
-#include "rules/WorldLayout.h"
+#include "rules/TreeSlots.h"
 #include "view/Frustum.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
 #include <utility>
 
 namespace {
-// One candidate vertex for each cell of the terrain, from the first on: the
-// rows of vertices over the square.
-constexpr int candidateCount = scene::gridColumns * scene::gridRows;
-// Trees grow only on ground clearly above the water.
-constexpr float lowestGround = -0.5f;
 // The plant mesh is centred on its origin; this lifts it onto the ground.
 constexpr float plantLift = 0.23f;
 constexpr int turnCount = 20;
@@ -39,11 +33,11 @@ std::pair<glm::vec3, glm::vec3> meshBox() {
 }
 }  // namespace
 
-Forest::Forest(const Terrain* terrain, const ShaderProgram* program, int seed, int threshold)
-    : count(candidateCount), terrainModel(terrain->model),
-      plantModels(static_cast<size_t>(candidateCount), glm::mat4(1.0f)),
+Forest::Forest(const Terrain* terrain, const ShaderProgram* program, std::uint32_t seed, int threshold)
+    : count(TreeSlots::candidateCount), terrainModel(terrain->model),
+      plantModels(static_cast<size_t>(TreeSlots::candidateCount), glm::mat4(1.0f)),
       mesh(std::make_unique<CrossedSprite>(program)) {
-    const std::vector<bool> planted = chooseSlots(terrain->vertices, count, seed, threshold);
+    const std::vector<bool> planted = TreeSlots::choose(terrain->vertices, count, seed, threshold);
     const auto [low, high] = meshBox();
     for (int i = 0; i < count; ++i) {
         if (!planted[i]) continue;
@@ -69,18 +63,6 @@ void Forest::addInstanceAttributes() {
     }
     glBindVertexArray(0);
     glBindBuffer(GL_ARRAY_BUFFER, 0);
-}
-
-std::vector<bool> Forest::chooseSlots(const std::vector<glm::vec3>& vertices, int count, int seed, int threshold) {
-    std::vector<bool> planted(static_cast<size_t>(count), false);
-    std::srand(static_cast<unsigned>(seed));
-    for (int i = 0; i < count; ++i) {
-        // Low ground draws no number, so the forest depends only on the
-        // high vertices and the seed.
-        if (!(vertices[i].y > lowestGround)) continue;
-        planted[i] = std::rand() % 10 + 1 > threshold;
-    }
-    return planted;
 }
 
 glm::mat4 Forest::treeModel(const glm::mat4& terrainModel, glm::vec3 vertex, int slot) {

@@ -2,6 +2,7 @@
 
 #include "landscape/CrossedSprite.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,7 +19,7 @@ struct TreeBounds {
 // frustum culling: one shared mesh, one instanced draw a pass.
 class Forest {
 public:
-    Forest(const Terrain* terrain, const ShaderProgram* program, int seed, int threshold);
+    Forest(const Terrain* terrain, const ShaderProgram* program, std::uint32_t seed, int threshold);
     ~Forest();
     Forest(const Forest&) = delete;
     Forest& operator=(const Forest&) = delete;
@@ -38,8 +39,6 @@ public:
     void draw(const glm::mat4& viewProjection, const std::vector<int>& slots, GLint instancedLocation);
     void draw(const glm::mat4& viewProjection, std::optional<glm::vec3> cullingCentre, GLint instancedLocation);
 
-    // Which slots get a tree, drawn from the C library's rand() after srand(seed).
-    static std::vector<bool> chooseSlots(const std::vector<glm::vec3>& vertices, int count, int seed, int threshold);
     // T * translate(p) * R with the angle of slot i, as a tree stands.
     static glm::mat4 treeModel(const glm::mat4& terrainModel, glm::vec3 vertex, int slot);
     static bool isVisible(const glm::mat4& plantModel, std::optional<glm::vec3> cullingCentre);

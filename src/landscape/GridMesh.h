@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/WorldLayout.h"
+
 #include <GL/glew.h>
 
 #include <vector>
@@ -11,7 +13,7 @@ public:
     static constexpr double spacing = 0.2;
 
     static int vertexCount(int columns, int rows) { return (rows + 1) * (columns + 1); }
-    static double coordinate(int index) { return index / 5.0; }
+    static double coordinate(int index) { return scene::gridCoordinate(index); }
 
     // Two counter-clockwise (seen from +y) triangles per cell, cells row by row.
     static std::vector<GLuint> indices(int columns, int rows);

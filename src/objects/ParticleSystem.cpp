@@ -153,6 +153,11 @@ void ParticleSystem::advance(float seconds) {
     for (int step = 0; step < steps; ++step) updateParticles(stepSeconds);
 }
 
+void ParticleSystem::moveTo(glm::vec3 newPlace) {
+    place = newPlace;
+    findReach();
+}
+
 void ParticleSystem::updateParticles(float seconds) {
     if (!initialized) return;
     glUseProgram(updateProgram->program);

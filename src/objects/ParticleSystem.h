@@ -64,6 +64,9 @@ public:
     // Runs the whole updates of stepSeconds that `seconds` completes, with
     // what earlier calls left over.
     void advance(float seconds);
+    // New embers are born at `newPlace` from the next update; those in flight
+    // rise on where they are until they die out.
+    void moveTo(glm::vec3 newPlace);
     // One update: every particle ages by `seconds` and ten are born.
     void updateParticles(float seconds);
     // Draws the embers through the camera's `projection` and `view` as light

@@ -39,6 +39,12 @@ void Renderer::applyTextureFiltering(bool nearest) {
     shadow.redrawTrees();
 }
 
+void Renderer::rebuildGround(const World& world) {
+    scene.rebuildGround(world);
+    water.mapLakes(scene.ground());
+    shadow.redrawTrees();
+}
+
 void Renderer::flashAnimal(int index, double now) { scene.flashAnimal(index, now); }
 
 void Renderer::advance(float seconds) {
@@ -80,7 +86,7 @@ void Renderer::drawFrame(const World& world, const Camera& camera, const RenderS
     stepDone(FrameStep::scene);
     water.drawSurface(camera);
     stepDone(FrameStep::water);
-    drawOverlays(world, now);
+    drawOverlays(world, camera, now);
     stepDone(FrameStep::overlays);
 }
 
@@ -117,9 +123,12 @@ void Renderer::fitSceneTarget(glm::ivec2 size) {
 }
 
 // The overlays stay sharp: drawn at the window's own resolution.
-void Renderer::drawOverlays(const World& world, double now) {
+void Renderer::drawOverlays(const World& world, const Camera& camera, double now) {
     bindTarget(0, {width, height});
     upscaler->draw(sceneTarget->texture);
+    std::vector<glm::vec3> animals;
+    for (const Creature& animal : world.animals) animals.push_back(animal.place);
+    feedback->watchThreats(animals, camera, {width, height});
     feedback->draw(now, {width, height}, world.player.health);
 }
 
@@ -129,6 +138,13 @@ void Renderer::showPaused(bool shown) { feedback->showPaused(shown); }
 
 void Renderer::showHit(double now, bool kill) { feedback->hit(now, kill); }
 
-void Renderer::showHurt(double now, float health) { feedback->hurt(now, health); }
+void Renderer::showHurt(double now, float health, glm::vec2 towards) { feedback->hurt(now, health, towards); }
+
+void Renderer::showCaption(const std::string& line, double now) { feedback->caption(line, now); }
+
+void Renderer::follow(const Settings& settings) {
+    scene.setFlashShare(FlashLimit::share(settings.screenFlashes));
+    feedback->follow(settings);
+}
 
 int Renderer::fireParticleCount() { return scene.fireParticleCount(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "files/Settings.h"
 #include "renderer/RenderSwitches.h"
 #include "renderer/ScenePass.h"
 #include "renderer/ShadowPass.h"
@@ -36,6 +37,9 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
+    // The world's new valley in place of the old: its terrain, forest and
+    // fire, the lake map and the kept shadow of the trees.
+    void rebuildGround(const World& world);
     // What moves by time alone: the fire and the water's ripples.
     void advance(float seconds);
     // Sets the state every pass shares from the switches.
@@ -57,9 +61,15 @@ public:
     // log, the pause label, a hit mark (a kill's is larger), the red of a
     // hurt at this health.
     void showMessage(const std::string& line, double now);
+    // A sound's caption, in the lower middle for a few seconds.
+    void showCaption(const std::string& line, double now);
+    // The text's size, the flashes' strength and the threat marks as the
+    // player set them, from this frame on.
+    void follow(const Settings& settings);
     void showPaused(bool shown);
     void showHit(double now, bool kill);
-    void showHurt(double now, float health);
+    // `towards`: the side of the window the hurt came from (see HurtTint::hurt).
+    void showHurt(double now, float health, glm::vec2 towards = glm::vec2(0.0f));
     // The fire's live particles (asks the GPU when the count is stale).
     int fireParticleCount();
 
@@ -94,7 +104,7 @@ private:
     void drawWaterImages(const World& world, const Camera& camera, const RenderSwitches& switches, bool inTurn,
                          const std::function<void(FrameStep)>& stepDone);
     void fitSceneTarget(glm::ivec2 size);
-    void drawOverlays(const World& world, double now);
+    void drawOverlays(const World& world, const Camera& camera, double now);
 
     // Counts the frames, for the water images drawn in turn.
     unsigned frameNumber = 0;

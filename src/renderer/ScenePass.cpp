@@ -12,6 +12,7 @@
 #include "renderer/PassSteps.h"
 #include "renderer/TextureUnit.h"
 #include "rules/SceneLayout.h"
+#include "rules/TreeSlots.h"
 #include "view/Frustum.h"
 
 namespace {
@@ -32,23 +33,33 @@ void setTranslation(glm::mat4& model, double x, double y, double z) {
     model[3] = glm::vec4(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f);
 }
 
-// The embers rise from just off the fire's own place, taken as floats first.
-glm::vec3 emberPlace(const NoiseGenerator& noise) {
+// The embers rise from just off the valley's fire place, taken as floats first.
+glm::vec3 emberPlace(const World& world) {
     const auto nudged = [](double coordinate) {
         return static_cast<float>(static_cast<double>(static_cast<float>(coordinate)) - 0.03);
     };
-    return {nudged(scene::fireX), static_cast<float>(noise.groundHeight(scene::fireX, scene::fireZ, 0.0)),
-            nudged(scene::fireZ)};
+    const GroundSpot at = world.valley().fire;
+    return {nudged(at.x), static_cast<float>(world.noise().groundHeight(at.x, at.z, 0.0)), nudged(at.z)};
 }
 
 }  // namespace
 
-ScenePass::ScenePass(const World& world) : fire(emberPlace(world.noise())) {
+ScenePass::ScenePass(const World& world) : fire(emberPlace(world)) {
     loadPrograms();
     loadTextures();
-    buildMeshes(world.noise());
+    buildGround(world);
+    buildMeshes();
     glBindTexture(GL_TEXTURE_2D, 0);
     fire.init();
+    placeFire(world);
+}
+
+// The old ground goes first, so the two are never held at once.
+void ScenePass::rebuildGround(const World& world) {
+    trees.reset();
+    terrain.reset();
+    buildGround(world);
+    placeFire(world);
 }
 
 ScenePass::~ScenePass() = default;
@@ -81,15 +92,24 @@ void ScenePass::loadTextures() {
     fireTexture = makeGameTexture(assets::flame.name);
 }
 
-void ScenePass::buildMeshes(const NoiseGenerator& noise) {
-    terrain = std::make_unique<Terrain>(terrainProgram.get(), noise, scene::gridColumns, scene::gridRows);
-    trees = std::make_unique<Forest>(terrain.get(), basicProgram.get(), 5, 9);
+void ScenePass::buildGround(const World& world) {
+    terrain = std::make_unique<Terrain>(terrainProgram.get(), world.noise(), scene::gridColumns, scene::gridRows);
+    trees =
+        std::make_unique<Forest>(terrain.get(), basicProgram.get(), world.valley().forestSeed, TreeSlots::threshold);
+}
+
+void ScenePass::buildMeshes() {
     flameSprite = std::make_unique<CrossedSprite>(basicProgram.get());
-    setTranslation(flameSprite->model, scene::fireX, noise.groundHeight(scene::fireX, scene::fireZ, 0.23),
-                   scene::fireZ);
     spear = std::make_unique<Spear>(basicProgram.get());
     bird = std::make_unique<BirdMesh>(basicProgram.get());
     animal = std::make_unique<Animal>(basicProgram.get());
+}
+
+// The flame stands on the fire's place, and the embers rise beside it.
+void ScenePass::placeFire(const World& world) {
+    const GroundSpot at = world.valley().fire;
+    setTranslation(flameSprite->model, at.x, world.noise().groundHeight(at.x, at.z, 0.23), at.z);
+    fire.moveTo(emberPlace(world));
 }
 
 void ScenePass::applyTextureFiltering(bool nearest) {
@@ -161,7 +181,7 @@ void ScenePass::drawSprite(SceneObject& object, const glm::mat4& model, const Vi
 void ScenePass::drawAnimals(const World& world, const View& view) {
     bindSampler(textureUnit::bear, bearTexture->id, at.basicColorTexture);
     for (std::size_t i = 0; i < world.animals.size(); ++i) {
-        uploadFloat(at.basicFlash, flashShare(frameNow - animalHitTimes[i]));
+        uploadFloat(at.basicFlash, animalFlashShare * flashShare(frameNow - animalHitTimes[i]));
         drawSprite(*animal, Animal::modelAt(world.animals[i].place), view);
     }
     uploadFloat(at.basicFlash, 0.0f);

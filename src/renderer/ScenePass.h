@@ -32,6 +32,8 @@ public:
     ScenePass(const ScenePass&) = delete;
     ScenePass& operator=(const ScenePass&) = delete;
 
+    // A new valley's terrain and forest in place of the old, and the fire moved to its place.
+    void rebuildGround(const World& world);
     // The fire moves on by time alone.
     void advance(float seconds);
     // The frame's time, which the flashes are measured at, and the bird's wings.
@@ -44,6 +46,8 @@ public:
                 const RenderSwitches& switches, const ShadowPass& shadow);
     // The animal `index` was hit at `now`: it flashes briefly.
     void flashAnimal(int index, double now);
+    // How strong the animals' flashes are, 1 in full.
+    void setFlashShare(float share) { animalFlashShare = share; }
     // The scene's own images; the particles keep their filtering.
     void applyTextureFiltering(bool nearest);
     ShadowCasters shadowCasters() const;
@@ -103,7 +107,9 @@ private:
 
     void loadPrograms();
     void loadTextures();
-    void buildMeshes(const NoiseGenerator& noise);
+    void buildGround(const World& world);
+    void buildMeshes();
+    void placeFire(const World& world);
 
     // One render's view: drawn through `viewProjection`, culled through
     // `culling` (the same narrowed by `drawnPart`), cut by `clipPlane`.
@@ -131,4 +137,5 @@ private:
     }
     std::array<double, scene::animalCount> animalHitTimes = neverHit();
     double frameNow = 0.0;
+    float animalFlashShare = 1.0f;
 };

@@ -80,9 +80,13 @@ WaterPass::WaterPass(const Terrain& terrain, int width, int height) {
     dudvTexture = makeGameTexture(assets::waterDistortion.name);
     normalTexture = makeGameTexture(assets::waterNormals.name);
     surface = std::make_unique<Water>(program.get(), scene::gridColumns, scene::gridRows, scene::waterLevel);
+    mapLakes(terrain);
+    createTargets(width, height);
+}
+
+void WaterPass::mapLakes(const Terrain& terrain) {
     lakes = std::make_unique<LakeMap>(terrain.vertices, scene::gridColumns, scene::gridRows,
                                       static_cast<float>(scene::waterLevel));
-    createTargets(width, height);
 }
 
 WaterPass::~WaterPass() = default;

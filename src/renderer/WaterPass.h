@@ -34,6 +34,8 @@ public:
     WaterPass(const WaterPass&) = delete;
     WaterPass& operator=(const WaterPass&) = delete;
 
+    // Where the water shows over `terrain`, in place of the old ground's map.
+    void mapLakes(const Terrain& terrain);
     // The ripples move on by time alone.
     void advance(float seconds);
     // Whether the images are already made for a window of this size.

@@ -13,7 +13,11 @@ struct Camera {
     glm::mat4 view{1.0f};
     glm::mat4 projection{1.0f};
 
-    // The camera of `player` in a window of this size; a minimised window
-    // (0 by 0) keeps `previous`'s projection until it returns.
-    static Camera of(const Player& player, int width, int height, const Camera& previous);
+    // Vertical, in degrees: the view the game always had.
+    static constexpr float usualFieldOfView = 81.1f;
+
+    // The camera of `player` in a window of this size, `fieldOfView` degrees
+    // high; a minimised window (0 by 0) keeps `previous`'s projection until it returns.
+    static Camera of(const Player& player, int width, int height, const Camera& previous,
+                     float fieldOfView = usualFieldOfView);
 };

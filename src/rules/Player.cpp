@@ -28,10 +28,9 @@ void settleOnGround(glm::vec3& eye, const NoiseGenerator& noise) {
 
 }  // namespace
 
-Player::Player(const NoiseGenerator& noise)
-    : position(static_cast<float>(scene::playerStartX),
-               static_cast<float>(noise.groundHeight(scene::playerStartX, scene::playerStartZ, scene::eyeHeight)),
-               static_cast<float>(scene::playerStartZ)) {}
+Player::Player(const NoiseGenerator& noise, double startX, double startZ)
+    : position(static_cast<float>(startX), static_cast<float>(noise.groundHeight(startX, startZ, scene::eyeHeight)),
+               static_cast<float>(startZ)) {}
 
 glm::vec3 Player::gaze() const {
     return {std::cos(verticalAngle) * std::sin(horizontalAngle), std::sin(verticalAngle),

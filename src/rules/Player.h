@@ -8,7 +8,8 @@
 // The player: where the eye is, where it looks and how much health is left.
 class Player {
 public:
-    explicit Player(const NoiseGenerator& noise);
+    // The eye above the ground at (startX, startZ).
+    Player(const NoiseGenerator& noise, double startX, double startZ);
 
     // Turns by the controls' look, then walks (or flies) for `seconds`.
     void steer(const PlayerControls& controls, float seconds, const NoiseGenerator& noise);

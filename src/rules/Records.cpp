@@ -1,6 +1,6 @@
 #include "rules/Records.h"
 
-RecordOutcome Records::add(const RoundResult& round, const std::string& today) {
+RecordOutcome RecordTally::add(const RoundResult& round, const std::string& today) {
     ++roundsPlayed;
     RecordOutcome outcome;
     outcome.eligible = !round.godModeUsed;

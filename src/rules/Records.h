@@ -1,5 +1,8 @@
 #pragma once
 
+#include "rules/Difficulty.h"
+
+#include <array>
 #include <string>
 
 // How one round ended, as the records judge it.
@@ -8,6 +11,7 @@ struct RoundResult {
     int kills = 0;
     // God mode was on at some moment of the round.
     bool godModeUsed = false;
+    Difficulty difficulty = Difficulty::normal;
 };
 
 // What a round did to the records.
@@ -18,11 +22,11 @@ struct RecordOutcome {
     bool eligible = true;
 };
 
-// The best a player has done over every round: the longest survival, the
-// most kills and the day each was set, and how many rounds were played.
-// Only a strictly better result beats a record: a tie keeps the older date.
-class Records {
-public:
+// The best a player has done over every round of one difficulty: the longest
+// survival, the most kills and the day each was set, and how many rounds
+// were played. Only a strictly better result beats a record: a tie keeps the
+// older date.
+struct RecordTally {
     // Counts the round and takes whatever it beat; `today` dates those.
     RecordOutcome add(const RoundResult& round, const std::string& today);
 
@@ -33,5 +37,22 @@ public:
     std::string bestSecondsDate;
     std::string mostKillsDate;
 
+    bool operator==(const RecordTally&) const = default;
+};
+
+// The records of each difficulty apart: a gentle round never beats a hard one.
+class Records {
+public:
+    // Into the tally of the round's own difficulty.
+    RecordOutcome add(const RoundResult& round, const std::string& today) {
+        return at(round.difficulty).add(round, today);
+    }
+
+    RecordTally& at(Difficulty difficulty) { return tallies[static_cast<std::size_t>(difficulty)]; }
+    const RecordTally& at(Difficulty difficulty) const { return tallies[static_cast<std::size_t>(difficulty)]; }
+
     bool operator==(const Records&) const = default;
+
+private:
+    std::array<RecordTally, difficultyNames.size()> tallies;
 };

@@ -13,11 +13,4 @@ inline constexpr double eyeHeight = 0.22;
 // it: the reflection's offset from any float height comes out the same.
 inline constexpr double lowestEye = waterLevel + 0.1;
 
-// Heights are sampled at these exact double coordinates, not at the float
-// ones the vectors hold.
-inline constexpr double playerStartX = 8.74;
-inline constexpr double playerStartZ = 11.47;
-inline constexpr double fireX = 7.62;
-inline constexpr double fireZ = 15.75;
-
 }  // namespace scene

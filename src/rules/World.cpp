@@ -1,12 +1,13 @@
 #include "rules/World.h"
 
+#include "rules/DifficultyRules.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr double contactDistance = 0.2;
-constexpr float healthDrainPerSecond = 0.5f;
 constexpr double hitDistance = 0.2;
 // Per hit step of 1/60 s the spear spends within the hit distance.
 constexpr int spearDamage = 10;
@@ -31,16 +32,17 @@ glm::vec3 groundPoint(SpawnPoint spawn, const NoiseGenerator& noise) {
 
 }  // namespace
 
-World::World() : player(heights) {
+World::World(const Valley& valley, Difficulty chosen)
+    : land(valley), heights(valley.noise()), player(heights, valley.start.x, valley.start.z), difficulty(chosen) {
     const glm::vec3 eye = player.position;
     spear.pose[3] = glm::vec4(static_cast<float>(static_cast<double>(eye.x) - restingOffset),
                               static_cast<float>(static_cast<double>(eye.y) - restingOffset),
                               static_cast<float>(static_cast<double>(eye.z) - restingOffset), 1.0f);
     for (std::size_t i = 0; i < animals.size(); ++i) {
-        animals[i].spawn = animalSpawnPoints[i];
+        animals[i].spawn = land.spawns[i];
         animals[i].place = groundPoint(animals[i].spawn, heights);
         animals[i].health = animalBaseHealth;
-        animals[i].speed = animalBaseSpeed;
+        animals[i].speed = DifficultyRules::of(difficulty).animalSpeed;
     }
 }
 
@@ -59,8 +61,8 @@ WorldEvents World::step(float seconds, const PlayerControls& controls) {
     return events;
 }
 
-void World::newRound() {
-    World fresh;
+void World::newRound(const Valley& valley, Difficulty pace) {
+    World fresh(valley, pace);
     fresh.bird = bird;
     *this = fresh;
 }
@@ -85,7 +87,7 @@ void World::applyContactDamage(float seconds, WorldEvents& events) {
     for (std::size_t i = 0; i < animals.size(); ++i) {
         if (distanceBetween(animals[i].place, player.position) >= contactDistance) continue;
         const float before = player.health;
-        player.health = std::max(0.0f, player.health - seconds * healthDrainPerSecond);
+        player.health = std::max(0.0f, player.health - seconds * DifficultyRules::of(difficulty).healthDrainPerSecond);
         events.push_back(
             {WorldEventKind::playerHurt, static_cast<int>(i), 0, before - player.health, animals[i].place});
     }
@@ -124,5 +126,6 @@ bool World::strike(std::size_t index, glm::vec3 place, WorldEvents& events) {
 void World::respawn(Creature& animal) const {
     animal.place = groundPoint(animal.spawn, heights);
     animal.health = static_cast<int>(animalBaseHealth * respawnFactor);
-    animal.speed = static_cast<float>(static_cast<int>(animalBaseSpeed * respawnFactor));
+    // Whole units, as the respawned animal's speed always was.
+    animal.speed = static_cast<float>(static_cast<int>(DifficultyRules::of(difficulty).animalSpeed * respawnFactor));
 }

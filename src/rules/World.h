@@ -2,11 +2,13 @@
 
 #include "rules/BirdFlight.h"
 #include "rules/Creature.h"
+#include "rules/Difficulty.h"
 #include "rules/NoiseGenerator.h"
 #include "rules/Player.h"
 #include "rules/PlayerControls.h"
 #include "rules/SpearFlight.h"
 #include "rules/StepClock.h"
+#include "rules/Valley.h"
 #include "rules/WorldEvent.h"
 #include "rules/WorldLayout.h"
 
@@ -22,23 +24,23 @@ struct HuntPositions {
 // animals that hunt them, the spear, the bird and the clocks. A step moves
 // everything and says what happened; it prints, plays and draws nothing.
 class World {
-    // First: the player and the animals stand on it from the start.
+    // First: the player and the animals stand on its heights from the start.
+    Valley land;
     NoiseGenerator heights;
 
 public:
-    World();
+    explicit World(const Valley& valley = Valley::classic(), Difficulty difficulty = Difficulty::normal);
 
     // One frame of `seconds`: the throw and the player's move, then the rules.
     WorldEvents step(float seconds, const PlayerControls& controls);
-    // Everything as a new world starts it, but the bird: it circles on.
-    void newRound();
+    // Everything as a new world in `valley` at `pace` starts it, but the bird:
+    // it circles on.
+    void newRound(const Valley& valley, Difficulty pace);
 
+    const Valley& valley() const { return land; }
     const NoiseGenerator& noise() const { return heights; }
 
-    // Where the animals first stand and where a killed one comes back.
-    static constexpr SpawnPoint animalSpawnPoints[scene::animalCount] = {{50, 50}, {-40, -40}, {-30, 30}, {20, -20}};
     static constexpr int animalBaseHealth = 100;
-    static constexpr float animalBaseSpeed = 2.0f;
 
     Player player;
     std::array<Creature, scene::animalCount> animals;
@@ -52,6 +54,8 @@ public:
     int kills = 0;
     // God mode was on in some step of this round: it can set no record.
     bool godModeUsed = false;
+    // Set for the whole round: a change waits for the next.
+    Difficulty difficulty;
 
 private:
     void updateWorld(float seconds, bool godMode, WorldEvents& events);

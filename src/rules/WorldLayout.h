@@ -9,6 +9,8 @@ namespace scene {
 // drawn: the square from (0, 0) to (25.6, 25.6).
 inline constexpr int gridColumns = 128;
 inline constexpr int gridRows = 128;
+// Where grid vertex `index` lies along its axis.
+inline constexpr double gridCoordinate(int index) { return index / 5.0; }
 
 // The water surface, and the level of the whole world: the ground dips below
 // it in the hollows, nothing that walks goes lower.

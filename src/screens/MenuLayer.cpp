@@ -40,7 +40,8 @@ void styleLikeThePanels() {
 
 MenuLayer::MenuLayer(std::string fontPath) : fontPath(std::move(fontPath)) {
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context);
     ImGuiIO& io = ImGui::GetIO();
     // No imgui.ini beside the game: the panels place themselves each frame.
     io.IniFilename = nullptr;
@@ -51,8 +52,9 @@ MenuLayer::MenuLayer(std::string fontPath) : fontPath(std::move(fontPath)) {
 }
 
 MenuLayer::~MenuLayer() {
+    ImGui::SetCurrentContext(context);
     ImGui_ImplOpenGL3_Shutdown();
-    ImGui::DestroyContext();
+    ImGui::DestroyContext(context);
 }
 
 ImFont* MenuLayer::titleFont() { return ImGui::GetIO().Fonts->Fonts.back(); }
@@ -85,6 +87,7 @@ void MenuLayer::fitFont(float pixels) {
 }
 
 void MenuLayer::begin(const MenuInput& input, int width, int height, float textScale, float seconds) {
+    ImGui::SetCurrentContext(context);
     fitFont(std::max(8.0f, std::round(static_cast<float>(height) / linesInWindow * textScale)));
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));

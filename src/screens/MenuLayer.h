@@ -5,6 +5,7 @@
 #include <string>
 
 struct ImFont;
+struct ImGuiContext;
 
 // Dear ImGui for the menus: its context, its OpenGL 3 renderer and the
 // game's font, set at a size that follows the window's height and the
@@ -36,6 +37,8 @@ public:
 private:
     void fitFont(float pixels);
 
+    // A context of its own: two games may be alive at once (the GL tests).
+    ImGuiContext* context = nullptr;
     std::string fontPath;
     float fontPixels = 0.0f;
 };

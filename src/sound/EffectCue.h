@@ -14,9 +14,12 @@ struct SoundPlace {
 };
 
 // One effect to play now, on which channel, and from where; without a place
-// it sounds in both ears alike.
+// it sounds in both ears alike. `heardFrom` is the bearing its caption names
+// (see HeardSide): the place's own, or for the player's cry the animal's that
+// hurt him; none for what happens at the player's hand or to the round.
 struct EffectCue {
     SoundEffect effect;
     int channel;
     std::optional<SoundPlace> place;
+    std::optional<int> heardFrom = std::nullopt;
 };

@@ -1,9 +1,9 @@
 #include "sound/EffectTable.h"
 
+#include "rules/HeardSide.h"
 #include "sound/SoundChannels.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -14,26 +14,23 @@ constexpr int playerKey = 0;
 void addAnimalCue(SoundEffect effect, int channel, const WorldEvent& event, const Listener& listener,
                   std::vector<EffectCue>& cues) {
     if (const std::optional<SoundPlace> place = EffectTable::placeOf(event.place, listener)) {
-        cues.push_back({effect, channel, place});
+        cues.push_back({effect, channel, place, place->angleDegrees});
     }
 }
+
+// What each effect's caption says, in the order of SoundEffect's values.
+constexpr const char* captionWords[soundEffectCount] = {"spear thrown", "spear hits",   "bear falls",
+                                                        "bear growls",  "you are hurt", "round over"};
 
 }  // namespace
 
 std::optional<SoundPlace> EffectTable::placeOf(glm::vec3 source, const Listener& listener) {
-    const glm::vec3 offset = source - listener.position;
-    const float distance = glm::length(offset);
+    const float distance = glm::length(source - listener.position);
     if (distance > hearingRange) {
         return std::nullopt;
     }
-    // The player's left on the ground is (sin(yaw + pi/2), 0, cos(yaw + pi/2)).
-    const float ahead = offset.x * std::sin(listener.yaw) + offset.z * std::cos(listener.yaw);
-    const float right = -(offset.x * std::cos(listener.yaw) - offset.z * std::sin(listener.yaw));
     SoundPlace place;
-    if (ahead != 0.0f || right != 0.0f) {
-        const float degrees = std::atan2(right, ahead) * 180.0f / std::numbers::pi_v<float>;
-        place.angleDegrees = (static_cast<int>(std::lround(degrees)) + 360) % 360;
-    }
+    place.angleDegrees = HeardSide::bearing(source, listener.position, listener.yaw);
     place.distance = static_cast<int>(std::lround(distance / hearingRange * 255.0f));
     return place;
 }
@@ -56,13 +53,20 @@ void EffectTable::addCues(const WorldEvent& event, const Listener& listener, dou
             addAnimalCue(SoundEffect::growl, soundChannels::animalVoice(event.animal), event, listener, cues);
         }
         if (hurts.pass(playerKey, now)) {
-            cues.push_back({SoundEffect::hurt, soundChannels::player, std::nullopt});
+            cues.push_back({SoundEffect::hurt, soundChannels::player, std::nullopt,
+                            HeardSide::bearing(event.place, listener.position, listener.yaw)});
         }
         break;
     case WorldEventKind::gameOver:
         cues.push_back({SoundEffect::gameOver, soundChannels::gameOver, std::nullopt});
         break;
     }
+}
+
+std::string EffectTable::caption(const EffectCue& cue) {
+    std::string text = std::string("[") + captionWords[static_cast<int>(cue.effect)];
+    if (cue.heardFrom) text += std::string(", ") + HeardSide::name(*cue.heardFrom);
+    return text + "]";
 }
 
 std::vector<EffectCue> EffectTable::cuesFor(const WorldEvents& events, const Listener& listener, double now) {

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 // Who hears: the eye's position, and the yaw whose gaze on the ground is
@@ -36,6 +37,10 @@ public:
     // `now` in seconds. A hurt player may bring two: the bear's growl and his
     // own cry.
     std::vector<EffectCue> cuesFor(const WorldEvents& events, const Listener& listener, double now);
+
+    // The cue as a line of text with the side it comes from, e.g.
+    // "[bear growls, behind left]".
+    static std::string caption(const EffectCue& cue);
 
     // Where `source` lies for the listener; none beyond hearing range.
     static std::optional<SoundPlace> placeOf(glm::vec3 source, const Listener& listener);

@@ -5,8 +5,10 @@
 # switches to full resolution from the next frame on, and back.
 source "$(dirname "$0")/lib.sh"
 
-# The pose line carries the scale each frame was drawn at.
-GAME_ENV=(MIREHOLT_REPORT_PARTICLES=1)
+# The pose line carries the scale each frame was drawn at. One raster thread
+# keeps the frames slow at 1600 by 900 however many cores the machine has: on
+# an idle machine of fifteen the full picture comes close to the ladder's aim.
+GAME_ENV=(MIREHOLT_REPORT_PARTICLES=1 LP_NUM_THREADS=1)
 
 # below_one SCALE: a number under 1.
 below_one() {

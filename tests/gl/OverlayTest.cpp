@@ -8,6 +8,10 @@
 #include "hud/HitMarker.h"
 #include "hud/HurtTint.h"
 #include "hud/TextRenderer.h"
+#include "hud/ThreatMarks.h"
+#include "rules/NoiseGenerator.h"
+#include "rules/Player.h"
+#include "rules/Valley.h"
 
 #include <FreeImage.h>
 #include <unistd.h>
@@ -264,6 +268,75 @@ TEST_F(HurtEdges, RedAtTheEdgesClearInTheMiddleStrongerAtLowHealthGoneAfterTheFa
     tint->hurt(6.0, 0.1f);
     EXPECT_LT(drawnAt(6.0).at(2, window.y / 2)[1], edge[1]) << "stronger at low health";
     EXPECT_EQ(drawnAt(6.0 + HurtFade::fadesFor).changedIn(0, 0, window.x, window.y, grey), 0);
+}
+
+// Hurt from the right, the right edge is redder than the left.
+TEST_F(HurtEdges, StrongerOnTheSideTheHurtCameFrom) {
+    tint->hurt(5.0, 0.5f, {1.0f, 0.0f});
+    const Screen sided = drawnAt(5.0);
+    const Rgba8 right = sided.at(window.x - 3, window.y / 2);
+    const Rgba8 left = sided.at(2, window.y / 2);
+    EXPECT_LT(right[1] + 15, left[1]) << "less of the grey shows through on the right";
+    EXPECT_GT(left[0], left[1]) << "the far side still tinted";
+}
+
+// The player at the start, an animal placed around them: behind marks the
+// bottom edge, left and right their edges; one in view or too far has none.
+class ThreatEdges : public Overlay {
+protected:
+    void SetUp() override {
+        Overlay::SetUp();
+        marks = std::make_unique<ThreatMarks>(*program);
+        camera = Camera::of(player, window.x, window.y, Camera{});
+    }
+
+    glm::vec3 around(glm::vec3 along, float distance) const {
+        return player.position + glm::normalize(along) * distance;
+    }
+
+    // Pixels the marks change in each strip along the window's edges.
+    struct Strips {
+        int bottom, left, right, top;
+    };
+    Strips drawnFor(const std::vector<glm::vec3>& animals) {
+        target->clear(grey);
+        marks->draw(ThreatMarks::marks(animals, camera, window), window, 1.0f);
+        const Screen screen;
+        const int band = 60;
+        return {screen.changedIn(band, 0, window.x - band, band, grey),
+                screen.changedIn(0, band, band, window.y - band, grey),
+                screen.changedIn(window.x - band, band, window.x, window.y - band, grey),
+                screen.changedIn(band, window.y - band, window.x - band, window.y, grey)};
+    }
+
+    NoiseGenerator noise;
+    Player player{noise, Valley::classic().start.x, Valley::classic().start.z};
+    Camera camera;
+    std::unique_ptr<ThreatMarks> marks;
+};
+
+TEST_F(ThreatEdges, MarkTheEdgeTowardsAnAnimalBehindLeftOrRight) {
+    const glm::vec3 gaze = player.gaze();
+    const glm::vec3 left = player.side();
+    struct Case {
+        const char* where;
+        glm::vec3 animal;
+        Strips expected;  // 1: some pixels changed there, 0: none
+    };
+    const Case cases[] = {
+        {"behind", around(-gaze, 2.0f), {1, 0, 0, 0}},
+        {"left", around(left, 2.0f), {0, 1, 0, 0}},
+        {"right", around(-left, 2.0f), {0, 0, 1, 0}},
+        {"ahead, in view", around(gaze, 2.0f), {0, 0, 0, 0}},
+        {"behind, too far", around(-gaze, ThreatMarks::reach + 0.5f), {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        const Strips drawn = drawnFor({c.animal});
+        EXPECT_EQ(drawn.bottom > 0, c.expected.bottom == 1) << c.where << ": bottom " << drawn.bottom;
+        EXPECT_EQ(drawn.left > 0, c.expected.left == 1) << c.where << ": left " << drawn.left;
+        EXPECT_EQ(drawn.right > 0, c.expected.right == 1) << c.where << ": right " << drawn.right;
+        EXPECT_EQ(drawn.top, 0) << c.where;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "rules/Camera.h"
 #include "rules/Player.h"
 #include "rules/SceneLayout.h"
+#include "rules/Valley.h"
 
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -36,7 +37,7 @@ protected:
     float groundAt(float x, float z) const { return static_cast<float>(noise.groundHeight(x, z, scene::eyeHeight)); }
 
     const NoiseGenerator noise;
-    Player player{noise};
+    Player player{noise, Valley::classic().start.x, Valley::classic().start.z};
 };
 
 TEST_F(Steering, PlayerStartsOnTheGroundAtTheStartingPoint) {
@@ -60,6 +61,24 @@ TEST_F(Steering, ProjectionKeepsItsNegativeScales) {
                 EXPECT_EQ(p[column][row], 0.0f) << column << "," << row;
             }
         }
+    }
+}
+
+// The usual view is the very projection of 30 taken as radians; any other
+// keeps its signs, and its vertical scale is that of a plain view so wide,
+// measured in the settings' degrees (81.13 plain ones to their 81.1).
+TEST_F(Steering, FieldOfViewKeepsTheUsualProjectionAndItsSigns) {
+    const glm::mat4 usual = glm::perspective(30.0f, 16.0f / 9.0f, 0.01f, 10.0f);
+    const glm::mat4 shown = Camera::of(player, 1280, 720, Camera{}, 81.1f).projection;
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) EXPECT_NEAR(shown[column][row], usual[column][row], 2e-6f) << column << row;
+    }
+    for (const float degrees : {60.0f, 81.1f, 100.0f}) {
+        const glm::mat4 p = Camera::of(player, 1280, 720, Camera{}, degrees).projection;
+        const float plain = 1.0f / std::tan(glm::radians(degrees * 1.00033f) / 2.0f);
+        EXPECT_NEAR(p[1][1], -plain, 1e-3f) << degrees;
+        EXPECT_NEAR(p[0][0], -plain * 720.0f / 1280.0f, 1e-3f) << degrees;
+        EXPECT_EQ(p[2][2], usual[2][2]) << degrees;
     }
 }
 

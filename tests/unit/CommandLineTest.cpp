@@ -87,9 +87,28 @@ TEST(CommandLine, HelpNamesTheArgumentsTheFilesAndTheKeys) {
     std::ostringstream out;
     CommandLine::printHelp(out, "/c/mireholt/settings.ini", "/s/mireholt/state.ini", "/s/mireholt/records.ini");
     const std::string help = out.str();
-    for (const char* part : {"WIDTH HEIGHT FULLSCREEN", "--version", "/c/mireholt/settings.ini",
-                             "/s/mireholt/state.ini", "/s/mireholt/records.ini", "W A S D", "F1 ", "F9 ", "F11", "F12",
-                             "P, Pause", "Enter", "raw_mouse_motion", "gamepad_look_speed", "Escape", "controls.ini"}) {
+    for (const char* part : {"WIDTH HEIGHT FULLSCREEN",
+                             "--version",
+                             "/c/mireholt/settings.ini",
+                             "/s/mireholt/state.ini",
+                             "/s/mireholt/records.ini",
+                             "W A S D",
+                             "F1 ",
+                             "F9 ",
+                             "F11",
+                             "F12",
+                             "P, Pause",
+                             "Enter",
+                             "raw_mouse_motion",
+                             "gamepad_look_speed",
+                             "captions",
+                             "threat_marks",
+                             "field_of_view",
+                             "difficulty",
+                             "text_scale",
+                             "screen_flashes",
+                             "Escape",
+                             "controls.ini"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;
     }
     // The function keys' lines, aligned in one column after the walking keys.

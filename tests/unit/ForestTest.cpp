@@ -1,5 +1,6 @@
 #include "landscape/Forest.h"
 #include "landscape/Terrain.h"
+#include "rules/TreeSlots.h"
 #include "rules/WorldLayout.h"
 
 #include <gtest/gtest.h>
@@ -28,11 +29,11 @@ TEST(PlantGeneratorSlots, GameTerrainHas12682CandidatesAboveTheShore) {
         std::count_if(vertices.begin(), vertices.begin() + candidates, [](glm::vec3 v) { return v.y > -0.5f; }));
     EXPECT_EQ(above, 12682);
     // Threshold 0 plants on every candidate, so it counts them through the real rule.
-    EXPECT_EQ(countTrue(Forest::chooseSlots(vertices, candidates, 5, 0)), 12682);
+    EXPECT_EQ(countTrue(TreeSlots::choose(vertices, candidates, 5, 0)), 12682);
 }
 
 TEST(PlantGeneratorSlots, GameForestWithSeed5AndThreshold9) {
-    const std::vector<bool> planted = Forest::chooseSlots(gameTerrainVertices(), candidates, 5, 9);
+    const std::vector<bool> planted = TreeSlots::choose(gameTerrainVertices(), candidates, 5, 9);
     ASSERT_EQ(planted.size(), static_cast<size_t>(candidates));
     // glibc's rand(); another C library would plant a different forest.
     EXPECT_EQ(countTrue(planted), 1292);
@@ -44,7 +45,7 @@ TEST(PlantGeneratorSlots, GameForestWithSeed5AndThreshold9) {
 }
 
 TEST(PlantGeneratorSlots, ThresholdTenPlantsNothing) {
-    EXPECT_EQ(countTrue(Forest::chooseSlots(gameTerrainVertices(), candidates, 5, 10)), 0);
+    EXPECT_EQ(countTrue(TreeSlots::choose(gameTerrainVertices(), candidates, 5, 10)), 0);
 }
 
 // Low vertices, including one exactly at -0.5, must neither get a tree nor
@@ -63,8 +64,8 @@ TEST(PlantGeneratorSlots, LowGroundDrawsNoRandomNumber) {
         if (k % 5 == 0) mixed.emplace_back(0.0f, -2.0f, 0.0f);
     }
     const int n = static_cast<int>(mixed.size());
-    const std::vector<bool> withLow = Forest::chooseSlots(mixed, n, 7, 9);
-    const std::vector<bool> withoutLow = Forest::chooseSlots(highOnly, 200, 7, 9);
+    const std::vector<bool> withLow = TreeSlots::choose(mixed, n, 7, 9);
+    const std::vector<bool> withoutLow = TreeSlots::choose(highOnly, 200, 7, 9);
 
     std::srand(7);
     for (size_t k = 0; k < highOnly.size(); ++k) {
@@ -74,16 +75,16 @@ TEST(PlantGeneratorSlots, LowGroundDrawsNoRandomNumber) {
     }
     EXPECT_EQ(countTrue(withLow), countTrue(withoutLow));
     EXPECT_GT(countTrue(withoutLow), 0);
-    const std::vector<bool> everyHigh = Forest::chooseSlots(mixed, n, 7, 0);
+    const std::vector<bool> everyHigh = TreeSlots::choose(mixed, n, 7, 0);
     for (int i = 0; i < n; ++i)
         EXPECT_EQ(everyHigh[static_cast<size_t>(i)], mixed[static_cast<size_t>(i)].y > -0.5f) << "slot " << i;
 }
 
 TEST(PlantGeneratorSlots, SameSeedSameForest) {
-    EXPECT_EQ(Forest::chooseSlots(gameTerrainVertices(), candidates, 5, 9),
-              Forest::chooseSlots(gameTerrainVertices(), candidates, 5, 9));
-    EXPECT_NE(Forest::chooseSlots(gameTerrainVertices(), candidates, 5, 9),
-              Forest::chooseSlots(gameTerrainVertices(), candidates, 6, 9));
+    EXPECT_EQ(TreeSlots::choose(gameTerrainVertices(), candidates, 5, 9),
+              TreeSlots::choose(gameTerrainVertices(), candidates, 5, 9));
+    EXPECT_NE(TreeSlots::choose(gameTerrainVertices(), candidates, 5, 9),
+              TreeSlots::choose(gameTerrainVertices(), candidates, 6, 9));
 }
 
 void expectMatrixNear(const glm::mat4& actual, const glm::mat4& expected, const char* what) {

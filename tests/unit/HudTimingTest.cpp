@@ -43,19 +43,48 @@ TEST(HurtFade, ModerateAndShortStrongerWithLessHealth) {
                           {0.0f, HurtFade::strongestTint},
                           {-0.5f, HurtFade::strongestTint},
                           {1.5f, HurtFade::fullHealthTint}};
+    double at = 10.0;
     for (const Case& c : cases) {
-        fade.hurt(10.0, c.health);
-        EXPECT_NEAR(fade.strength(10.0), c.tint, 1e-5) << c.health;
-        EXPECT_NEAR(fade.strength(10.0 + HurtFade::fadesFor / 2), c.tint / 2, 1e-5) << c.health;
-        EXPECT_EQ(fade.strength(10.0 + HurtFade::fadesFor), 0.0f) << c.health;
+        fade.hurt(at, c.health);
+        EXPECT_NEAR(fade.strength(at), c.tint, 1e-5) << c.health;
+        EXPECT_NEAR(fade.strength(at + HurtFade::fadesFor / 2), c.tint / 2, 1e-5) << c.health;
+        EXPECT_EQ(fade.strength(at + HurtFade::fadesFor), 0.0f) << c.health;
+        at += 1.0;
     }
+}
+
+// Visible rises of the tint, sampled every millisecond over `seconds` of
+// hurts every `gap` seconds.
+int risesUnder(double gap, double seconds) {
+    HurtFade fade;
+    int rises = 0;
+    float before = 0.0f;
+    double nextHurt = 0.0;
+    for (double t = 0.0; t < seconds; t += 0.001) {
+        if (t >= nextHurt) {
+            fade.hurt(t, 0.5f);
+            nextHurt += gap;
+        }
+        const float now = fade.strength(t);
+        if (now - before > FlashLimit::visibleRise * HurtFade::strongestTint) ++rises;
+        before = now;
+    }
+    return rises;
+}
+
+// However the hurts come, the tint flashes at most three times a second; a
+// hurt every frame of a lasting contact holds it up instead.
+TEST(HurtFade, FlashesAtMostThreeTimesASecond) {
+    for (const double gap : {0.05, 0.15, 0.2, 0.3, 0.34, 0.5}) EXPECT_LE(risesUnder(gap, 3.0), 9) << gap;
+    EXPECT_EQ(risesUnder(1.0 / 60.0, 3.0), 1) << "a lasting contact";
+    EXPECT_EQ(risesUnder(0.5, 3.0), 6) << "hurts far enough apart each flash";
 }
 
 TEST(HurtFade, ANewHurtStartsTheFadeAgain) {
     HurtFade fade;
     fade.hurt(0.0, 0.8f);
-    fade.hurt(0.3, 0.6f);
-    EXPECT_GT(fade.strength(0.5), 0.0f);
+    fade.hurt(0.35, 0.6f);
+    EXPECT_GT(fade.strength(0.6), 0.0f);
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ TEST(Records, OnlyAStrictlyBetterRoundWithoutGodModeSetsARecord) {
         {"both in god mode", {900.0, 40, true}, false, false},
     };
     for (const Case& c : cases) {
-        Records records;
+        RecordTally records;
         records.bestSeconds = 200.0;
         records.mostKills = 5;
         records.roundsPlayed = 3;
@@ -44,6 +44,21 @@ TEST(Records, OnlyAStrictlyBetterRoundWithoutGodModeSetsARecord) {
         EXPECT_EQ(records.mostKills, c.newMostKills ? c.round.kills : 5) << c.what;
         EXPECT_EQ(records.bestSecondsDate, c.newBestTime ? "2026-12-15" : "2026-12-01") << c.what;
         EXPECT_EQ(records.mostKillsDate, c.newMostKills ? "2026-12-15" : "2026-12-01") << c.what;
+    }
+}
+
+// Each difficulty keeps its own records: a round beats only those of the
+// difficulty it was played at.
+TEST(Records, ARoundCountsOnlyAtItsOwnDifficulty) {
+    for (const Difficulty played : {Difficulty::gentle, Difficulty::normal, Difficulty::hard}) {
+        Records records;
+        const RecordOutcome outcome = records.add({90.0, 3, false, played}, "2026-12-15");
+        EXPECT_TRUE(outcome.newBestTime && outcome.newMostKills) << nameOf(played);
+        for (const Difficulty other : {Difficulty::gentle, Difficulty::normal, Difficulty::hard}) {
+            const RecordTally expected =
+                other == played ? RecordTally{90.0, 3, 1, "2026-12-15", "2026-12-15"} : RecordTally();
+            EXPECT_EQ(records.at(other), expected) << nameOf(played) << " against " << nameOf(other);
+        }
     }
 }
 
@@ -70,11 +85,8 @@ protected:
 
     static Records sample() {
         Records records;
-        records.bestSeconds = 183.25;
-        records.mostKills = 12;
-        records.roundsPlayed = 30;
-        records.bestSecondsDate = "2026-12-14";
-        records.mostKillsDate = "2026-11-02";
+        records.at(Difficulty::normal) = {183.25, 12, 30, "2026-12-14", "2026-11-02"};
+        records.at(Difficulty::hard) = {61.5, 2, 4, "2026-12-20", "2026-12-21"};
         return records;
     }
 
@@ -89,11 +101,27 @@ TEST_F(RecordsFileTest, RoundTripsAndAMissingFileIsNoRecordsQuietly) {
     EXPECT_EQ(RecordsFile::load(path, notes), Records());
     for (const double seconds : {183.25, 183.2555, 1e300}) {
         Records records = sample();
-        records.bestSeconds = seconds;
+        records.at(Difficulty::normal).bestSeconds = seconds;
         ASSERT_TRUE(RecordsFile::save(path, records, notes));
         EXPECT_EQ(RecordsFile::load(path, notes), records) << seconds;
     }
     EXPECT_EQ(notes.str(), "");
+}
+
+// A file from before the difficulties holds normal's records, and records
+// kept at normal alone are written just as they were then.
+TEST_F(RecordsFileTest, NormalKeepsTheKeysOfFilesWrittenBeforeDifficulties) {
+    const std::string old = "# The best rounds so far; rewritten at every game over.\n"
+                            "best_seconds = 34.5\nbest_seconds_date = 2026-10-01\n"
+                            "most_kills = 1\nmost_kills_date = 2026-10-02\nrounds_played = 7\n";
+    std::string fault;
+    const std::optional<Records> read = RecordsFile::parse(old, "records.ini", fault);
+    ASSERT_TRUE(read) << fault;
+    Records expected;
+    expected.at(Difficulty::normal) = {34.5, 1, 7, "2026-10-01", "2026-10-02"};
+    EXPECT_EQ(*read, expected);
+    EXPECT_EQ(RecordsFile::text(expected), old);
+    EXPECT_NE(RecordsFile::text(sample()).find("hard_most_kills = 2\n"), std::string::npos);
 }
 
 // A damaged file costs one line naming it, goes aside with its bytes as they
@@ -108,6 +136,8 @@ TEST_F(RecordsFileTest, ADamagedFileIsKeptAsideWhole) {
         "most_kills 3\n",
         "",
         "best_seconds = 1e999\n",
+        "hard_score = 12\n",
+        "gentle_most_kills = many\n",
     };
     for (const std::string& text : damaged) {
         write(text);
@@ -128,7 +158,7 @@ TEST_F(RecordsFileTest, ASaveThatCannotBeWrittenLosesNothing) {
     const std::string before = read(path);
     std::filesystem::create_directories(path.string() + ".tmp-" + std::to_string(getpid()) + "/in-the-way");
     Records better = sample();
-    better.mostKills = 13;
+    better.at(Difficulty::normal).mostKills = 13;
     EXPECT_FALSE(RecordsFile::save(path, better, notes));
     EXPECT_EQ(read(path), before);
     const std::string said = notes.str();

@@ -62,6 +62,31 @@ TEST(CentredPanel, HoldsLargeTitleAndLinesInTheMiddle) {
     EXPECT_NEAR((paused[0].position.x + paused[2].position.x) / 2.0f, 640.0f, 1.0f);
 }
 
+// The fullest game-over panel at the largest text in the smallest window
+// stays inside it, larger than at the usual size; a size that fits is taken
+// whole.
+TEST(CentredPanel, LargeTextShrinksOnlyWhereThePanelWouldOverflow) {
+    Records records;
+    const RoundSummary god{{3599.0, 120, true, Difficulty::gentle}, records, {false, false, false}};
+    const std::vector<std::string> lines = GameOverText::screenLines(god);
+    const auto extent = [&](glm::ivec2 window, float scale) {
+        glm::vec2 low(1e9f), high(-1e9f);
+        const std::vector<OverlayVertex> vertices =
+            CentredPanel::shape(GameOverText::title, lines, window, false, scale);
+        for (const OverlayVertex& vertex : vertices) {
+            low = glm::min(low, vertex.position);
+            high = glm::max(high, vertex.position);
+        }
+        return high - low;
+    };
+    const glm::ivec2 small(640, 360);
+    const glm::vec2 largest = extent(small, 2.0f);
+    EXPECT_LE(largest.x, 640.0f);
+    EXPECT_LE(largest.y, 360.0f);
+    EXPECT_GT(largest.y, 1.2f * extent(small, 1.0f).y);
+    EXPECT_NEAR(extent(small, 1.5f).y, 1.5f * extent(small, 1.0f).y, 8.0f) << "rounded to whole pixels a line";
+}
+
 TEST(TextLayout, EachVisibleGlyphIsAQuadOnTheLinesPanelAndUnknownCharactersStillShow) {
     const TextLayout layout(720);
     std::vector<OverlayVertex> vertices;
@@ -91,7 +116,7 @@ TEST(GameOverText, SaysTheTimeSurvivedAndTheKills) {
                           {0.4, 1, "Survived 0:00, 1 kill", "Game over: survived 0:00, 1 kill"},
                           {3600.0, 0, "Survived 60:00, 0 kills", "Game over: survived 60:00, 0 kills"}};
     for (const Case& c : cases) {
-        const RoundSummary summary{{c.seconds, c.kills, false}, {}, {}};
+        const RoundSummary summary{{c.seconds, c.kills, false}, {}, {}, {}};
         EXPECT_EQ(GameOverText::screenLines(summary).front(), c.roundLine);
         EXPECT_EQ(GameOverText::consoleLine(c.seconds, c.kills), c.consoleLine);
     }
@@ -101,20 +126,35 @@ TEST(GameOverText, SaysTheTimeSurvivedAndTheKills) {
 // god mode says why it set none.
 TEST(GameOverText, ShowsTheRecordsAndWhatTheRoundDidToThem) {
     Records records;
-    records.bestSeconds = 200.0;
-    records.mostKills = 7;
-    const RoundSummary beaten{{200.0, 2, false}, records, {true, false, true}};
+    records.at(Difficulty::hard).bestSeconds = 200.0;
+    records.at(Difficulty::hard).mostKills = 7;
+    records.at(Difficulty::normal).bestSeconds = 999.0;
+    const RoundSummary beaten{{200.0, 2, false, Difficulty::hard}, records, {true, false, true}, {}};
     const std::vector<std::string> lines = GameOverText::screenLines(beaten);
-    ASSERT_GE(lines.size(), 4u);
-    EXPECT_EQ(lines[1], "Best time 3:20 - new best!");
-    EXPECT_EQ(lines[2], "Most kills 7");
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[1], "Difficulty hard");
+    EXPECT_EQ(lines[2], "Best time 3:20 - new best!");
+    EXPECT_EQ(lines[3], "Most kills 7");
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "God mode was on: no record this round"), 0);
 
-    const RoundSummary god{{300.0, 9, true}, records, {false, false, false}};
+    const RoundSummary god{{300.0, 9, true, Difficulty::hard}, records, {false, false, false}, {}};
     const std::vector<std::string> godLines = GameOverText::screenLines(god);
-    EXPECT_EQ(godLines[1], "Best time 3:20");
+    EXPECT_EQ(godLines[2], "Best time 3:20");
     EXPECT_EQ(std::count(godLines.begin(), godLines.end(), "God mode was on: no record this round"), 1);
     EXPECT_NE(godLines.back().find("quit"), std::string::npos);
+}
+
+// A seeded valley is named on the panel and in the console's line, so it can
+// be played again; the classic one is not named at all.
+TEST(GameOverText, NamesASeededValleyOnly) {
+    const auto valleyLines = [](std::optional<std::uint32_t> seed) {
+        const std::vector<std::string> lines = GameOverText::screenLines({{61.0, 2, false}, {}, {}, seed});
+        return std::count(lines.begin(), lines.end(), "valley 48213");
+    };
+    EXPECT_EQ(valleyLines(48213u), 1);
+    EXPECT_EQ(valleyLines(std::nullopt), 0);
+    EXPECT_EQ(GameOverText::consoleLine(61.0, 2, 48213u), "Game over: survived 1:01, 2 kills, valley 48213");
+    EXPECT_EQ(GameOverText::consoleLine(61.0, 2, std::nullopt), "Game over: survived 1:01, 2 kills");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "rules/DifficultyRules.h"
 #include "rules/World.h"
 #include "rules/WorldLayout.h"
 
@@ -111,7 +112,7 @@ protected:
     }
 
     glm::vec3 spawnGround(std::size_t index) const {
-        const SpawnPoint spawn = World::animalSpawnPoints[index];
+        const SpawnPoint spawn = Valley::classic().spawns[index];
         return {spawn.x, static_cast<float>(world.noise().groundHeight(spawn.x, spawn.z, 0.0)), spawn.z};
     }
 
@@ -182,7 +183,7 @@ TEST_F(WorldRules, LastDropClampsAtZeroAndEndsTheGameInThatFrame) {
     // The game-over screen waits for the player's choice; the round is counted.
     EXPECT_TRUE(game.insidesForTests().roundOver);
     EXPECT_FALSE(game.insidesForTests().quit);
-    EXPECT_EQ(game.insidesForTests().records.roundsPlayed, 1);
+    EXPECT_EQ(game.insidesForTests().records.at(Difficulty::normal).roundsPlayed, 1);
 }
 
 TEST_F(WorldRules, HealthAboveZeroPlaysOn) {
@@ -251,7 +252,7 @@ TEST_F(WorldRules, ANewRoundRestoresEveryPartOfTheRoundButTheBird) {
     const glm::mat4 birdPose = world.bird.pose;
     ASSERT_NE(birdPose, fresh.bird.pose);
 
-    world.newRound();
+    world.newRound(world.valley(), Difficulty::normal);
     for (const auto& [name, same] : parts) EXPECT_TRUE(same(world, fresh)) << name << " not as a new world has it";
     EXPECT_EQ(world.bird.pose, birdPose);
 }
@@ -260,7 +261,7 @@ TEST_F(WorldRules, StepMovesTheAnimalsTheBirdAndAThrownSpearOnly) {
     world.player.position = {8.0f, 1.0f, 11.0f};
     for (std::size_t i = 0; i < world.animals.size(); ++i) {
         world.animals[i].place = {12.0f + static_cast<float>(i), 0.0f, 11.0f};
-        world.animals[i].speed = World::animalBaseSpeed;
+        world.animals[i].speed = DifficultyRules::of(Difficulty::normal).animalSpeed;
     }
     const glm::mat4 birdBefore = world.bird.pose;
     world.spear.direction = {1.0f, 0.0f, 0.0f};
@@ -344,7 +345,7 @@ TEST_F(WorldRules, RespawnedAnimalNeedsTwelveHitsAndComesBackNoStronger) {
         EXPECT_EQ(animal.speed, 2.0f);
     }
     EXPECT_EQ(World::animalBaseHealth, 100);
-    EXPECT_EQ(World::animalBaseSpeed, 2.0f);
+    EXPECT_EQ(DifficultyRules::of(Difficulty::normal).animalSpeed, 2.0f);
 }
 
 TEST_F(WorldRules, RestingSpearHurtsAnAnimalThatWalksIntoItBeforeAnyThrow) {
@@ -354,7 +355,7 @@ TEST_F(WorldRules, RestingSpearHurtsAnAnimalThatWalksIntoItBeforeAnyThrow) {
     world.spear.pose = placedAt(restingSpear);
     Creature& animal = world.animals[0];
     animal.place = start + glm::vec3(1.5f, 0, 0);
-    animal.speed = World::animalBaseSpeed;
+    animal.speed = DifficultyRules::of(Difficulty::normal).animalSpeed;
 
     int frames = 0;
     WorldEvents events;

@@ -1,0 +1,146 @@
+#include "landscape/Terrain.h"
+#include "rules/AdditiveRandom.h"
+#include "rules/Player.h"
+#include "rules/TreeSlots.h"
+#include "rules/Valley.h"
+#include "rules/World.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int seedCount = 1000;
+
+// The same numbers as the C library's rand() after srand(seed), for the
+// forest's seed, the edges of the seed range and one the library takes as signed.
+TEST(AdditiveRandom, DrawsWhatTheCLibraryDraws) {
+    for (const std::uint32_t seed : {0u, 1u, 5u, 48213u, 2147483647u, 3000000000u}) {
+        std::srand(seed);
+        AdditiveRandom own(seed);
+        for (int i = 0; i < 2000; ++i) ASSERT_EQ(own.next(), std::rand()) << "seed " << seed << ", number " << i;
+    }
+}
+
+// The game as it always was: its start, fire, spawn points and both seeds.
+TEST(Valley, ClassicIsTheGameAsItWas) {
+    const Valley classic = Valley::classic();
+    EXPECT_FALSE(classic.seed.has_value());
+    EXPECT_EQ(classic.noiseSeed, 6);
+    EXPECT_EQ(classic.forestSeed, 5u);
+    EXPECT_EQ(classic.start.x, 8.74);
+    EXPECT_EQ(classic.start.z, 11.47);
+    EXPECT_EQ(classic.fire.x, 7.62);
+    EXPECT_EQ(classic.fire.z, 15.75);
+    const SpawnPoint spawns[] = {{50, 50}, {-40, -40}, {-30, 30}, {20, -20}};
+    for (std::size_t i = 0; i < classic.spawns.size(); ++i) {
+        EXPECT_EQ(classic.spawns[i].x, spawns[i].x) << "animal " << i;
+        EXPECT_EQ(classic.spawns[i].z, spawns[i].z) << "animal " << i;
+    }
+}
+
+// The placement rules are checked here from the ground itself, not through the
+// valley's own test of them.
+double groundAt(const Valley& valley, double x, double z) { return valley.noise().groundHeight(x, z, 0.0); }
+
+bool dryInField(const Valley& valley, double x, double z) {
+    return x >= Player::fieldEdge && x <= Player::maxX && z >= Player::fieldEdge && z <= Player::maxZ &&
+           groundAt(valley, x, z) > scene::waterLevel;
+}
+
+void expectPlacementRules(const Valley& valley) {
+    const GroundSpot start = valley.start;
+    EXPECT_TRUE(dryInField(valley, start.x, start.z)) << "start";
+    EXPECT_TRUE(dryInField(valley, valley.fire.x, valley.fire.z)) << "fire";
+    for (const SpawnPoint& spawn : valley.spawns) {
+        EXPECT_TRUE(dryInField(valley, spawn.x, spawn.z)) << "spawn " << spawn.x << ", " << spawn.z;
+        EXPECT_GE(std::hypot(spawn.x - start.x, spawn.z - start.z), 4.0) << "spawn " << spawn.x << ", " << spawn.z;
+    }
+    const std::vector<glm::vec3> ground = TreeSlots::candidateVertices(valley.noise());
+    EXPECT_TRUE(std::any_of(ground.begin(), ground.end(), [](glm::vec3 v) { return v.y < -0.8f; })) << "no lake";
+    const std::vector<bool> trees =
+        TreeSlots::choose(ground, TreeSlots::candidateCount, valley.forestSeed, TreeSlots::threshold);
+    for (std::size_t i = 0; i < trees.size(); ++i)
+        if (trees[i]) {
+            EXPECT_GE(std::hypot(ground[i].x - start.x, ground[i].z - start.z), 0.25) << "in the trunk of tree " << i;
+        }
+}
+
+bool sameValley(const Valley& a, const Valley& b) {
+    const auto same = [](GroundSpot p, GroundSpot q) { return p.x == q.x && p.z == q.z; };
+    return a.seed == b.seed && a.noiseSeed == b.noiseSeed && a.forestSeed == b.forestSeed && same(a.start, b.start) &&
+           same(a.fire, b.fire) &&
+           std::equal(a.spawns.begin(), a.spawns.end(), b.spawns.begin(),
+                      [](SpawnPoint p, SpawnPoint q) { return p.x == q.x && p.z == q.z; });
+}
+
+bool sameHeights(const Valley& a, const Valley& b) {
+    const double samples[][2] = {{3.1, 4.7}, {12.8, 12.8}, {20.3, 6.9}};
+    return std::all_of(std::begin(samples), std::end(samples),
+                       [&](const double* p) { return groundAt(a, p[0], p[1]) == groundAt(b, p[0], p[1]); });
+}
+
+// Each seed's valley keeps the rules, comes out the same when made again,
+// and stands on other heights than the seed before it's.
+TEST(Valley, EverySeedGivesOneValleyThatKeepsThePlacementRules) {
+    Valley previous = Valley::classic();
+    for (std::uint32_t seed = 0; seed < seedCount; ++seed) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        const Valley valley = Valley::seeded(seed);
+        expectPlacementRules(valley);
+        EXPECT_TRUE(sameValley(valley, Valley::seeded(seed)));
+        EXPECT_FALSE(sameHeights(valley, previous));
+        if (HasFailure()) return;
+        previous = valley;
+    }
+}
+
+// A try that breaks a rule gives way to the seed's next one.
+TEST(Valley, ABrokenTryGivesWayToTheSeedsNext) {
+    int retried = 0;
+    for (std::uint32_t seed = 0; seed < seedCount / 5; ++seed) {
+        int attempt = 0;
+        while (!Valley::tried(seed, attempt).keepsPlacementRules()) ++attempt;
+        ASSERT_TRUE(sameValley(Valley::seeded(seed), Valley::tried(seed, attempt))) << "seed " << seed;
+        retried += attempt > 0;
+    }
+    EXPECT_GT(retried, 0) << "no seed needed a second try: the retries went unchecked";
+}
+
+// What the rules check is what the terrain lays down.
+TEST(Valley, CandidateVerticesAreTheTerrainsOwn) {
+    for (const Valley& valley : {Valley::classic(), Valley::seeded(7)}) {
+        const std::vector<glm::vec3> terrain =
+            Terrain::buildMesh(valley.noise(), scene::gridColumns, scene::gridRows).positions;
+        const std::vector<glm::vec3> candidates = TreeSlots::candidateVertices(valley.noise());
+        ASSERT_TRUE(std::equal(candidates.begin(), candidates.end(), terrain.begin()));
+    }
+}
+
+// A new round in another valley puts the player and the animals where that
+// valley has them, on its ground.
+TEST(Valley, NewRoundMovesTheWorldIntoTheValley) {
+    World world;
+    const Valley next = Valley::seeded(48213);
+    world.newRound(next, Difficulty::normal);
+    EXPECT_EQ(world.valley().seed, next.seed);
+    EXPECT_EQ(world.player.position.x, static_cast<float>(next.start.x));
+    EXPECT_EQ(world.player.position.z, static_cast<float>(next.start.z));
+    EXPECT_FLOAT_EQ(world.player.position.y, static_cast<float>(groundAt(next, next.start.x, next.start.z) + 0.22));
+    for (std::size_t i = 0; i < world.animals.size(); ++i) {
+        EXPECT_EQ(world.animals[i].place.x, next.spawns[i].x);
+        EXPECT_EQ(world.animals[i].place.z, next.spawns[i].z);
+    }
+}
+
+TEST(Valley, ChoiceGivesTheClassicTheSeededOrTheFreshValley) {
+    using Kind = ValleyChoice::Kind;
+    EXPECT_TRUE(sameValley(Valley::chosen({Kind::classic, 9}, 11), Valley::classic()));
+    EXPECT_TRUE(sameValley(Valley::chosen({Kind::seeded, 9}, 11), Valley::seeded(9)));
+    EXPECT_TRUE(sameValley(Valley::chosen({Kind::fresh, 9}, 11), Valley::seeded(11)));
+}
+
+}  // namespace
