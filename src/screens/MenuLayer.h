@@ -32,7 +32,7 @@ public:
     // Text lines in the window's height at a text scale of 1: read at 360
     // lines and no larger than needed at 2160.
     static constexpr float linesInWindow = 19.0f;
-    static constexpr float titleScale = 1.6f;
+    static constexpr float titleScale = 1.35f;
 
 private:
     void fitFont(float pixels);

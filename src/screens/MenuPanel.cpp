@@ -15,6 +15,10 @@ constexpr ImGuiWindowFlags panelFlags = ImGuiWindowFlags_NoDecoration | ImGuiWin
                                         ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
 // The values' column, in the rows' letters.
 constexpr float valueLetters = 9.0f;
+// Of the window's height, what a panel may take, and below which share of
+// that a shrunken one grows again.
+constexpr float fittedShare = 0.96f;
+constexpr float regrowShare = 0.85f;
 // Of the window's height, what the box of named rows may take.
 constexpr float namedRowsShare = 0.6f;
 
@@ -26,12 +30,22 @@ MenuPanel::MenuPanel(const char* title, MenuRows& rows) : rows(rows) {
     ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x * 0.5f, io.DisplaySize.y * 0.5f), ImGuiCond_Always,
                             ImVec2(0.5f, 0.5f));
     ImGui::Begin(title, nullptr, panelFlags);
+    ImGui::SetWindowFontScale(rows.fit);
     ImGui::PushFont(MenuLayer::titleFont());
     ImGui::TextUnformatted(title);
     ImGui::PopFont();
 }
 
-MenuPanel::~MenuPanel() { ImGui::End(); }
+// A panel taller than the window shrinks its text until it fits, and grows
+// it back, up to the whole size, when the window has room again.
+MenuPanel::~MenuPanel() {
+    const float room = ImGui::GetIO().DisplaySize.y * fittedShare;
+    // What the panel holds, where its height stops at the window's.
+    const float height = ImGui::GetCursorPosY() + ImGui::GetStyle().WindowPadding.y;
+    if (height > room || (rows.fit < 1.0f && height < room * regrowShare))
+        rows.fit = std::min(1.0f, rows.fit * room / height);
+    ImGui::End();
+}
 
 // A focused row the keys moved out of the scrolling box is scrolled to.
 void MenuPanel::followPointer(int index) {

@@ -13,6 +13,9 @@ public:
     explicit MenuRows(int count) : count(count) {}
 
     int focused() const { return focus; }
+    // The share of the menus' text size the screen's panel is drawn at: less
+    // than all of it where the panel would not fit the window.
+    float fit = 1.0f;
     bool isFocused(int row) const { return row == focus; }
     // While the rows are drawn: the pointer is over `row`, or clicked it.
     void pointedAt(int row) { pointed = row; }
