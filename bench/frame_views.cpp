@@ -97,7 +97,7 @@ double percentile(std::vector<double> values, double fraction) {
 }
 
 void placeCamera(Game& game, const View& view) {
-    const double ground = view.flying ? 0.0 : game.groundHeight(view.x, view.z);
+    const double ground = view.flying ? 0.0 : game.insidesForTests().world.noise().groundHeight(view.x, view.z, 0.0);
     game.placePlayer(
         glm::vec3(static_cast<float>(view.x), static_cast<float>(ground + view.height), static_cast<float>(view.z)),
         view.yaw, view.pitch);
@@ -105,8 +105,10 @@ void placeCamera(Game& game, const View& view) {
 }
 
 void drawFrame(Game& game) {
-    game.stepClock(frameStep);
-    game.renderFrame(WindowReading::still(windowWidth, windowHeight));
+    // The clock moves on by a fixed step, as a frame of that length would.
+    game.insidesForTests().controls.frameTime += frameStep;
+    game.insidesForTests().deltaTime = frameStep;
+    game.playFrame(WindowReading::still(windowWidth, windowHeight));
 }
 
 void present() {
@@ -327,7 +329,7 @@ constexpr double settleSeconds = 3.0;
 constexpr double longestSettleSeconds = 20.0;
 
 void settleQuality(Game& game) {
-    game.restartQualityLadder();
+    game.insidesForTests().qualityLadder = QualityLadder();
     Clock::time_point last = Clock::now();
     const Clock::time_point start = last;
     Clock::time_point lastChange = last;
@@ -335,10 +337,10 @@ void settleQuality(Game& game) {
            millisecondsSince(start) < longestSettleSeconds * 1000.0) {
         drawFrame(game);
         present();
-        const FrameQuality previous = game.currentQuality();
+        const FrameQuality previous = game.insidesForTests().quality;
         game.adaptQuality(millisecondsSince(last) / 1000.0);
         last = Clock::now();
-        if (game.currentQuality() != previous) lastChange = last;
+        if (game.insidesForTests().quality != previous) lastChange = last;
     }
 }
 
@@ -350,7 +352,7 @@ void settleQuality(Game& game) {
 ViewFigures measureView(Game& game, const View& view, int frames, QualityMode mode) {
     ViewFigures figures;
     placeCamera(game, view);
-    game.fixQuality(mode.fixed);
+    game.insidesForTests().quality = mode.fixed;
     for (int frame = 0; frame < framesBeforeShot; ++frame) {
         drawFrame(game);
         present();
@@ -365,17 +367,17 @@ ViewFigures measureView(Game& game, const View& view, int frames, QualityMode mo
         const double milliseconds = millisecondsSince(last);
         figures.framesPerSecond.push_back(1000.0 / milliseconds);
         last = Clock::now();
-        const FrameQuality previous = game.currentQuality();
+        const FrameQuality previous = game.insidesForTests().quality;
         if (mode.automatic) game.adaptQuality(milliseconds / 1000.0);
-        if (game.currentQuality() != previous) ++figures.qualityChanges;
+        if (game.insidesForTests().quality != previous) ++figures.qualityChanges;
     }
-    figures.quality = game.currentQuality();
+    figures.quality = game.insidesForTests().quality;
     figures.processorMilliseconds = 1000.0 * (processorSeconds() - processorStart) / std::max(1, frames);
-    game.setAfterStep([&](FrameStep step) {
+    game.insidesForTests().afterStep = [&](FrameStep step) {
         glFinish();
         figures.stepMilliseconds[static_cast<std::size_t>(step)].push_back(millisecondsSince(last));
         last = Clock::now();
-    });
+    };
     for (int frame = 0; frame < std::max(1, frames / 4); ++frame) {
         glFinish();
         last = Clock::now();
@@ -384,7 +386,7 @@ ViewFigures measureView(Game& game, const View& view, int frames, QualityMode mo
         glFinish();
         figures.stepMilliseconds.back().push_back(millisecondsSince(last));
     }
-    game.setAfterStep(nullptr);
+    game.insidesForTests().afterStep = nullptr;
     return figures;
 }
 
@@ -425,11 +427,13 @@ void printHeader() {
 int main(int argc, char** argv) {
     const Options options = parseOptions(argc, argv);
     // Never destroyed: the process ends with _Exit below.
-    Game& game = *new Game();
-    game.setWindowSize(windowWidth, windowHeight);
+    Settings settings;
+    settings.width = windowWidth;
+    settings.height = windowHeight;
+    Game& game = *new Game(settings);
     game.switches().godMode = true;  // the camera stays where a view puts it, and nobody dies
     game.initWindow();
-    game.fixQuality(options.quality);
+    game.insidesForTests().quality = options.quality;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     placeCamera(game, views[0]);
     drawFrame(game);

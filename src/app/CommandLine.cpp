@@ -86,11 +86,18 @@ void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& sett
            "  W A S D       walk forward, back, left, right\n";
     ToggleKeys::printHelp(out);
     out << "  F12           save a screenshot in the pictures folder's mireholt folder\n"
-           "  P, Pause      pause; P or a click goes on\n"
+           "  P, Pause      the pause menu: Resume, Options, Controls, Quit; P plays on\n"
            "  Enter, Space  play again, after the game is over (or a click)\n"
            "  gamepad       left stick walks, right stick looks, A or right trigger throws,\n"
-           "                Start pauses; after the game is over A plays again, B quits\n"
-           "  Escape        quit\n";
+           "                Start opens the pause menu\n"
+           "  Escape        quit\n"
+           "\n"
+           "Menus (mouse, keys or pad, at any moment):\n"
+           "  Up, Down      move; the mouse: point at a row; the pad: d-pad or left stick\n"
+           "  Left, Right   step the value of an option\n"
+           "  Enter         choose; the mouse: click; the pad: A\n"
+           "  Escape        back one screen (quit, from the pause menu); the pad: B\n"
+           "Options writes settings.ini and Controls writes controls.ini when you leave them.\n";
 }
 
 void CommandLine::printVersion(std::ostream& out) { out << "mireholt " << MIREHOLT_VERSION << "\n"; }

@@ -2,6 +2,10 @@
 
 #include "files/Switches.h"
 #include "renderer/RenderSwitches.h"
+#include "screens/MenuInput.h"
+
+#include <deque>
+#include <optional>
 
 // The player's switches and what the input callbacks latch for the next
 // frame, owned by the game; the callbacks reach it through the window.
@@ -12,11 +16,15 @@ struct Controls {
     // likewise: a tap that begins and ends between two frames still counts.
     bool throwArmed = false;
     bool escapePressed = false;
-    // The game-over screen's "play again", not yet taken by a frame.
-    bool newRoundAsked = false;
-    // The player's pause: the world holds still until P or a click. Never
-    // remembered between runs.
-    bool paused = false;
+    // What the menu on top has been asked and not yet taken, a press each
+    // (a frame takes one, so quick presses all count, in their order), and
+    // a click since the last frame.
+    struct MenuPress {
+        MenuMoves moves;
+        std::optional<InputCode> input;
+    };
+    std::deque<MenuPress> menuPresses;
+    bool menuClick = false;
 
     // Seconds on the window system's clock: start of the current frame, and
     // the frame of the last accepted throw click.

@@ -9,8 +9,8 @@ FrameRest::Pace FrameRest::pace(const Window& window, bool pauseWhenUnfocused, i
     const bool away = window.iconified || lostFocus;
     const bool restsAway = pauseWhenUnfocused && window.everFocused && away;
     Pace pace;
-    pace.paused = restsAway || hold.paused || hold.roundOver;
-    pace.showPausedLabel = (restsAway || hold.paused) && !hold.roundOver;
+    pace.paused = restsAway || hold.menu || hold.roundOver;
+    pace.showPausedLabel = restsAway && !hold.menu && !hold.roundOver;
     const double capped = frameCap > 0 ? 1.0 / frameCap : 0.0;
     pace.shortestFrame = away || pace.paused ? std::max(capped, 1.0 / restingRate) : capped;
     return pace;

@@ -14,8 +14,8 @@ public:
 
     // What holds the world still besides the window.
     struct Hold {
-        // The player's pause key.
-        bool paused = false;
+        // A menu is up over play.
+        bool menu = false;
         // The game-over screen waits for the player's choice.
         bool roundOver = false;
     };
@@ -23,7 +23,8 @@ public:
     struct Pace {
         // The animals, the spear, the bird and the fire hold still.
         bool paused = false;
-        // Paused other than by the end of a round, whose screen says enough.
+        // Resting while the window is away: a menu or the end of a round
+        // says enough by itself.
         bool showPausedLabel = false;
         // The least time from one frame's start to the next's, in seconds.
         double shortestFrame = 0.0;

@@ -9,7 +9,8 @@
 #include <GLFW/glfw3.h>
 
 Game::Game(const Settings& settings, const Bindings& bindings)
-    : settings(settings), bindings(bindings), look(settings.mouseSensitivity, settings.invertMouse),
+    : width(settings.width), height(settings.height), settings(settings), bindings(bindings),
+      look(settings.mouseSensitivity, settings.invertMouse),
       pad(settings.gamepadLookSpeed, settings.invertMouse, bindings),
       world(Valley::chosen(settings.valley, Valley::freshSeed()), settings.difficulty) {
     controls.switches.automaticScale = settings.automaticScale;
@@ -22,6 +23,7 @@ void Game::buildRenderer() {
     SoundPlayer::setEnabled(controls.switches.sound);
     SoundPlayer::loadEffects();
     renderer = std::make_unique<Renderer>(world, width, height);
+    menuLayer = std::make_unique<MenuLayer>(MIREHOLT_MENU_FONT);
     // The scene textures start smooth; a remembered choice of nearest applies now.
     if (controls.switches.nearestSampling) renderer->applyTextureFiltering(true);
     // The world's clock starts once it can be seen: a first step that took in
@@ -33,23 +35,11 @@ void Game::buildRenderer() {
 
 void Game::useWindow(GLFWwindow* opened) { window = opened; }
 
-void Game::setWindowSize(int newWidth, int newHeight) {
-    width = newWidth;
-    height = newHeight;
-}
-
 Switches& Game::switches() { return controls.switches; }
 
-const Bindings& Game::keyBindings() const { return bindings; }
-
-void Game::setBindings(const Bindings& chosen) {
-    bindings = chosen;
-    pad.follow(bindings);
-}
-
-void Game::keepRecordsAt(const std::filesystem::path& path) {
-    recordsPath = path;
-    records = RecordsFile::load(recordsPath, std::cerr);
+void Game::keepFiles(const KeptFiles& files) {
+    keptFiles = files;
+    records = RecordsFile::load(keptFiles.records, std::cerr);
 }
 
 void Game::placePlayer(glm::vec3 eye, float yaw, float pitch) {
@@ -58,18 +48,3 @@ void Game::placePlayer(glm::vec3 eye, float yaw, float pitch) {
     world.player.verticalAngle = pitch;
     camera = Camera::of(world.player, width, height, camera, settings.fieldOfView);
 }
-
-double Game::groundHeight(double x, double z) const { return world.noise().groundHeight(x, z, 0.0); }
-
-void Game::stepClock(float seconds) {
-    controls.frameTime += seconds;
-    deltaTime = seconds;
-}
-
-FrameQuality Game::currentQuality() const { return quality; }
-
-void Game::fixQuality(FrameQuality fixed) { quality = fixed; }
-
-void Game::restartQualityLadder() { qualityLadder = QualityLadder(); }
-
-void Game::setAfterStep(std::function<void(FrameStep)> callback) { afterStep = std::move(callback); }

@@ -7,6 +7,7 @@
 #include "console/ConsoleInput.h"
 #include "console/TerminalKeyMode.h"
 #include "files/Settings.h"
+#include "files/SettingsTable.h"
 #include "input/Bindings.h"
 #include "input/GamepadMapping.h"
 #include "input/MouseLook.h"
@@ -15,6 +16,9 @@
 #include "rules/Camera.h"
 #include "rules/Records.h"
 #include "rules/World.h"
+#include "screens/MenuLayer.h"
+#include "screens/PadNavigation.h"
+#include "screens/ScreenStack.h"
 #include "sound/EffectTable.h"
 #include "view/QualityLadder.h"
 
@@ -31,9 +35,11 @@
 
 // The application: the window, the frame loop, the player's controls, and
 // what the world's events set off (messages, sound, the end of the game). It
-// owns the world, which holds the rules, and the renderer, which draws it.
+// owns the world, which holds the rules, the renderer, which draws it, and
+// the menus' screens, to the top one of which it routes the input.
 class Game {
 public:
+    // The window opens at the settings' size.
     explicit Game(const Settings& settings = Settings(), const Bindings& bindings = Bindings());
     ~Game();
     Game(const Game&) = delete;
@@ -43,116 +49,59 @@ public:
     // the player quits. The caller destroys the Game before it closes the
     // window system, so every GL object goes while its context still exists.
     void run();
+    // Opens the window and builds everything, without running the frames.
     void initWindow();
-    GLFWwindow* createWindow();
-    // Builds the renderer for the current context, starts the ambience and
-    // the world's clock.
+    // Draws into a window opened elsewhere and current already, instead of
+    // opening one: the GL tests' shared hidden window.
+    void useWindow(GLFWwindow* opened);
+    // Builds the renderer and the menus for the current context, starts the
+    // ambience and the world's clock.
     void buildRenderer();
-    void mainLoop();
-    // One frame without the clock, the swap and the event poll: the rules,
-    // then the passes and the overlays, into framebuffer 0.
-    void renderFrame(const WindowReading& input);
+    // One frame without the clock, the swap and the event poll: the rules
+    // step the world, then the passes, the overlays and any menu draw it
+    // into framebuffer 0.
+    void playFrame(const WindowReading& input);
 
-    WindowReading readWindow();
-    // Automatic raw motion: leaves it for the cursor's motion once a move of
-    // the pointer went by without any, and turns by that move too.
-    void watchRawMotion(WindowReading& input);
-    // A line on the console and the same words on screen for two seconds.
-    void say(const std::string& line);
     // Takes the frame's window reading and latched clicks: quits on Escape
     // or a close request, turns the cursor's motion into a turn.
     PlayerControls takeControls(const WindowReading& input);
-    // Reads the first gamepad and answers its Start, A and B, with a message
-    // when a pad comes or goes; addGamepad then adds its sticks and throw to
-    // the player's controls.
-    void readGamepad();
-    void addGamepad(PlayerControls& player);
-    void watchGamepad();
-    void followPadChoices();
     // The world's events turned into what the player hears and sees.
     void react(const WorldEvents& events);
-    // Marks on screen for hits, kills and hurts.
-    void showEvents(const WorldEvents& events, double now);
-    // Says so on the console and the screen, stops the ambience, plays the
-    // end's cues and keeps the records; the world then holds still until the
-    // player plays again or quits (a key on the console quits too).
-    void gameOver(const std::vector<EffectCue>& cues);
-    // A fresh world in the same window, with the same renderer and sound:
-    // nothing is loaded again. The switches stay as they are.
-    void startNewRound();
-    // Takes the frame's latched choices from the game-over screen and the
-    // console, and holds or lets go the effects with the world.
-    void followRound();
-
+    // Input, as the window's callbacks deliver it: to the menu on top, or to
+    // play when none is up.
+    void onKey(int key, int action);
+    void onMouseButton(int button, int action);
+    // A line on the console and the same words on screen for two seconds
+    // (a line end of its own is dropped).
+    void say(std::string line);
     // Counts a frame's wall-clock length (not the first's) and sets this
     // frame's quality; the whole picture when the automatic scale is off.
     void adaptQuality(double frameSeconds);
-    // The fire's particle count and the player's place and gaze, one line on
-    // the error stream, for bench/soak and the tests that steer the player.
-    void reportPose();
-    // At each new round, a line there too: its valley, the time it took to
-    // make since `started`, and the GL objects alive, for bench/soak.
-    void reportRound(std::chrono::steady_clock::time_point started);
 
-    // Input, as the window's callbacks deliver it.
-    void onKey(int key, int action);
-    // Escape, the Pause key and the game-over screen's choices; true when
-    // `key` was one of them.
-    bool onRoundKey(int key);
-    void onMouseButton(int button, int action);
-    // What a key or a mouse button is bound to, whichever it is.
-    void onInput(InputCode input, int action);
-    // The throw's key or button answers the screen in front of the spear first.
-    void onThrowPress();
-    // Whether the key or mouse button of `action` is down now.
-    bool held(Action action) const;
-    void onFocus(bool focused);
-    static void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
-    static void mouseButtonCallback(GLFWwindow* window, int button, int action, int mods);
-    static void focusCallback(GLFWwindow* window, int focused);
+    // The function-key switches: the remembered ones go in before the game
+    // runs and come out after it.
+    Switches& switches();
+    // Where the game keeps the player's files; an empty path keeps none.
+    struct KeptFiles {
+        std::filesystem::path records;
+        // Written when the player leaves Options, and Controls.
+        std::filesystem::path settings;
+        std::filesystem::path bindings;
+    };
+    // Loads the records and keeps each round's, the options and the
+    // bindings in these files.
+    void keepFiles(const KeptFiles& files);
+    // Puts the player at `eye` looking along yaw and pitch, and the camera
+    // with it, as a frame would.
+    void placePlayer(glm::vec3 eye, float yaw, float pitch);
 
     // What the function keys set off besides their flag.
     static void applySound(Game& game);
     static void applySampling(Game& game);
     static void applyFullscreen(Game& game);
-    // Fills the monitor the window is on at that monitor's mode, or gives the
-    // window back the size and place it had.
-    void showFullscreen(bool full);
-    // The window's picture as drawn, HUD and all, read before the swap and
-    // handed to the writer's thread.
-    void takeScreenshot();
-    // The console and screen lines of the screenshots written since last asked.
-    void reportScreenshots();
 
-    // Draws into a window opened elsewhere and current already, instead of
-    // opening one: the GL tests' shared hidden window.
-    void useWindow(GLFWwindow* opened);
-    // The window's size, before it opens.
-    void setWindowSize(int newWidth, int newHeight);
-    // The function-key switches: the remembered ones go in before the game
-    // runs and come out after it.
-    Switches& switches();
-    // The player's keys and buttons, the pad's included.
-    const Bindings& keyBindings() const;
-    void setBindings(const Bindings& chosen);
-    // Loads the records kept at `path` and keeps each round's there.
-    void keepRecordsAt(const std::filesystem::path& path);
-    // Puts the player at `eye` looking along yaw and pitch, and the camera
-    // with it, as a frame would.
-    void placePlayer(glm::vec3 eye, float yaw, float pitch);
-    // The ground's height under (x, z), where a view stands on it.
-    double groundHeight(double x, double z) const;
-    // Moves the clock on by a fixed step, as a frame of that length would.
-    void stepClock(float seconds);
-    FrameQuality currentQuality() const;
-    // Draws at `fixed` until the next adaptQuality.
-    void fixQuality(FrameQuality fixed);
-    // Forgets the frame times counted so far: the ladder starts at the top.
-    void restartQualityLadder();
-    // Called after each step of a frame's drawing; empty for none.
-    void setAfterStep(std::function<void(FrameStep)> callback);
-
-    // What the tests look at and set beyond the methods above.
+    // What the tests and the benchmarks look at and set beyond the methods
+    // above.
     struct InsidesForTests {
         World& world;
         Controls& controls;
@@ -165,12 +114,94 @@ public:
         bool& quit;
         const int& width;
         const int& height;
+        ScreenStack& screens;
+        // This frame's quality, and the ladder that sets it.
+        FrameQuality& quality;
+        QualityLadder& qualityLadder;
+        // Called after each step of a frame's drawing; empty for none.
+        std::function<void(FrameStep)>& afterStep;
+        // This frame's pace, which the main loop sets before the frame.
+        FrameRest::Pace& pace;
     };
     InsidesForTests insidesForTests() {
-        return {world, controls, camera, renderer.get(), records, deltaTime, roundOver, quit, width, height};
+        return {world, controls, camera,  renderer.get(), records,       deltaTime, roundOver, quit,
+                width, height,   screens, quality,        qualityLadder, afterStep, pace};
     }
 
 private:
+    GLFWwindow* createWindow();
+    void mainLoop();
+    WindowReading readWindow();
+    // Automatic raw motion: leaves it for the cursor's motion once a move of
+    // the pointer went by without any, and turns by that move too.
+    void watchRawMotion(WindowReading& input);
+    // Reads the first gamepad, with a message when a pad comes or goes: its
+    // Start opens the pause menu, and with a menu up it drives the menu;
+    // addGamepad then adds its sticks and throw
+    // to the player's controls.
+    void readGamepad();
+    void addGamepad(PlayerControls& player);
+    void watchGamepad();
+    // Marks on screen for hits, kills and hurts.
+    void showEvents(const WorldEvents& events, double now);
+    // Says so on the console, stops the ambience, plays the end's cues,
+    // keeps the records and puts up the game-over screen; the world then
+    // holds still until the player plays again or quits (a key on the
+    // console quits too).
+    void gameOver(const std::vector<EffectCue>& cues);
+    // A fresh world in the same window, with the same renderer and sound:
+    // nothing is loaded again. The switches stay as they are.
+    void startNewRound();
+    // A byte on the console quits the game-over screen.
+    void followRound();
+    // The fire's particle count and the player's place and gaze, one line on
+    // the error stream, for bench/soak and the tests that steer the player.
+    void reportPose();
+    // At each new round, a line there too: its valley, the time it took to
+    // make since `started`, and the GL objects alive, for bench/soak.
+    void reportRound(std::chrono::steady_clock::time_point started);
+
+    // Escape, the Pause key and the bound keys, while no menu is up.
+    void onPlayKey(int key, int action);
+    // What a key or a mouse button is bound to in play.
+    void onPlayInput(InputCode input);
+    // The screenshot's input, or a switch's, flipped, said and followed.
+    void onSwitchInput(InputCode input);
+    // Whether the key or mouse button of `action` is down now.
+    bool held(Action action) const;
+    void openPauseMenu();
+    void openScreen(std::unique_ptr<Screen> screen);
+    // The screen on top takes the frame's input, draws over the frame and
+    // its answer is followed.
+    void showMenus(const WindowReading& input);
+    MenuInput menuInput(const WindowReading& input);
+    void followAnswer(ScreenAnswer answer);
+    // Every menu closed: the pointer is captured again for the look.
+    void closeMenus();
+    void showPointer(bool shown);
+    void openOptions();
+    // A row the options screen changed, followed where the game copied it.
+    void applySetting(const SettingRow& row);
+    void followLookSettings();
+    void followFramePace();
+    void followRawMotion();
+    void saveSettings();
+    void openControls();
+    void saveBindings();
+
+    void onFocus(bool focused);
+    static void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
+    static void mouseButtonCallback(GLFWwindow* window, int button, int action, int mods);
+    static void focusCallback(GLFWwindow* window, int focused);
+    // Fills the monitor the window is on at that monitor's mode, or gives the
+    // window back the size and place it had.
+    void showFullscreen(bool full);
+    // The window's picture as drawn, HUD and all, read before the swap and
+    // handed to the writer's thread.
+    void takeScreenshot();
+    // The console and screen lines of the screenshots written since last asked.
+    void reportScreenshots();
+
     GLFWwindow* window = nullptr;
     int width = UsualWindow::width;
     int height = UsualWindow::height;
@@ -187,6 +218,7 @@ private:
     std::unique_ptr<ScreenshotWriter> screenshots;
 
     Settings settings;
+    // Which key or button each action has.
     Bindings bindings;
     Controls controls;
     MouseLook look;
@@ -204,14 +236,21 @@ private:
     World world;
     Camera camera;
     std::unique_ptr<Renderer> renderer;
+    // The menus: none up in play. The layer exists once there is a context.
+    ScreenStack screens;
+    std::unique_ptr<MenuLayer> menuLayer;
+    PadNavigation padNavigation;
+    // Where the pointer was at the last menu frame; none before a screen's
+    // first.
+    std::optional<glm::vec2> lastPointer;
 
     float deltaTime = 0.0f;
     bool quit = false;
-    // The game-over screen is up: the world holds still.
+    // The round has ended: the world holds still under the game-over screen.
     bool roundOver = false;
     Records records;
-    // Where the records are kept; empty (no home known, or a test) keeps none.
-    std::filesystem::path recordsPath;
+    // Empty paths (no home known, or a test) keep nothing.
+    KeptFiles keptFiles;
     // At game over a byte on the standard input quits, a key where it is a
     // terminal.
     ConsoleInput console;

@@ -16,8 +16,11 @@ void Game::watchGamepad() {
     }
     gamepad = found;
     pad.forget();
+    padNavigation.forget();
 }
 
+// The menus' reading goes on in play too, so that the Start that opens the
+// pause menu is no new press for it.
 void Game::readGamepad() {
     watchGamepad();
     GLFWgamepadstate state;
@@ -26,7 +29,17 @@ void Game::readGamepad() {
         return;
     }
     padReading = pad.read(state, deltaTime);
-    followPadChoices();
+    const PadNavigation::Reading menu = padNavigation.read(state);
+    if (screens.empty()) {
+        if (padReading.pausePressed) openPauseMenu();
+        return;
+    }
+    std::optional<InputCode> button;
+    if (menu.button) button = InputCode{InputCode::Device::pad, *menu.button};
+    // The pause's own button resumes as Start does.
+    MenuMoves moves = menu.moves;
+    moves.resume = moves.resume || padReading.pausePressed;
+    if (moves.any() || button) controls.menuPresses.push_back({moves, button});
 }
 
 void Game::addGamepad(PlayerControls& player) {
@@ -37,13 +50,4 @@ void Game::addGamepad(PlayerControls& player) {
     player.turnYaw += padReading.turnYaw;
     player.turnPitch += padReading.turnPitch;
     if (padReading.throwPressed) controls.clickThrow();
-}
-
-// Start pauses and plays on as P does; on the game-over screen A plays again
-// and B quits.
-void Game::followPadChoices() {
-    if (padReading.pausePressed && !roundOver) controls.paused = !controls.paused;
-    if (!roundOver) return;
-    if (padReading.playAgainPressed) controls.newRoundAsked = true;
-    if (padReading.quitPressed) quit = true;
 }

@@ -4,7 +4,7 @@
 #include "platform/DisplayWatch.h"
 #include "sound/SoundPlayer.h"
 
-#include "hud/ScreenFeedback.h"
+#include "screens/MenuKeys.h"
 
 #include <iostream>
 #include <sstream>
@@ -24,7 +24,7 @@ void Game::keyCallback(GLFWwindow* window, int key, int, int action, int mods) {
     if (game == nullptr) return;
     // Alt+Enter is the other habit for full screen: the same switch as its key.
     if (key == GLFW_KEY_ENTER && (mods & GLFW_MOD_ALT) != 0) {
-        game->onInput(game->bindings.of(Action::fullscreen), action);
+        if (action == GLFW_PRESS) game->onSwitchInput(game->bindings.of(Action::fullscreen));
     } else {
         game->onKey(key, action);
     }
@@ -47,66 +47,76 @@ void Game::onFocus(bool focused) {
     rawWatch.forget();
 }
 
+// With a menu up the keys are the menu's: its moves, and the press a
+// listening screen takes; the function keys still answer unless it listens.
 void Game::onKey(int key, int action) {
-    if (action == GLFW_PRESS && onRoundKey(key)) return;
-    onInput({InputCode::Device::key, key}, action);
+    if (screens.empty()) {
+        onPlayKey(key, action);
+        return;
+    }
+    const InputCode input{InputCode::Device::key, key};
+    Controls::MenuPress press{MenuKeys::moves(key, action), std::nullopt};
+    if (action == GLFW_PRESS) {
+        press.moves.resume = press.moves.resume || input == bindings.of(Action::pause);
+        press.input = input;
+    }
+    if (press.moves.any() || press.input) controls.menuPresses.push_back(press);
+    if (action == GLFW_PRESS && !screens.top()->listening()) onSwitchInput(input);
 }
 
-void Game::onInput(InputCode input, int action) {
+// Escape quits and the Pause key pauses whatever the bindings say.
+void Game::onPlayKey(int key, int action) {
     if (action != GLFW_PRESS) return;
-    if (input == bindings.of(Action::throwSpear)) {
-        onThrowPress();
-    } else if (input == bindings.of(Action::pause)) {
-        // The game-over screen holds the world already.
-        if (!roundOver) controls.paused = !controls.paused;
-    } else if (input == bindings.of(Action::screenshot)) {
-        screenshotWanted = true;
-    } else {
-        std::ostringstream message;
-        const Toggle* toggle = ToggleKeys::toggle(input, action, bindings, controls.switches, message);
-        if (toggle == nullptr) return;
-        std::string line = message.str();
-        if (!line.empty() && line.back() == '\n') line.pop_back();
-        say(line);
-        if (toggle->effect != nullptr) toggle->effect(*this);
-    }
-}
-
-bool Game::onRoundKey(int key) {
-    switch (key) {
-    case GLFW_KEY_ESCAPE:
+    if (key == GLFW_KEY_ESCAPE) {
         controls.escapePressed = true;
-        return true;
-    case GLFW_KEY_PAUSE:
-        onInput(bindings.of(Action::pause), GLFW_PRESS);
-        return true;
-    case GLFW_KEY_ENTER:
-    case GLFW_KEY_KP_ENTER:
-    case GLFW_KEY_SPACE:
-        // In play they are free for an action of the player's choice.
-        if (roundOver) controls.newRoundAsked = true;
-        return roundOver;
-    default:
-        return false;
+    } else if (key == GLFW_KEY_PAUSE) {
+        openPauseMenu();
+    } else {
+        onPlayInput({InputCode::Device::key, key});
     }
 }
 
-void Game::say(const std::string& line) {
+void Game::onPlayInput(InputCode input) {
+    if (input == bindings.of(Action::throwSpear)) {
+        controls.clickThrow();
+    } else if (input == bindings.of(Action::pause)) {
+        openPauseMenu();
+    } else {
+        onSwitchInput(input);
+    }
+}
+
+// What answers in the menus too: the screenshot and the switches.
+void Game::onSwitchInput(InputCode input) {
+    if (input == bindings.of(Action::screenshot)) {
+        screenshotWanted = true;
+        return;
+    }
+    std::ostringstream message;
+    const Toggle* toggle = ToggleKeys::toggle(input, GLFW_PRESS, bindings, controls.switches, message);
+    if (toggle == nullptr) return;
+    say(message.str());
+    if (toggle->effect != nullptr) toggle->effect(*this);
+}
+
+void Game::say(std::string line) {
+    if (!line.empty() && line.back() == '\n') line.pop_back();
     std::cout << line << std::endl;
     if (renderer) renderer->showMessage(line, controls.frameTime);
 }
 
-void Game::onMouseButton(int button, int action) { onInput({InputCode::Device::mouse, button}, action); }
-
-// It plays again, or ends the pause, and throws nothing.
-void Game::onThrowPress() {
-    if (roundOver) {
-        controls.newRoundAsked = true;
-    } else if (controls.paused) {
-        controls.paused = false;
-    } else {
-        controls.clickThrow();
+// A click with a menu up is the menu's, and throws nothing.
+void Game::onMouseButton(int button, int action) {
+    if (action != GLFW_PRESS) return;
+    if (screens.empty()) {
+        onPlayInput({InputCode::Device::mouse, button});
+        return;
     }
+    if (button == GLFW_MOUSE_BUTTON_LEFT) controls.menuClick = true;
+    const InputCode input{InputCode::Device::mouse, button};
+    MenuMoves moves;
+    moves.resume = input == bindings.of(Action::pause);
+    controls.menuPresses.push_back({moves, input});
 }
 
 void Game::applySound(Game& game) { SoundPlayer::setEnabled(game.controls.switches.sound); }
@@ -149,7 +159,7 @@ PlayerControls Game::takeControls(const WindowReading& input) {
     // The look follows the cursor even while the world holds still, so the
     // motion of a pause is not all turned at once when it ends.
     const MouseLook::Turn turn = look.turn(input.cursorX, input.cursorY);
-    // The pad is read while the world holds still too: its Start ends a pause.
+    // The pad is read while the world holds still too: it drives the menus.
     readGamepad();
     PlayerControls player;
     if (pace.paused) return player;

@@ -3,15 +3,15 @@
 #include "files/RecordsFile.h"
 #include "gl/LiveObjects.h"
 #include "hud/GameOverText.h"
-#include "hud/ScreenFeedback.h"
 #include "rules/HeardSide.h"
+#include "screens/GameOverScreen.h"
 #include "sound/SoundPlayer.h"
 
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
@@ -24,8 +24,8 @@ void Game::mainLoop() {
         const double now = glfwGetTime();
         windowState.iconified = glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE;
         followRound();
-        pace =
-            FrameRest::pace(windowState, settings.pauseWhenUnfocused, settings.frameCap, {controls.paused, roundOver});
+        pace = FrameRest::pace(windowState, settings.pauseWhenUnfocused, settings.frameCap,
+                               {!screens.empty() && !roundOver, roundOver});
         if (effectsHeld != (pace.paused && !roundOver)) {
             effectsHeld = !effectsHeld;
             SoundPlayer::holdEffects(effectsHeld);
@@ -39,7 +39,7 @@ void Game::mainLoop() {
         // Closed, the window may be gone already (destroyed from outside):
         // nothing more is drawn to it.
         if (input.closeRequested) break;
-        renderFrame(input);
+        playFrame(input);
         if (std::exchange(screenshotWanted, false)) takeScreenshot();
         reportScreenshots();
         glfwSwapBuffers(window);
@@ -73,7 +73,7 @@ void Game::adaptQuality(double frameSeconds) {
     quality = controls.switches.automaticScale ? qualityLadder.quality() : FrameQuality();
 }
 
-void Game::renderFrame(const WindowReading& input) {
+void Game::playFrame(const WindowReading& input) {
     const auto stepDone = [this](FrameStep step) {
         if (afterStep) afterStep(step);
     };
@@ -97,6 +97,7 @@ void Game::renderFrame(const WindowReading& input) {
 
     if (!pace.paused) renderer->advance(deltaTime);
     renderer->drawFrame(world, camera, switches, quality, controls.frameTime, stepDone);
+    showMenus(input);
 }
 
 void Game::react(const WorldEvents& events) {
@@ -142,8 +143,10 @@ void Game::gameOver(const std::vector<EffectCue>& cues) {
     summary.outcome = records.add(summary.round, RecordsFile::today());
     summary.records = records;
     // Kept now, not at exit: a crash on the game-over screen loses nothing.
-    RecordsFile::save(recordsPath, records, std::cerr);
-    if (renderer) renderer->showGameOver(GameOverText::screenLines(summary));
+    RecordsFile::save(keptFiles.records, records, std::cerr);
+    screens.clear();
+    openScreen(std::make_unique<GameOverScreen>(GameOverText::screenLines(summary)));
+    showPointer(true);
     roundOver = true;
     if (isatty(STDIN_FILENO)) {
         consoleKeys.emplace();
@@ -152,9 +155,7 @@ void Game::gameOver(const std::vector<EffectCue>& cues) {
 }
 
 void Game::followRound() {
-    if (!roundOver) return;
-    if (console.byteArrived()) quit = true;
-    if (std::exchange(controls.newRoundAsked, false) && !quit) startNewRound();
+    if (roundOver && console.byteArrived()) quit = true;
 }
 
 void Game::startNewRound() {
@@ -167,6 +168,6 @@ void Game::startNewRound() {
     consoleKeys.reset();
     controls.throwArmed = false;
     controls.lastThrowTime = controls.frameTime;
-    if (renderer) renderer->showGameOver({});
+    closeMenus();
     SoundPlayer::setEnabled(controls.switches.sound);
 }

@@ -50,6 +50,21 @@ GLFWwindow* Game::createWindow() {
     return glfwCreateWindow(mode->width, mode->height, "mireholt", monitor, nullptr);
 }
 
+// At start-up and whenever the options change vsync or the cap.
+void Game::followFramePace() {
+    if (window == nullptr) return;
+    glfwSwapInterval(settings.vsync ? 1 : 0);
+    qualityLadder = QualityLadder(QualityLadder::budgetFor(shortestFrame(settings)));
+}
+
+void Game::followRawMotion() {
+    if (window == nullptr) return;
+    const bool supported = glfwRawMouseMotionSupported() == GLFW_TRUE;
+    const bool raw = settings.rawMouseMotion != Settings::RawMotion::off && supported;
+    if (supported) glfwSetInputMode(window, GLFW_RAW_MOUSE_MOTION, raw ? GLFW_TRUE : GLFW_FALSE);
+    watchingRawMotion = raw && settings.rawMouseMotion == Settings::RawMotion::automatic;
+}
+
 void Game::run() {
     initWindow();
     mainLoop();
@@ -103,15 +118,12 @@ void Game::initWindow() {
 
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glViewport(0, 0, width, height);
-    glfwSwapInterval(settings.vsync ? 1 : 0);
-    qualityLadder = QualityLadder(QualityLadder::budgetFor(shortestFrame(settings)));
+    followFramePace();
     glEnable(GL_DEPTH_TEST);
     // Captured: the look turns by the cursor's motion, which GLFW reports
     // without bounds while the cursor is disabled.
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
-    const bool raw = settings.rawMouseMotion != Settings::RawMotion::off && glfwRawMouseMotionSupported();
-    if (raw) glfwSetInputMode(window, GLFW_RAW_MOUSE_MOTION, GLFW_TRUE);
-    watchingRawMotion = raw && settings.rawMouseMotion == Settings::RawMotion::automatic;
+    followRawMotion();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 

@@ -39,16 +39,20 @@ int main(int argc, char** argv) {
     SoftwareFallback::remember(argv);
     GameFolder::enter();
     const Settings settings = SettingsFile::load(UserFiles::settingsPath(), std::cerr);
-    const Bindings bindings = BindingsFile::load(UserFiles::bindingsPath(), std::cerr);
-    // A failure during start-up ends the process inside run(), through fatalError.
-    auto game = std::make_unique<Game>(settings, bindings);
-    game->switches() = rememberedSwitches(settings);
-    game->keepRecordsAt(UserFiles::recordsPath());
+    Switches switches = rememberedSwitches(settings);
     // Full screen as the last game left it, unless the command line says.
     const WindowSettings window =
-        CommandLine::parse(argc, argv, {settings.width, settings.height, game->switches().fullscreen}, std::cerr);
-    game->setWindowSize(window.width, window.height);
-    game->switches().fullscreen = window.fullscreen;
+        CommandLine::parse(argc, argv, {settings.width, settings.height, switches.fullscreen}, std::cerr);
+    switches.fullscreen = window.fullscreen;
+    // The command line's size is this run's, not the file's.
+    Settings played = settings;
+    played.width = window.width;
+    played.height = window.height;
+    // A failure during start-up ends the process inside run(), through fatalError.
+    const Bindings bindings = BindingsFile::load(UserFiles::bindingsPath(), std::cerr);
+    auto game = std::make_unique<Game>(played, bindings);
+    game->switches() = switches;
+    game->keepFiles({UserFiles::recordsPath(), UserFiles::settingsPath(), UserFiles::bindingsPath()});
     game->run();
     StateFile::save(UserFiles::statePath(), ToggleKeys::kept(), game->switches(), std::cerr);
     SoundPlayer::stopAll();

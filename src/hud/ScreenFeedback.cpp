@@ -4,7 +4,6 @@
 #include "gl/ShaderProgram.h"
 #include "gl/Texture.h"
 #include "hud/CentredPanel.h"
-#include "hud/GameOverText.h"
 #include "hud/TextLayout.h"
 
 #include <cmath>
@@ -69,12 +68,8 @@ void ScreenFeedback::draw(double now, glm::ivec2 window, float health) const {
     if (marker) marker->draw(now, window, flashShare);
     if (threatMarks) threatMarks->draw(threats, window, textScale);
     if (!text) return;
-    if (!gameOverLines.empty()) {
-        text->draw(CentredPanel::shape(GameOverText::title, gameOverLines, window, true, textScale), window);
-    } else if (pausedShown) {
-        text->draw(CentredPanel::shape("paused", {}, window, false, textScale), window);
-    }
-    // Over the panels: a function key pressed at game over still answers.
+    if (pausedShown) text->draw(CentredPanel::shape("paused", {}, window, false, textScale), window);
+    // Over the pause label: a function key pressed in a rest still answers.
     const TextLayout layout(window.y, textScale);
     text->draw(centredCaptions(layout, captions.visible(now), window), window);
     text->draw(layout.stackUpwards(log.visible(now), messageCorner * glm::vec2(window)), window);

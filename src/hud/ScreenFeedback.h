@@ -20,8 +20,8 @@ class ShaderProgram;
 class Texture;
 
 // What the screen tells the player besides the scene: the health bar, the
-// crosshair, the messages, the captions, the game-over screen, the pause, the
-// hit mark at the crosshair, the marks of animals close by out of view and the
+// crosshair, the messages, the captions, the pause of a window away, the hit
+// mark at the crosshair, the marks of animals close by out of view and the
 // red of a hurt. Each part draws nothing while it has nothing to show.
 class ScreenFeedback {
 public:
@@ -39,10 +39,8 @@ public:
     void follow(const Settings& settings);
     // The animals to mark this frame, seen by `camera`, if marks are wanted.
     void watchThreats(const std::vector<glm::vec3>& animals, const Camera& camera, glm::ivec2 window);
-    // The game-over screen's lines under its title, the scene dimmed behind;
-    // none: the round goes on.
-    void showGameOver(std::vector<std::string> lines) { gameOverLines = std::move(lines); }
-    // A large "paused" in the middle while the world holds still.
+    // A large "paused" in the middle while the world rests with the window
+    // away.
     void showPaused(bool shown) { pausedShown = shown; }
     void hit(double now, bool kill);
     // `towards`: see HurtTint::hurt.
@@ -70,6 +68,5 @@ private:
     float textScale = 1.0f;
     float flashShare = 1.0f;
     bool markThreats = true;
-    std::vector<std::string> gameOverLines;
     bool pausedShown = false;
 };

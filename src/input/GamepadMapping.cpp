@@ -45,8 +45,6 @@ GamepadReading GamepadMapping::read(const GLFWgamepadstate& state, float seconds
 
     reading.throwPressed = pressed(state, throwButton) || triggerPressed(state);
     reading.pausePressed = pressed(state, pauseButton);
-    reading.playAgainPressed = pressed(state, GLFW_GAMEPAD_BUTTON_A);
-    reading.quitPressed = pressed(state, GLFW_GAMEPAD_BUTTON_B);
     last = state;
     known = true;
     return reading;

@@ -23,9 +23,6 @@ struct GamepadReading {
     bool throwPressed = false;
     // The pause's button (Start unless chosen otherwise), where the game has one.
     bool pausePressed = false;
-    // A and B on the game-over screen: another round, or quit.
-    bool playAgainPressed = false;
-    bool quitPressed = false;
 };
 
 // A gamepad's state (GLFW's standard layout, SDL's mapping database) turned

@@ -147,6 +147,4 @@ void Renderer::follow(const Settings& settings) {
     feedback->follow(settings);
 }
 
-void Renderer::showGameOver(std::vector<std::string> lines) { feedback->showGameOver(std::move(lines)); }
-
 int Renderer::fireParticleCount() { return scene.fireParticleCount(); }

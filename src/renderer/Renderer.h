@@ -59,7 +59,7 @@ public:
 
     // What the overlays show until told otherwise: a line of the message
     // log, the pause label, a hit mark (a kill's is larger), the red of a
-    // hurt at this health, the game-over panel (no lines: none).
+    // hurt at this health.
     void showMessage(const std::string& line, double now);
     // A sound's caption, in the lower middle for a few seconds.
     void showCaption(const std::string& line, double now);
@@ -70,7 +70,6 @@ public:
     void showHit(double now, bool kill);
     // `towards`: the side of the window the hurt came from (see HurtTint::hurt).
     void showHurt(double now, float health, glm::vec2 towards = glm::vec2(0.0f));
-    void showGameOver(std::vector<std::string> lines);
     // The fire's live particles (asks the GPU when the count is stale).
     int fireParticleCount();
 
@@ -98,8 +97,8 @@ private:
     std::unique_ptr<Upscaler> upscaler;
     ShadowPass shadow;
 
-    // The health bar, the crosshair, messages, hit marks, the red of a hurt and the game-over
-    // and pause screens, over everything.
+    // The health bar, the crosshair, messages, hit marks, the red of a hurt
+    // and the pause label, over everything but the menus.
     std::unique_ptr<ScreenFeedback> feedback;
 
     void drawWaterImages(const World& world, const Camera& camera, const RenderSwitches& switches, bool inTurn,

@@ -13,7 +13,7 @@ RECORDS="$XDG_STATE_HOME/mireholt/records.ini"
 read_screen() {
     local shot="$E2E_WORK/$1.png"
     screenshot_now "$shot"
-    convert "$shot" -gravity center -crop 50%x50%+0+0 +repage -resize 200% "$E2E_WORK/$1-big.png"
+    convert "$shot" -gravity center -crop 50%x70%+0+0 +repage -resize 200% "$E2E_WORK/$1-big.png"
     tesseract "$E2E_WORK/$1-big.png" - --psm 11 2>/dev/null | tr '\n' ' '
 }
 

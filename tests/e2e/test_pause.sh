@@ -34,9 +34,8 @@ held=$(bird_moved paused)
 changed=$(changed_pixels "$E2E_WORK/paused0.png" "$E2E_WORK/paused3.png" 2%)
 log "the bird moved $moving brown pixels playing, $held paused; $changed pixels changed paused"
 ((held == 0 && changed == 0)) || fail "$held brown pixels and $changed pixels changed while paused"
-# The label stands at the centre; the foliage around it reads as noise, so
-# only the label is read.
-convert "$E2E_WORK/paused0.png" -gravity center -crop 240x60+0+0 +repage -resize 200% "$E2E_WORK/paused-big.png"
+# The pause menu's title stands on its dark panel over the dimmed scene.
+convert "$E2E_WORK/paused0.png" -resize 200% "$E2E_WORK/paused-big.png"
 words=$(tesseract "$E2E_WORK/paused-big.png" - --psm 11 2>/dev/null | tr '\n' ' ')
 grep -qiF "paused" <<<"$words" || fail "\"paused\" not read on screen: $words"
 switch_with F7 "[shadow mapping deactivated]"

@@ -22,7 +22,7 @@ protected:
         animal.place = {ahead.x, 0.0f, ahead.z};
         animal.speed = 0.0f;
         // One still step sets the animal on the ground; then the gaze meets it.
-        game->renderFrame(WindowReading::still(game->insidesForTests().width, game->insidesForTests().height));
+        game->playFrame(WindowReading::still(game->insidesForTests().width, game->insidesForTests().height));
         const glm::vec3 toAnimal = glm::normalize(animal.place - (player.position - glm::vec3(0.0f, 0.05f, 0.0f)));
         player.horizontalAngle = std::atan2(toAnimal.x, toAnimal.z);
         player.verticalAngle = std::asin(toAnimal.y);
@@ -35,7 +35,7 @@ protected:
         const int killsBefore = game->insidesForTests().world.kills;
         game->insidesForTests().controls.throwArmed = throwing;
         for (int frame = 0; frame < 40; ++frame) {
-            game->renderFrame(WindowReading::still(game->insidesForTests().width, game->insidesForTests().height));
+            game->playFrame(WindowReading::still(game->insidesForTests().width, game->insidesForTests().height));
             if (game->insidesForTests().world.animals[0].health != healthBefore ||
                 game->insidesForTests().world.kills != killsBefore)
                 return;

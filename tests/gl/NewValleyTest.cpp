@@ -17,10 +17,11 @@ constexpr std::uint32_t newSeed = 48213;
 
 std::vector<unsigned char> frameFrom(Game& game, glm::vec3 eye, float pitch, float seconds) {
     game.placePlayer(eye, 0.0f, pitch);
-    game.stepClock(seconds);
+    game.insidesForTests().controls.frameTime += seconds;
+    game.insidesForTests().deltaTime = seconds;
     const int width = game.insidesForTests().width;
     const int height = game.insidesForTests().height;
-    game.renderFrame(WindowReading::still(width, height));
+    game.playFrame(WindowReading::still(width, height));
     std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);

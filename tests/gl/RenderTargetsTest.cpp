@@ -69,8 +69,10 @@ class RenderTargetsTest : public GlTest {
 protected:
     static void SetUpTestSuite() {
         glfwMakeContextCurrent(GlContext::window());
-        game = std::make_unique<Game>();
-        game->setWindowSize(800, 600);
+        Settings settings;
+        settings.width = 800;
+        settings.height = 600;
+        game = std::make_unique<Game>(settings);
         game->buildRenderer();
         GLint bound = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);

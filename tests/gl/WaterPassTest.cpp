@@ -124,7 +124,7 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
             .scene.insidesForTests()
             .fire.insidesForTests()
             .numParticles = 1;
-        game->renderFrame(still);
+        game->playFrame(still);
         EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().waterArea.empty,
                   !look.waterInView);
         EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.count(), 1 + 30);
@@ -143,7 +143,7 @@ TEST_F(WaterPass, GroundAsLinesHidesNoWater) {
     for (const bool lines : {false, true}) {
         SCOPED_TRACE(lines ? "lines" : "filled");
         game->switches().wireframe = lines;
-        game->renderFrame(still);
+        game->playFrame(still);
         const ::WaterPass::InsidesForTests water =
             game->insidesForTests().renderer->insidesForTests().water.insidesForTests();
         EXPECT_EQ(water.lakeMapHolds, !lines);

@@ -14,8 +14,8 @@ struct PaceCase {
     bool paused;
     double shortestFrame;
     FrameRest::Hold hold = {};
-    // Paused by anything but the end of a round.
-    bool showsLabel = paused;
+    // Paused by the window away alone.
+    bool showsLabel = paused && !hold.menu && !hold.roundOver;
 };
 
 TEST(FrameRest, PausesAndRestsWhenTheWindowIsAwayOrTheWorldIsHeld) {
@@ -32,11 +32,12 @@ TEST(FrameRest, PausesAndRestsWhenTheWindowIsAwayOrTheWorldIsHeld) {
         {"minimised, still focused", {true, true, true}, true, 0, true, 0.1},
         {"minimised, no pausing", {false, true, true}, false, 0, false, 0.1},
         {"minimised, never focused", {false, false, true}, true, 0, false, 0.1},
-        {"the pause key", {true, true, false}, true, 0, true, 0.1, {true, false}},
-        {"the pause key, never focused", {false, false, false}, false, 0, true, 0.1, {true, false}},
-        {"the pause key, capped lower", {true, true, false}, true, 4, true, 0.25, {true, false}},
-        {"game over", {true, true, false}, true, 0, true, 0.1, {false, true}, false},
-        {"game over, lost the focus", {false, true, false}, true, 0, true, 0.1, {false, true}, false},
+        {"a menu", {true, true, false}, true, 0, true, 0.1, {true, false}},
+        {"a menu, never focused", {false, false, false}, false, 0, true, 0.1, {true, false}},
+        {"a menu, capped lower", {true, true, false}, true, 4, true, 0.25, {true, false}},
+        {"a menu, lost the focus", {false, true, false}, true, 0, true, 0.1, {true, false}},
+        {"game over", {true, true, false}, true, 0, true, 0.1, {false, true}},
+        {"game over, lost the focus", {false, true, false}, true, 0, true, 0.1, {false, true}},
     };
     for (const PaceCase& c : cases) {
         const FrameRest::Pace pace = FrameRest::pace(c.window, c.pauseWhenUnfocused, c.frameCap, c.hold);

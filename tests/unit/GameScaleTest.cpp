@@ -15,24 +15,24 @@ TEST(GameScale, TheFirstFrameIsNotCounted) {
     Game game;
     game.adaptQuality(5.0);
     runFrames(game, 0.005, 0.6);
-    EXPECT_EQ(game.currentQuality().scale, 1.0f);
+    EXPECT_EQ(game.insidesForTests().quality.scale, 1.0f);
     runFrames(game, 0.05, 2.0);
-    EXPECT_LT(game.currentQuality().scale, 1.0f) << "slow frames after it lower the scale";
+    EXPECT_LT(game.insidesForTests().quality.scale, 1.0f) << "slow frames after it lower the scale";
 }
 
 TEST(GameScale, TheWholePictureHoldsWhateverTheFramesTake) {
     Game game;
     game.switches().automaticScale = false;
     runFrames(game, 0.05, 3.0);
-    EXPECT_EQ(game.currentQuality(), FrameQuality());
+    EXPECT_EQ(game.insidesForTests().quality, FrameQuality());
     game.switches().automaticScale = true;
     runFrames(game, 0.05, 8.0);
-    EXPECT_LT(game.currentQuality().scale, 1.0f);
-    EXPECT_GT(game.currentQuality().detailStep, FrameQuality::fullDetail)
+    EXPECT_LT(game.insidesForTests().quality.scale, 1.0f);
+    EXPECT_GT(game.insidesForTests().quality.detailStep, FrameQuality::fullDetail)
         << "detail goes once the scale is at its floor";
     game.switches().automaticScale = false;
     game.adaptQuality(0.05);
-    EXPECT_EQ(game.currentQuality(), (FrameQuality{1.0f, FrameQuality::fullDetail}))
+    EXPECT_EQ(game.insidesForTests().quality, (FrameQuality{1.0f, FrameQuality::fullDetail}))
         << "F5 back to full: the very next frame";
 }
 

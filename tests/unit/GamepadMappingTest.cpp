@@ -68,24 +68,22 @@ TEST(GamepadMapping, SticksWalkAndLook) {
 struct PressCase {
     const char* what;
     GLFWgamepadstate before, now;
-    bool throwPressed, pause, playAgain, quit;
+    bool throwPressed, pause;
 };
 
 // Only a new press asks: held from the frame before, it asks nothing.
 TEST(GamepadMapping, ButtonsAskOncePerPress) {
     const auto trigger = [](float value) { return with({{GLFW_GAMEPAD_AXIS_RIGHT_TRIGGER, value}}); };
     const PressCase cases[] = {
-        {"A throws and plays again", rest(), with({}, {GLFW_GAMEPAD_BUTTON_A}), true, false, true, false},
-        {"A held", with({}, {GLFW_GAMEPAD_BUTTON_A}), with({}, {GLFW_GAMEPAD_BUTTON_A}), false, false, false, false},
-        {"right trigger pulled", rest(), trigger(0.8f), true, false, false, false},
-        {"right trigger half way", rest(), trigger(0.2f), false, false, false, false},
-        {"right trigger held", trigger(0.9f), trigger(1.0f), false, false, false, false},
-        {"left trigger throws nothing", rest(), with({{GLFW_GAMEPAD_AXIS_LEFT_TRIGGER, 1.0f}}), false, false, false,
-         false},
-        {"Start pauses", rest(), with({}, {GLFW_GAMEPAD_BUTTON_START}), false, true, false, false},
-        {"B quits", rest(), with({}, {GLFW_GAMEPAD_BUTTON_B}), false, false, false, true},
-        {"X and Y do nothing", rest(), with({}, {GLFW_GAMEPAD_BUTTON_X, GLFW_GAMEPAD_BUTTON_Y}), false, false, false,
-         false},
+        {"A throws", rest(), with({}, {GLFW_GAMEPAD_BUTTON_A}), true, false},
+        {"A held", with({}, {GLFW_GAMEPAD_BUTTON_A}), with({}, {GLFW_GAMEPAD_BUTTON_A}), false, false},
+        {"right trigger pulled", rest(), trigger(0.8f), true, false},
+        {"right trigger half way", rest(), trigger(0.2f), false, false},
+        {"right trigger held", trigger(0.9f), trigger(1.0f), false, false},
+        {"left trigger throws nothing", rest(), with({{GLFW_GAMEPAD_AXIS_LEFT_TRIGGER, 1.0f}}), false, false},
+        {"Start pauses", rest(), with({}, {GLFW_GAMEPAD_BUTTON_START}), false, true},
+        {"B, X and Y do nothing", rest(),
+         with({}, {GLFW_GAMEPAD_BUTTON_B, GLFW_GAMEPAD_BUTTON_X, GLFW_GAMEPAD_BUTTON_Y}), false, false},
     };
     for (const PressCase& c : cases) {
         GamepadMapping mapping(speed, false);
@@ -93,13 +91,11 @@ TEST(GamepadMapping, ButtonsAskOncePerPress) {
         const GamepadReading reading = mapping.read(c.now, frame);
         EXPECT_EQ(reading.throwPressed, c.throwPressed) << c.what;
         EXPECT_EQ(reading.pausePressed, c.pause) << c.what;
-        EXPECT_EQ(reading.playAgainPressed, c.playAgain) << c.what;
-        EXPECT_EQ(reading.quitPressed, c.quit) << c.what;
     }
 }
 
 // The player's own throw and pause buttons take the place of A and Start;
-// the right trigger still throws, and A still plays again.
+// the right trigger still throws.
 TEST(GamepadMapping, ThrowAndPauseFollowTheBindings) {
     Bindings bindings;
     bindings.bind(Action::padThrow, {InputCode::Device::pad, GLFW_GAMEPAD_BUTTON_X});
@@ -107,13 +103,13 @@ TEST(GamepadMapping, ThrowAndPauseFollowTheBindings) {
     const struct {
         const char* what;
         GLFWgamepadstate now;
-        bool throwPressed, pause, playAgain;
+        bool throwPressed, pause;
     } cases[] = {
-        {"X throws", with({}, {GLFW_GAMEPAD_BUTTON_X}), true, false, false},
-        {"A plays again only", with({}, {GLFW_GAMEPAD_BUTTON_A}), false, false, true},
-        {"right trigger throws", with({{GLFW_GAMEPAD_AXIS_RIGHT_TRIGGER, 1.0f}}), true, false, false},
-        {"Y pauses", with({}, {GLFW_GAMEPAD_BUTTON_Y}), false, true, false},
-        {"Start does nothing", with({}, {GLFW_GAMEPAD_BUTTON_START}), false, false, false},
+        {"X throws", with({}, {GLFW_GAMEPAD_BUTTON_X}), true, false},
+        {"A throws nothing", with({}, {GLFW_GAMEPAD_BUTTON_A}), false, false},
+        {"right trigger throws", with({{GLFW_GAMEPAD_AXIS_RIGHT_TRIGGER, 1.0f}}), true, false},
+        {"Y pauses", with({}, {GLFW_GAMEPAD_BUTTON_Y}), false, true},
+        {"Start does nothing", with({}, {GLFW_GAMEPAD_BUTTON_START}), false, false},
     };
     for (const auto& c : cases) {
         GamepadMapping mapping(speed, false, bindings);
@@ -121,7 +117,6 @@ TEST(GamepadMapping, ThrowAndPauseFollowTheBindings) {
         const GamepadReading reading = mapping.read(c.now, frame);
         EXPECT_EQ(reading.throwPressed, c.throwPressed) << c.what;
         EXPECT_EQ(reading.pausePressed, c.pause) << c.what;
-        EXPECT_EQ(reading.playAgainPressed, c.playAgain) << c.what;
     }
 }
 

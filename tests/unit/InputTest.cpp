@@ -1,10 +1,12 @@
 #include "app/Controls.h"
 #include "app/Game.h"
 #include "app/ToggleKeys.h"
+#include "screens/GameOverScreen.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -95,7 +97,8 @@ TEST(Input, FirstF4WithoutAWindowReportsNearestAndFlips) {
 }
 
 // Keys and mouse buttons each do what the bindings give them, and the
-// defaults they replaced do nothing; the Pause key stays a pause.
+// defaults they replaced do nothing; the Pause key stays a pause. In the
+// pause menu the pause's input resumes.
 TEST(Input, KeysAndButtonsFollowTheBindings) {
     Bindings bindings;
     bindings.bind(Action::throwSpear, {InputCode::Device::key, GLFW_KEY_SPACE});
@@ -105,20 +108,26 @@ TEST(Input, KeysAndButtonsFollowTheBindings) {
     Controls& controls = game.insidesForTests().controls;
     controls.frameTime = 100.0;
 
+    ScreenStack& screens = game.insidesForTests().screens;
+
     game.onKey(GLFW_KEY_P, GLFW_PRESS);
     game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
-    EXPECT_FALSE(controls.paused);
+    EXPECT_TRUE(screens.empty());
     EXPECT_FALSE(controls.throwArmed);
     game.onMouseButton(GLFW_MOUSE_BUTTON_RIGHT, GLFW_PRESS);
-    EXPECT_TRUE(controls.paused);
-    // The throw's key ends the pause and throws nothing.
+    EXPECT_FALSE(screens.empty());
+    // In the menu the throw's key throws nothing; the pause's button resumes.
     game.onKey(GLFW_KEY_SPACE, GLFW_PRESS);
-    EXPECT_FALSE(controls.paused);
     EXPECT_FALSE(controls.throwArmed);
+    game.onMouseButton(GLFW_MOUSE_BUTTON_RIGHT, GLFW_PRESS);
+    ASSERT_FALSE(controls.menuPresses.empty());
+    EXPECT_TRUE(controls.menuPresses.back().moves.resume);
+    screens.clear();
     game.onKey(GLFW_KEY_SPACE, GLFW_PRESS);
     EXPECT_TRUE(controls.throwArmed);
     game.onKey(GLFW_KEY_PAUSE, GLFW_PRESS);
-    EXPECT_TRUE(controls.paused);
+    EXPECT_FALSE(screens.empty());
+    screens.clear();
 
     testing::internal::CaptureStdout();
     game.onKey(GLFW_KEY_F3, GLFW_PRESS);
@@ -168,62 +177,71 @@ TEST(Input, ThrowClickArmsOnlyAfterTheCooldown) {
     }
 }
 
-// The pause and the game-over screen's choices: what a press or a left click
-// does while playing, while paused and on the game-over screen.
-TEST(Input, PauseAndPlayAgainAnswerOnlyWhereTheyMeanSomething) {
+// Where a press or a left click goes while playing, in the pause menu and on
+// the game-over screen: play's keys open the menu and throw, a menu's keys
+// become its moves and throw nothing.
+TEST(Input, PlayKeysOpenThePauseMenuAndAMenuTakesTheKeysAndClicks) {
     constexpr int click = -1;
     enum class State { playing, paused, over };
     struct Case {
         State state;
         int input;
-        bool paused;
-        bool newRoundAsked;
+        bool menuUp;
+        MenuMoves moves;
+        bool menuClick;
         bool throwArmed;
+        bool escapePressed;
     };
+    const MenuMoves none;
+    MenuMoves resume;
+    resume.resume = true;
+    MenuMoves choose;
+    choose.choose = true;
+    MenuMoves back;
+    back.back = true;
+    MenuMoves down;
+    down.down = true;
     const Case cases[] = {
-        {State::playing, GLFW_KEY_P, true, false, false},  {State::playing, GLFW_KEY_PAUSE, true, false, false},
-        {State::paused, GLFW_KEY_P, false, false, false},  {State::paused, click, false, false, false},
-        {State::playing, click, false, false, true},       {State::playing, GLFW_KEY_ENTER, false, false, false},
-        {State::over, GLFW_KEY_ENTER, false, true, false}, {State::over, GLFW_KEY_KP_ENTER, false, true, false},
-        {State::over, GLFW_KEY_SPACE, false, true, false}, {State::over, click, false, true, false},
-        {State::over, GLFW_KEY_P, false, false, false},    {State::over, GLFW_KEY_A, false, false, false},
+        {State::playing, GLFW_KEY_P, true, none, false, false, false},
+        {State::playing, GLFW_KEY_PAUSE, true, none, false, false, false},
+        {State::playing, click, false, none, false, true, false},
+        {State::playing, GLFW_KEY_ENTER, false, none, false, false, false},
+        {State::playing, GLFW_KEY_ESCAPE, false, none, false, false, true},
+        {State::paused, GLFW_KEY_P, true, resume, false, false, false},
+        {State::paused, GLFW_KEY_PAUSE, true, resume, false, false, false},
+        {State::paused, GLFW_KEY_DOWN, true, down, false, false, false},
+        {State::paused, GLFW_KEY_ESCAPE, true, back, false, false, false},
+        {State::paused, click, true, none, true, false, false},
+        {State::over, GLFW_KEY_ENTER, true, choose, false, false, false},
+        {State::over, GLFW_KEY_KP_ENTER, true, choose, false, false, false},
+        {State::over, GLFW_KEY_SPACE, true, choose, false, false, false},
+        {State::over, click, true, none, true, false, false},
+        {State::over, GLFW_KEY_A, true, none, false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "state " << static_cast<int>(c.state) << ", input " << c.input);
         Game game;
-        game.insidesForTests().controls.frameTime = 100.0;
-        game.insidesForTests().controls.paused = c.state == State::paused;
-        game.insidesForTests().roundOver = c.state == State::over;
+        Game::InsidesForTests insides = game.insidesForTests();
+        insides.controls.frameTime = 100.0;
+        if (c.state == State::paused) game.onKey(GLFW_KEY_P, GLFW_PRESS);
+        if (c.state == State::over) insides.screens.push(std::make_unique<GameOverScreen>(std::vector<std::string>{}));
         if (c.input == click) {
             game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
         } else {
             game.onKey(c.input, GLFW_PRESS);
         }
-        EXPECT_EQ(game.insidesForTests().controls.paused, c.paused);
-        EXPECT_EQ(game.insidesForTests().controls.newRoundAsked, c.newRoundAsked);
-        EXPECT_EQ(game.insidesForTests().controls.throwArmed, c.throwArmed);
-        EXPECT_FALSE(game.insidesForTests().quit);
+        const MenuMoves moves =
+            insides.controls.menuPresses.empty() ? MenuMoves() : insides.controls.menuPresses.back().moves;
+        EXPECT_EQ(!insides.screens.empty(), c.menuUp);
+        EXPECT_EQ(moves.resume, c.moves.resume);
+        EXPECT_EQ(moves.choose, c.moves.choose);
+        EXPECT_EQ(moves.back, c.moves.back);
+        EXPECT_EQ(moves.down, c.moves.down);
+        EXPECT_EQ(insides.controls.menuClick, c.menuClick);
+        EXPECT_EQ(insides.controls.throwArmed, c.throwArmed);
+        EXPECT_EQ(insides.controls.escapePressed, c.escapePressed);
+        EXPECT_FALSE(insides.quit);
     }
-}
-
-// From the game-over screen a new round starts in the frame after the
-// choice, with the switches as they were; a byte on the console quits instead.
-TEST(Input, PlayAgainStartsAFreshRoundAndKeepsTheSwitches) {
-    Game game;
-    game.switches().wireframe = true;
-    game.insidesForTests().world.player.health = 0.0f;
-    game.insidesForTests().world.kills = 4;
-    game.insidesForTests().world.time = 61.0;
-    game.insidesForTests().roundOver = true;
-    game.onKey(GLFW_KEY_ENTER, GLFW_PRESS);
-    game.followRound();
-    EXPECT_FALSE(game.insidesForTests().roundOver);
-    EXPECT_EQ(game.insidesForTests().world.player.health, 1.0f);
-    EXPECT_EQ(game.insidesForTests().world.kills, 0);
-    EXPECT_EQ(game.insidesForTests().world.time, 0.0);
-    EXPECT_TRUE(game.switches().wireframe);
-    EXPECT_FALSE(game.insidesForTests().controls.newRoundAsked);
-    EXPECT_FALSE(game.insidesForTests().quit);
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include "screens/ControlsScreen.h"
+
+#include "input/InputNames.h"
+#include "screens/MenuPanel.h"
+
+#include <GLFW/glfw3.h>
+#include <imgui.h>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr const char* resetLabel = "Reset to defaults";
+constexpr const char* backLabel = "Back";
+constexpr const char* listeningLabel = "press a key or button";
+constexpr const char* listeningHint = "Escape keeps the key it has";
+
+int actionCount() { return static_cast<int>(Bindings::table().size()); }
+
+}  // namespace
+
+ControlsScreen::ControlsScreen(Bindings& bindings, std::function<void()> left)
+    : bindings(bindings), left(std::move(left)), rows(actionCount() + 2) {}
+
+void ControlsScreen::draw() {
+    MenuPanel panel(title, rows);
+    std::vector<const char*> names;
+    for (const ActionRow& row : Bindings::table()) names.push_back(row.label);
+    panel.beginNamedRows(names);
+    for (int index = 0; index < actionCount(); ++index) {
+        const ActionRow& row = Bindings::table()[index];
+        panel.rowName(index, row.label);
+        const bool waiting = listeningFor == row.action;
+        ImGui::TextUnformatted(waiting ? listeningLabel : InputNames::shown(bindings.of(row.action)).c_str());
+    }
+    panel.row(actionCount(), resetLabel);
+    panel.row(actionCount() + 1, backLabel);
+    panel.endNamedRows();
+    const std::string line = listeningFor ? std::string(listeningHint) : message;
+    if (!line.empty()) panel.hint(line);
+}
+
+void ControlsScreen::take(InputCode input) {
+    const Action action = *std::exchange(listeningFor, std::nullopt);
+    if (input == InputCode{InputCode::Device::key, GLFW_KEY_ESCAPE}) {
+        message.clear();
+        return;
+    }
+    const std::string name = InputNames::fileName(input);
+    const Bindings::Result result = bindings.bind(action, input);
+    const char* label = Bindings::row(action).label;
+    if (!result.accepted) {
+        message = std::string(label) + " cannot take " + name;
+    } else if (result.swappedWith) {
+        message = std::string(label) + " takes " + name + " from " + Bindings::row(*result.swappedWith).label +
+                  ", which takes " + InputNames::fileName(bindings.of(*result.swappedWith));
+    } else {
+        message = std::string(label) + " is " + name;
+    }
+}
+
+// The press that starts the listening (Enter, A, the click) is not the
+// binding: only a press in a later frame is.
+ScreenAnswer ControlsScreen::answer(const MenuInput& input) {
+    if (listeningFor) {
+        if (input.pressed) take(*input.pressed);
+        return ScreenAnswer::stay;
+    }
+    if (input.moves.resume) return ScreenAnswer::resume;
+    if (input.moves.back) return ScreenAnswer::back;
+    if (!rows.follow(input)) return ScreenAnswer::stay;
+    const int focused = rows.focused();
+    if (focused < actionCount()) {
+        listeningFor = Bindings::table()[focused].action;
+    } else if (focused == actionCount()) {
+        bindings.reset();
+        message = "Every action has its first key again";
+    } else {
+        return ScreenAnswer::back;
+    }
+    return ScreenAnswer::stay;
+}

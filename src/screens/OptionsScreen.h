@@ -1,0 +1,40 @@
+#pragma once
+
+#include "files/Settings.h"
+#include "files/SettingsTable.h"
+#include "screens/MenuRows.h"
+#include "screens/Screen.h"
+
+#include <functional>
+#include <vector>
+
+// Every setting a player would change while playing, a row each with its
+// value: numbers as sliders, switches, choices. Left and Right step the
+// focused row, a click or a drag sets it; each change is the game's at once.
+// Then "Reset to defaults" and "Back".
+class OptionsScreen : public Screen {
+public:
+    // `changed` hears every row whose value changed, as it changes; `left`
+    // once the player leaves the screen.
+    OptionsScreen(Settings& settings, std::function<void(const SettingRow&)> changed, std::function<void()> left);
+
+    void draw() override;
+    ScreenAnswer answer(const MenuInput& input) override;
+    void leave() override { left(); }
+
+    static constexpr const char* title = "Options";
+
+private:
+    void drawValue(int index, const SettingRow& row);
+    // Moves the row by `steps`, telling the game when it changed.
+    void nudge(const SettingRow& row, int steps);
+    void goRound(const SettingRow& row);
+    void resetAll();
+
+    Settings& settings;
+    std::function<void(const SettingRow&)> changed;
+    std::function<void()> left;
+    std::vector<const SettingRow*> shown;
+    // The settings' rows, then "Reset to defaults" and "Back".
+    MenuRows rows;
+};

@@ -1,0 +1,40 @@
+#include "screens/PauseMenu.h"
+
+#include "screens/MenuPanel.h"
+
+#include <iterator>
+#include <utility>
+
+namespace {
+
+struct Choice {
+    const char* label;
+    ScreenAnswer answer;
+};
+
+const Choice choices[] = {
+    {"Resume", ScreenAnswer::resume},
+    {"Options", ScreenAnswer::openOptions},
+    {"Controls", ScreenAnswer::openControls},
+    {"Quit", ScreenAnswer::quit},
+};
+
+// The function keys' lines side by side: the panel stays within 360 lines.
+constexpr int reminderColumns = 3;
+
+}  // namespace
+
+PauseMenu::PauseMenu(Reminder reminder) : reminder(std::move(reminder)), rows(static_cast<int>(std::size(choices))) {}
+
+void PauseMenu::draw() {
+    MenuPanel panel(title, rows);
+    for (int index = 0; index < static_cast<int>(std::size(choices)); ++index) panel.row(index, choices[index].label);
+    MenuPanel::note({reminder.play});
+    MenuPanel::noteColumns(reminder.keys, reminderColumns);
+}
+
+ScreenAnswer PauseMenu::answer(const MenuInput& input) {
+    if (input.moves.resume) return ScreenAnswer::resume;
+    if (input.moves.back) return ScreenAnswer::quit;
+    return rows.follow(input) ? choices[rows.focused()].answer : ScreenAnswer::stay;
+}

@@ -1,0 +1,43 @@
+# Helpers for the end-to-end tests of the menus, sourced after lib.sh.
+
+# menu_keys KEY...: one key a frame, as a player presses them.
+menu_keys() {
+    local key
+    for key in "$@"; do
+        send_key "$key"
+        sleep 0.25
+    done
+}
+
+# read_words: every word tesseract reads on the window now, a line each:
+# "LEFT TOP WIDTH HEIGHT TEXT" in window pixels.
+read_words() {
+    screenshot_now "$E2E_WORK/words.png"
+    convert "$E2E_WORK/words.png" -resize 200% "$E2E_WORK/words-big.png"
+    tesseract "$E2E_WORK/words-big.png" - --psm 11 tsv 2>/dev/null |
+        awk -F'\t' 'NR > 1 && $12 != "" { print int($7 / 2), int($8 / 2), int($9 / 2), int($10 / 2), $12 }'
+}
+
+# click_word WORD: a click in the middle of WORD where it is read.
+click_word() {
+    local left top width height
+    read -r left top width height _ <<<"$(read_words | awk -v w="$1" '$5 == w' | head -n 1)"
+    [ -n "$left" ] || fail "\"$1\" not read on screen"
+    xdotool mousemove $((left + width / 2)) $((top + height / 2)) click 1
+}
+
+# word_beside WORD: "X Y" of the middle of the first word read on WORD's
+# line right of its name's column: the row's value.
+word_beside() {
+    read_words | awk -v w="$1" '
+        $5 == w && !found { found = 1; left = $1; top = $2; next }
+        { words[NR] = $0 }
+        END {
+            if (!found) exit 1
+            for (i in words) {
+                split(words[i], f, " ")
+                if (f[1] > left + 300 && (f[2] - top) ^ 2 < 100) { print f[1] + int(f[3] / 2), f[2] + int(f[4] / 2); exit }
+            }
+            exit 1
+        }' || fail "no value read beside \"$1\""
+}
