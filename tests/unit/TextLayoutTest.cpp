@@ -67,7 +67,7 @@ TEST(CentredPanel, HoldsLargeTitleAndLinesInTheMiddle) {
 // whole.
 TEST(CentredPanel, LargeTextShrinksOnlyWhereThePanelWouldOverflow) {
     Records records;
-    const RoundSummary god{{3599.0, 120, true, Difficulty::gentle}, records, {false, false, false}};
+    const RoundSummary god{{3599.0, 120, true, Difficulty::gentle}, records, {false, false, false}, {}};
     const std::vector<std::string> lines = GameOverText::screenLines(god);
     const auto extent = [&](glm::ivec2 window, float scale) {
         glm::vec2 low(1e9f), high(-1e9f);
