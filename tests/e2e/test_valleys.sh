@@ -7,13 +7,12 @@ source "$(dirname "$0")/lib.sh"
 
 settings="$XDG_CONFIG_HOME/mireholt/settings.ini"
 
-# paused_shot NAME: the view now, held still by the pause, so the animals
-# have barely moved; then play goes on.
-paused_shot() {
-    send_key p
+# start_shot NAME: the view a second after the round began, the first frames
+# drawn. The animals start at least 4 units away and have come only half of
+# that, small in the distance; the pause would hide the view behind its menu.
+start_shot() {
     sleep 1
     screenshot_now "$E2E_WORK/$1.png"
-    send_key p
 }
 
 # start_picture NAME VALLEY: the view a game in VALLEY opens on.
@@ -21,7 +20,7 @@ start_picture() {
     printf 'valley = %s\n' "$2" >"$settings"
     start_game
     wait_window 60
-    paused_shot "$1"
+    start_shot "$1"
     quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE in valley $2"
     xdotool keyup Escape 2>/dev/null
     [ ! -s "$GAME_ERR" ] || fail "unexpected messages on the error stream in valley $2"
@@ -55,7 +54,7 @@ wait_for_line_count() {
 printf 'valley = new\n' >"$settings"
 start_game
 wait_window 60
-paused_shot round1
+start_shot round1
 first=$(caught 1)
 [ -n "$first" ] || fail "the first game over names no valley: $(grep -F 'Game over' "$GAME_OUT")"
 screenshot_now "$E2E_WORK/over1.png"
@@ -66,7 +65,7 @@ grep -qiF "valley $first" <<<"$words" || fail "\"valley $first\" not on the game
 
 send_key Return
 sleep 0.3
-paused_shot round2
+start_shot round2
 second=$(caught 2)
 log "valleys $first and $second"
 [ -n "$second" ] && [ "$second" != "$first" ] || fail "the second round was not in a new valley ($first, $second)"
