@@ -109,6 +109,25 @@ IniReader::Load IniReader::load(const std::filesystem::path& path, std::string& 
     return Load::read;
 }
 
+std::optional<std::string> IniReader::readAtStart(const std::filesystem::path& path, std::ostream& errors,
+                                                  std::string_view instead, bool* missing) {
+    if (missing != nullptr) *missing = false;
+    if (path.empty()) return std::nullopt;
+    std::string text;
+    std::string problem;
+    switch (load(path, text, problem)) {
+    case Load::missing:
+        if (missing != nullptr) *missing = true;
+        return std::nullopt;
+    case Load::unreadable:
+        errors << "mireholt: " << path.string() << ": cannot be read (" << problem << "); " << instead << std::endl;
+        return std::nullopt;
+    case Load::read:
+        break;
+    }
+    return text;
+}
+
 int IniReader::parse(std::string_view text, const Entry& entry, bool* tooLong) {
     LineSource source{text};
     Visit visit{&source, &entry, tooLong};

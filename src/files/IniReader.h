@@ -22,6 +22,13 @@ public:
     // the reason in `problem`.
     static Load load(const std::filesystem::path& path, std::string& text, std::string& problem);
 
+    // The text of a file the game reads at start, or nothing: quietly for an
+    // empty path (no home known) or a missing file (`missing` set for it, when
+    // given), and with a line on `errors` naming the file, the reason and
+    // `instead` (what the game does without it) for one that cannot be read.
+    static std::optional<std::string> readAtStart(const std::filesystem::path& path, std::ostream& errors,
+                                                  std::string_view instead, bool* missing = nullptr);
+
     // Hands every entry of `text` to `entry`, a line cut at the parser's
     // longest line included (with `tooLong` set for it). Returns the number of
     // the first line that is neither an entry, a heading, a comment nor blank;

@@ -84,21 +84,10 @@ Records setAside(const std::filesystem::path& path, const std::string& fault, st
 }  // namespace
 
 Records RecordsFile::load(const std::filesystem::path& path, std::ostream& notes) {
-    if (path.empty()) return {};
-    std::string text;
-    std::string problem;
-    switch (IniReader::load(path, text, problem)) {
-    case IniReader::Load::missing:
-        return {};
-    case IniReader::Load::unreadable:
-        notes << "mireholt: " << path.string() << ": cannot be read (" << problem << "); the records start empty"
-              << std::endl;
-        return {};
-    case IniReader::Load::read:
-        break;
-    }
+    const std::optional<std::string> text = IniReader::readAtStart(path, notes, "the records start empty");
+    if (!text) return {};
     std::string fault;
-    const std::optional<Records> records = parse(text, path.string(), fault);
+    const std::optional<Records> records = parse(*text, path.string(), fault);
     return records ? *records : setAside(path, fault, notes);
 }
 

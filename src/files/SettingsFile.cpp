@@ -8,24 +8,10 @@
 #include <sstream>
 
 Settings SettingsFile::load(const std::filesystem::path& path, std::ostream& errors) {
-    // No folder to keep it in: --help says so.
-    if (path.empty()) {
-        return {};
-    }
-    std::string text;
-    std::string problem;
-    switch (IniReader::load(path, text, problem)) {
-    case IniReader::Load::missing:
-        AtomicFile::write(path, defaultText(), errors);
-        return {};
-    case IniReader::Load::unreadable:
-        errors << "mireholt: " << path.string() << ": cannot be read (" << problem << "); using the defaults"
-               << std::endl;
-        return {};
-    case IniReader::Load::read:
-        break;
-    }
-    return parse(text, path.string(), errors);
+    bool missing = false;
+    const std::optional<std::string> text = IniReader::readAtStart(path, errors, "using the defaults", &missing);
+    if (missing) AtomicFile::write(path, defaultText(), errors);
+    return text ? parse(*text, path.string(), errors) : Settings{};
 }
 
 Settings SettingsFile::parse(std::string_view text, const std::string& fileName, std::ostream& errors) {

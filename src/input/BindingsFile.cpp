@@ -70,20 +70,8 @@ std::vector<Given> readLines(std::string_view text, const std::string& fileName,
 }  // namespace
 
 Bindings BindingsFile::load(const std::filesystem::path& path, std::ostream& errors) {
-    if (path.empty()) return {};
-    std::string text;
-    std::string problem;
-    switch (IniReader::load(path, text, problem)) {
-    case IniReader::Load::missing:
-        return {};
-    case IniReader::Load::unreadable:
-        errors << "mireholt: " << path.string() << ": cannot be read (" << problem << "); using the default keys"
-               << std::endl;
-        return {};
-    case IniReader::Load::read:
-        break;
-    }
-    return parse(text, path.string(), errors);
+    const std::optional<std::string> text = IniReader::readAtStart(path, errors, "using the default keys");
+    return text ? parse(*text, path.string(), errors) : Bindings{};
 }
 
 Bindings BindingsFile::parse(std::string_view text, const std::string& fileName, std::ostream& errors) {

@@ -26,20 +26,9 @@ bool taken(const std::string& line) {
 }  // namespace
 
 int GamepadMappings::load(const std::filesystem::path& path, std::ostream& errors) {
-    if (path.empty()) return 0;
-    std::string text;
-    std::string problem;
-    switch (IniReader::load(path, text, problem)) {
-    case IniReader::Load::missing:
-        return 0;
-    case IniReader::Load::unreadable:
-        errors << "mireholt: " << path.string() << ": cannot be read (" << problem << "); no extra gamepad mappings"
-               << std::endl;
-        return 0;
-    case IniReader::Load::read:
-        break;
-    }
-    std::istringstream lines(text);
+    const std::optional<std::string> text = IniReader::readAtStart(path, errors, "no extra gamepad mappings");
+    if (!text) return 0;
+    std::istringstream lines(*text);
     int number = 0;
     int firstBad = 0;
     int bad = 0;
