@@ -1,4 +1,6 @@
 #include "input/Bindings.h"
+
+#include "ScratchFolder.h"
 #include "input/BindingsFile.h"
 #include "input/InputNames.h"
 
@@ -177,22 +179,7 @@ TEST(BindingsFile, ReadsLinesIntoBindings) {
     }
 }
 
-class BindingsFileOnDisk : public ::testing::Test {
-protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() / ("mireholt_bindings_" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
-
-    static std::string contents(const fs::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
-
-    fs::path root;
-};
+class BindingsFileOnDisk : public ScratchFolder {};
 
 TEST_F(BindingsFileOnDisk, MissingFileIsTheDefaultsAndStaysMissing) {
     std::ostringstream errors;

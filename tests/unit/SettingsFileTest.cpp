@@ -1,5 +1,7 @@
 #include "files/SettingsFile.h"
 
+#include "ScratchFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -206,22 +208,7 @@ TEST(SettingsFile, EveryWrongLineOnItsOwnLine) {
     EXPECT_NE(errors.find("settings.ini:5: speed: unknown key"), std::string::npos) << errors;
 }
 
-class SettingsFileOnDisk : public ::testing::Test {
-protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() / ("mireholt_settings_" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
-
-    static std::string contents(const fs::path& path) {
-        std::ifstream file(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
-
-    fs::path root;
-};
+class SettingsFileOnDisk : public ScratchFolder {};
 
 TEST_F(SettingsFileOnDisk, FirstRunWritesTheDefaultsThenNeverRewrites) {
     const fs::path path = root / "config/mireholt/settings.ini";

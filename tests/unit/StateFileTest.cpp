@@ -1,5 +1,7 @@
 #include "files/StateFile.h"
 
+#include "ScratchFolder.h"
+
 #include "app/ToggleKeys.h"
 
 #include <gtest/gtest.h>
@@ -105,17 +107,7 @@ TEST(StateFile, EmptyOrDamagedGivesTheStartAndOneNote) {
     }
 }
 
-class StateFileOnDisk : public ::testing::Test {
-protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() / ("mireholt_state_" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
-
-    fs::path root;
-};
+class StateFileOnDisk : public ScratchFolder {};
 
 TEST_F(StateFileOnDisk, SavedWholeAndReadAtTheNextStart) {
     const fs::path path = root / "state/mireholt/state.ini";
