@@ -98,6 +98,7 @@ void Game::playFrame(const WindowReading& input) {
     if (!pace.paused) renderer->advance(deltaTime);
     renderer->drawFrame(world, camera, switches, quality, controls.frameTime, stepDone);
     showMenus(input);
+    renderer->drawLines(controls.frameTime);
 }
 
 void Game::react(const WorldEvents& events) {

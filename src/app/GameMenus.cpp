@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "hud/ScreenFeedback.h"
 #include "input/InputNames.h"
 #include "screens/PauseMenu.h"
 
@@ -74,7 +75,8 @@ void Game::showMenus(const WindowReading& input) {
     if (screens.empty()) return;
     const MenuInput menu = menuInput(input);
     const bool drawn = menuLayer != nullptr;
-    if (drawn) menuLayer->begin(menu, width, height, settings.textScale, deltaTime);
+    const float captionsRoom = settings.captions ? ScreenFeedback::captionsReach(height, settings.textScale) : 0.0f;
+    if (drawn) menuLayer->begin(menu, width, height, settings.textScale, deltaTime, captionsRoom);
     const ScreenAnswer answer = screens.frame(menu, drawn);
     if (drawn) menuLayer->end();
     followAnswer(answer);

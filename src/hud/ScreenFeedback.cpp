@@ -27,6 +27,12 @@ std::vector<PlacedLine> centredCaptions(const TextLayout& layout, const std::vec
 
 }  // namespace
 
+float ScreenFeedback::captionsReach(int windowHeight, float textScale) {
+    const TextLayout layout(windowHeight, textScale);
+    return captionBottom * static_cast<float>(windowHeight) +
+           static_cast<float>(CaptionLog::mostLines) * layout.panelHeight();
+}
+
 ScreenFeedback::ScreenFeedback()
     : overlayProgram(makeShaderPair("overlay")), tintProgram(makeShaderPair("hurtTint")),
       atlas(makeGameTexture(assets::font.name)) {
@@ -69,7 +75,12 @@ void ScreenFeedback::draw(double now, glm::ivec2 window, float health) const {
     if (threatMarks) threatMarks->draw(threats, window, textScale);
     if (!text) return;
     if (pausedShown) text->draw(CentredPanel::shape("paused", {}, window, false, textScale), window);
-    // Over the pause label: a function key pressed in a rest still answers.
+}
+
+// Over the pause label and the menus: a function key pressed in a rest or a
+// menu still answers, and the last hurt's caption reads at game over.
+void ScreenFeedback::drawLines(double now, glm::ivec2 window) const {
+    if (!text || window.x <= 0 || window.y <= 0) return;
     const TextLayout layout(window.y, textScale);
     text->draw(centredCaptions(layout, captions.visible(now), window), window);
     text->draw(layout.stackUpwards(log.visible(now), messageCorner * glm::vec2(window)), window);

@@ -132,6 +132,8 @@ void Renderer::drawOverlays(const World& world, const Camera& camera, double now
     feedback->draw(now, {width, height}, world.player.health);
 }
 
+void Renderer::drawLines(double now) { feedback->drawLines(now, {width, height}); }
+
 void Renderer::showMessage(const std::string& line, double now) { feedback->message(line, now); }
 
 void Renderer::showPaused(bool shown) { feedback->showPaused(shown); }

@@ -49,6 +49,9 @@ public:
     // of each step. `now` is the frame's time on the game's clock, for what fades.
     void drawFrame(const World& world, const Camera& camera, const RenderSwitches& switches,
                    const FrameQuality& quality, double now, const std::function<void(FrameStep)>& stepDone);
+    // The captions and the messages into framebuffer 0, after drawFrame and
+    // any menu over it, so that no panel hides or dims them.
+    void drawLines(double now);
     // The animal `index` was hit at `now`: it flashes briefly.
     void flashAnimal(int index, double now);
     // Makes the targets anew when the window's size has changed.

@@ -46,6 +46,7 @@ MenuLayer::MenuLayer(std::string fontPath) : fontPath(std::move(fontPath)) {
     // No imgui.ini beside the game: the panels place themselves each frame.
     io.IniFilename = nullptr;
     io.LogFilename = nullptr;
+    io.UserData = this;
     io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
     styleLikeThePanels();
     ImGui_ImplOpenGL3_Init("#version 430 core");
@@ -58,6 +59,13 @@ MenuLayer::~MenuLayer() {
 }
 
 ImFont* MenuLayer::titleFont() { return ImGui::GetIO().Fonts->Fonts.back(); }
+
+// However much the captions ask, a panel keeps half of the window.
+ImVec2 MenuLayer::panelRoom() {
+    const ImGuiIO& io = ImGui::GetIO();
+    const float kept = static_cast<const MenuLayer*>(io.UserData)->keptClear;
+    return ImVec2(io.DisplaySize.x, std::max(io.DisplaySize.y * 0.5f, io.DisplaySize.y - kept));
+}
 
 // The atlas is built again only when the size changes: a resize, or a new
 // text scale.
@@ -86,8 +94,10 @@ void MenuLayer::fitFont(float pixels) {
     style.ScrollbarSize = pixels * 0.6f;
 }
 
-void MenuLayer::begin(const MenuInput& input, int width, int height, float textScale, float seconds) {
+void MenuLayer::begin(const MenuInput& input, int width, int height, float textScale, float seconds,
+                      float keptClear) {
     ImGui::SetCurrentContext(context);
+    this->keptClear = keptClear;
     fitFont(std::max(8.0f, std::round(static_cast<float>(height) / linesInWindow * textScale)));
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));

@@ -15,20 +15,19 @@ constexpr ImGuiWindowFlags panelFlags = ImGuiWindowFlags_NoDecoration | ImGuiWin
                                         ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
 // The values' column, in the rows' letters.
 constexpr float valueLetters = 9.0f;
-// Of the window's height, what a panel may take, and below which share of
+// Of the panels' room's height, what a panel may take, and below which share of
 // that a shrunken one grows again.
 constexpr float fittedShare = 0.96f;
 constexpr float regrowShare = 0.85f;
-// Of the window's height, what the box of named rows may take.
+// Of the panels' room's height, what the box of named rows may take.
 constexpr float namedRowsShare = 0.6f;
 
 }  // namespace
 
 MenuPanel::MenuPanel(const char* title, MenuRows& rows) : rows(rows) {
-    const ImGuiIO& io = ImGui::GetIO();
-    ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0.0f, 0.0f), io.DisplaySize, windowDim);
-    ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x * 0.5f, io.DisplaySize.y * 0.5f), ImGuiCond_Always,
-                            ImVec2(0.5f, 0.5f));
+    ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0.0f, 0.0f), ImGui::GetIO().DisplaySize, windowDim);
+    const ImVec2 room = MenuLayer::panelRoom();
+    ImGui::SetNextWindowPos(ImVec2(room.x * 0.5f, room.y * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     ImGui::Begin(title, nullptr, panelFlags);
     ImGui::SetWindowFontScale(rows.fit);
     ImGui::PushFont(MenuLayer::titleFont());
@@ -39,7 +38,7 @@ MenuPanel::MenuPanel(const char* title, MenuRows& rows) : rows(rows) {
 // A panel taller than the window shrinks its text until it fits, and grows
 // it back, up to the whole size, when the window has room again.
 MenuPanel::~MenuPanel() {
-    const float room = ImGui::GetIO().DisplaySize.y * fittedShare;
+    const float room = MenuLayer::panelRoom().y * fittedShare;
     // What the panel holds, where its height stops at the window's.
     const float height = ImGui::GetCursorPosY() + ImGui::GetStyle().WindowPadding.y;
     if (height > room || (rows.fit < 1.0f && height < room * regrowShare))
@@ -66,7 +65,7 @@ void MenuPanel::beginNamedRows(const std::vector<const char*>& names) {
     for (const char* name : names) nameWidth = std::max(nameWidth, ImGui::CalcTextSize(name).x);
     const ImGuiStyle& style = ImGui::GetStyle();
     namedRowsWidth = nameWidth + style.ItemSpacing.x + valueWidth() + style.ScrollbarSize + style.ItemSpacing.x;
-    const float height = ImGui::GetIO().DisplaySize.y * namedRowsShare;
+    const float height = MenuLayer::panelRoom().y * namedRowsShare;
     ImGui::BeginChild("rows", ImVec2(namedRowsWidth, height), false, ImGuiWindowFlags_NoNav);
 }
 
