@@ -29,7 +29,7 @@ void Game::readGamepad() {
         return;
     }
     padReading = pad.read(state, deltaTime);
-    const PadNavigation::Reading menu = padNavigation.read(state);
+    const PadNavigation::Reading menu = padNavigation.read(state, deltaTime);
     if (screens.empty()) {
         if (padReading.pausePressed) openPauseMenu();
         return;

@@ -27,10 +27,31 @@ PadNavigation::Held PadNavigation::held(const GLFWgamepadstate& state) const {
     return now;
 }
 
-PadNavigation::Reading PadNavigation::read(const GLFWgamepadstate& state) {
+// The moves a held way has asked by then: the first, then one at the delay
+// and one at each step after it.
+bool PadNavigation::repeatsBetween(float before, float after) {
+    const auto asked = [](float held) {
+        return held < repeatDelay ? 0 : 1 + static_cast<int>((held - repeatDelay) / repeatEvery);
+    };
+    return asked(after) > asked(before);
+}
+
+PadNavigation::Reading PadNavigation::read(const GLFWgamepadstate& state, float seconds) {
     const Held now = held(state);
     Held began{};
     for (int way = 0; way < wayCount; ++way) began[way] = known && now[way] && !last[way];
+    for (int way = 0; way < directionCount; ++way) {
+        std::optional<float>& moving = movingFor[way];
+        if (!now[way]) {
+            moving.reset();
+        } else if (began[way]) {
+            moving = 0.0f;
+        } else if (moving) {
+            const float before = *moving;
+            *moving += seconds;
+            began[way] = repeatsBetween(before, *moving);
+        }
+    }
     Reading reading{{began[up], began[down], began[left], began[right], began[choose], began[back], began[resume]},
                     std::nullopt};
     for (int index = 0; index <= GLFW_GAMEPAD_BUTTON_LAST && known && !reading.button; ++index) {

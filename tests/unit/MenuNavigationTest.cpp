@@ -21,6 +21,8 @@ GLFWgamepadstate pad(std::initializer_list<std::pair<int, float>> axes, std::ini
 
 GLFWgamepadstate rest() { return pad({}); }
 
+constexpr float frameSeconds = 1.0f / 60.0f;
+
 // The moves as letters, in MenuMoves' order: up, down, left, right,
 // choose, back, resume.
 std::string letters(const MenuMoves& moves) {
@@ -90,7 +92,7 @@ TEST(PadNavigation, DpadStickAndButtonsMoveOnceAPress) {
     for (const Case& c : cases) {
         PadNavigation navigation;
         PadNavigation::Reading reading;
-        for (const GLFWgamepadstate& state : c.states) reading = navigation.read(state);
+        for (const GLFWgamepadstate& state : c.states) reading = navigation.read(state, frameSeconds);
         EXPECT_EQ(letters(reading.moves), c.moves) << c.what;
         EXPECT_EQ(reading.button, c.button) << c.what;
     }
@@ -100,11 +102,47 @@ TEST(PadNavigation, DpadStickAndButtonsMoveOnceAPress) {
 // what counts as held.
 TEST(PadNavigation, APadThatCameAnewAsksNothingOfWhatItHolds) {
     PadNavigation navigation;
-    navigation.read(rest());
+    navigation.read(rest(), frameSeconds);
     navigation.forget();
-    const PadNavigation::Reading reading = navigation.read(pad({}, {GLFW_GAMEPAD_BUTTON_A}));
+    const PadNavigation::Reading reading = navigation.read(pad({}, {GLFW_GAMEPAD_BUTTON_A}), frameSeconds);
     EXPECT_EQ(letters(reading.moves), "");
     EXPECT_EQ(reading.button, std::nullopt);
+}
+
+// Frames of `seconds` with `held` held after a frame at rest (or, for a pad
+// that came with it held, none), and the moves each frame asked.
+std::string movesWhileHeld(const GLFWgamepadstate& held, float seconds, int frames, bool restFirst = true) {
+    PadNavigation navigation;
+    if (restFirst) navigation.read(rest(), seconds);
+    std::string asked;
+    for (int frame = 0; frame < frames; ++frame) asked += letters(navigation.read(held, seconds).moves) + ".";
+    return asked;
+}
+
+// A way held moves again after the delay and then at each step, as a held
+// arrow key; a held button never asks again, and a long frame asks one move.
+TEST(PadNavigation, AWayHeldOnMovesAgainAButtonDoesNot) {
+    const float delay = PadNavigation::repeatDelay;
+    const float every = PadNavigation::repeatEvery;
+    ASSERT_FLOAT_EQ(every, 0.12f) << "the frames below are steps of 0.12 s";
+    ASSERT_GT(delay, 3 * every);
+    ASSERT_LT(delay, 4 * every);
+    const GLFWgamepadstate down = pad({}, {GLFW_GAMEPAD_BUTTON_DPAD_DOWN});
+    const GLFWgamepadstate stickLeft = pad({{GLFW_GAMEPAD_AXIS_LEFT_X, -0.9f}});
+    struct Hold {
+        const char* what;
+        std::string asked;
+        std::string expected;
+    };
+    const Hold holds[] = {
+        // At 0.12 s a frame: moves at 0, then at 0.48 and 0.60 s.
+        {"d-pad: the press, the wait, then a move each step", movesWhileHeld(down, every, 6), "D....D.D."},
+        {"the stick, the same", movesWhileHeld(stickLeft, every, 6), "L....L.L."},
+        {"held A asks once", movesWhileHeld(pad({}, {GLFW_GAMEPAD_BUTTON_A}), every, 6), "A......"},
+        {"a frame longer than many steps", movesWhileHeld(down, delay + 10 * every, 2), "D.D."},
+        {"held since the pad came: nothing", movesWhileHeld(down, every, 6, false), "......"},
+    };
+    for (const Hold& hold : holds) EXPECT_EQ(hold.asked, hold.expected) << hold.what;
 }
 
 }  // namespace
