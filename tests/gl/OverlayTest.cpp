@@ -5,6 +5,7 @@
 
 #include "gl/ShaderProgram.h"
 #include "gl/Texture.h"
+#include "hud/FlashLimit.h"
 #include "hud/HitMarker.h"
 #include "hud/HurtTint.h"
 #include "hud/TextRenderer.h"
@@ -278,6 +279,34 @@ TEST_F(HurtEdges, StrongerOnTheSideTheHurtCameFrom) {
     const Rgba8 left = sided.at(2, window.y / 2);
     EXPECT_LT(right[1] + 15, left[1]) << "less of the grey shows through on the right";
     EXPECT_GT(left[0], left[1]) << "the far side still tinted";
+}
+
+// The player's screen_flashes: the same hurt tints the edge less when
+// reduced, not at all when off; the hit mark is gone when off.
+TEST_F(HurtEdges, ScreenFlashesWeakenOrRemoveTheTintAndTheHitMark) {
+    tint->hurt(5.0, 0.5f);
+    const auto redness = [&](Settings::Flashes flashes) {
+        target->clear(grey);
+        tint->draw(5.0, FlashLimit::share(flashes));
+        const Rgba8 edge = Screen().at(2, window.y / 2);
+        return static_cast<int>(edge[0]) - static_cast<int>(edge[1]);
+    };
+    const int full = redness(Settings::Flashes::full);
+    const int reduced = redness(Settings::Flashes::reduced);
+    EXPECT_GT(full, 40);
+    EXPECT_GT(reduced, 5) << "a reduced hurt still shows";
+    EXPECT_LT(reduced * 2, full) << "reduced is well under full";
+    EXPECT_EQ(redness(Settings::Flashes::off), 0);
+
+    HitMarker marker(*program);
+    marker.hit(5.0, true);
+    const auto markPixels = [&](Settings::Flashes flashes) {
+        target->clear(grey);
+        marker.draw(5.05, window, FlashLimit::share(flashes));
+        return Screen().changedIn(0, 0, window.x, window.y, grey);
+    };
+    EXPECT_GT(markPixels(Settings::Flashes::reduced), 100);
+    EXPECT_EQ(markPixels(Settings::Flashes::off), 0);
 }
 
 // The player at the start, an animal placed around them: behind marks the
