@@ -219,6 +219,22 @@ player_pose() {
     grep '^particles: ' "$GAME_ERR" | tail -n 1 | cut -d' ' -f4-7
 }
 
+# along_view KEY: how far the player moves along the view while KEY is held
+# for a second; needs what player_pose needs.
+along_view() {
+    local before after
+    wait_frames 2 30
+    before=$(player_pose)
+    hold_key "$1" 1
+    wait_still "$1"
+    after=$(player_pose)
+    # The yaw is the third field; forward is (sin yaw, cos yaw) in x and z.
+    awk -v b="$before" -v a="$after" 'BEGIN {
+        split(b, p, " "); split(a, q, " ")
+        print (q[1] - p[1]) * sin(p[3]) + (q[2] - p[2]) * cos(p[3])
+    }'
+}
+
 # render_scale: the share of the window's sides the scene was drawn at in the
 # last frame counted, from the same line as player_pose.
 render_scale() {

@@ -15,21 +15,6 @@ walks() {
     [ "$(player_pose)" != "$before" ]
 }
 
-# along_view KEY: how far the player moves along the view while KEY is held.
-along_view() {
-    local before after
-    wait_frames 2 30
-    before=$(player_pose)
-    hold_key "$1" 1
-    wait_still "$1"
-    after=$(player_pose)
-    # The yaw is the third field; forward is (sin yaw, cos yaw) in x and z.
-    awk -v b="$before" -v a="$after" 'BEGIN {
-        split(b, p, " "); split(a, q, " ")
-        print (q[1] - p[1]) * sin(p[3]) + (q[2] - p[2]) * cos(p[3])
-    }'
-}
-
 controls=$XDG_CONFIG_HOME/mireholt/controls.ini
 GAME_ENV=(MIREHOLT_REPORT_PARTICLES=1)
 start_playing 1280 720 0

@@ -30,20 +30,6 @@ walking_keys() {
         2>/dev/null | tr -s '\n ' ' ' | sed 's/ *$//')
 }
 
-# forward_on KEY: how far along the view holding KEY takes the player.
-forward_on() {
-    local before after
-    wait_frames 2 30
-    before=$(player_pose)
-    hold_key "$1" 1
-    wait_still "$1"
-    after=$(player_pose)
-    awk -v b="$before" -v a="$after" 'BEGIN {
-        split(b, p, " "); split(a, q, " ")
-        print (q[1] - p[1]) * sin(p[3]) + (q[2] - p[2]) * cos(p[3])
-    }'
-}
-
 GAME_ENV=(MIREHOLT_REPORT_PARTICLES=1)
 walking_keys us
 log "US English shows: $KEYS"
@@ -56,7 +42,7 @@ walking_keys fr
 log "French AZERTY shows: $KEYS"
 [ "$KEYS" = "Z S Q D" ] || fail "French AZERTY shows \"$KEYS\" for the walking keys"
 menu_keys Escape p
-forward=$(forward_on z)
+forward=$(along_view z)
 log "Z walked $forward along the view"
 awk -v d="$forward" 'BEGIN { exit !(d > 0.1) }' || fail "the key marked Z does not walk forward on AZERTY ($forward)"
 quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE"
