@@ -153,9 +153,13 @@ void ParticleSystem::advance(float seconds) {
     for (int step = 0; step < steps; ++step) updateParticles(stepSeconds);
 }
 
+// The embers in flight belong to the old place: the fire starts again from
+// its generator alone, the first record of every buffer, as at the start.
 void ParticleSystem::moveTo(glm::vec3 newPlace) {
     place = newPlace;
     findReach();
+    countPending = false;
+    numParticles = 1;
 }
 
 void ParticleSystem::updateParticles(float seconds) {

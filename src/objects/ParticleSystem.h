@@ -64,8 +64,8 @@ public:
     // Runs the whole updates of stepSeconds that `seconds` completes, with
     // what earlier calls left over.
     void advance(float seconds);
-    // New embers are born at `newPlace` from the next update; those in flight
-    // rise on where they are until they die out.
+    // The fire starts again at `newPlace`: the embers in flight are gone, and
+    // the next update gives birth to the first new ones there.
     void moveTo(glm::vec3 newPlace);
     // One update: every particle ages by `seconds` and ten are born.
     void updateParticles(float seconds);

@@ -214,6 +214,22 @@ TEST_F(ParticleSystemTest, EveryEmberStaysWithinTheReachOfItsGenerator) {
     }
 }
 
+// A fire moved to a new valley starts again there: no ember of the old place
+// rises on where no fire is.
+TEST_F(ParticleSystemTest, AMovedFireStartsAgainAtItsNewPlace) {
+    ASSERT_TRUE(fire.init());
+    for (int update = 0; update < 100; ++update) step(0.016f);
+    ASSERT_GT(fire.count(), 100);
+    const glm::vec3 elsewhere = firePlace + glm::vec3(3.0f, 0.5f, -2.0f);
+    fire.moveTo(elsewhere);
+    EXPECT_EQ(fire.count(), 1);
+    step(0.016f);
+    const std::vector<ParticleRecord> records = currentParticles(fire);
+    ASSERT_EQ(records.size(), 1u + ParticleSystem::particlesPerEmission);
+    EXPECT_TRUE(isGenerator(records[0]));
+    for (std::size_t i = 1; i < records.size(); ++i) expectNear(records[i].position, elsewhere, "a newborn");
+}
+
 TEST_F(ParticleSystemTest, CountSettlesOnceEmbersBurnOut) {
     ASSERT_TRUE(fire.init());
     const float seconds = 0.016f;
