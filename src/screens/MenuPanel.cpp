@@ -35,8 +35,8 @@ MenuPanel::MenuPanel(const char* title, MenuRows& rows) : rows(rows) {
     ImGui::PopFont();
 }
 
-// A panel taller than the window shrinks its text until it fits, and grows
-// it back, up to the whole size, when the window has room again.
+// A panel taller than its room shrinks its text until it fits, and grows
+// it back, up to the whole size, when the room allows again.
 MenuPanel::~MenuPanel() {
     const float room = MenuLayer::panelRoom().y * fittedShare;
     // What the panel holds, where its height stops at the window's.

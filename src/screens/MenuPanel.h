@@ -5,8 +5,9 @@
 #include <string>
 #include <vector>
 
-// One screen's panel in the middle of the window over the dimmed scene: a
-// large title, then rows that the focus, the pointer and a click reach.
+// One screen's panel in the middle of the menu layer's room (the window, less
+// the captions' band) over the dimmed scene: a large title, then rows that
+// the focus, the pointer and a click reach.
 // Made and gone within one frame of the menu layer.
 class MenuPanel {
 public:
