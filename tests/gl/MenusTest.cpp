@@ -1,11 +1,14 @@
 #include "WholeGame.h"
 
+#include "hud/ScreenFeedback.h"
 #include "screens/GameOverScreen.h"
 #include "screens/OptionsScreen.h"
 #include "screens/PauseMenu.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +79,56 @@ TEST_F(Menus, PlayAgainStartsAFreshRoundAndKeepsTheSwitches) {
     EXPECT_EQ(insides.world.time, 0.0);
     EXPECT_TRUE(game->switches().wireframe);
     EXPECT_FALSE(insides.quit);
+}
+
+// With captions on, the pause panel stands above the band the captions may
+// take, so that neither hides the other; with them off it is centred, and
+// reaches into that band.
+TEST_F(Menus, WithCaptionsOnAPanelStandsAboveThem) {
+    const auto panelBottom = [&](bool captions) {
+        Settings settings;
+        settings.captions = captions;
+        game = std::make_unique<Game>(settings);
+        game->useWindow(GlContext::window());
+        game->buildRenderer();
+        game->onKey(GLFW_KEY_P, GLFW_PRESS);
+        frame();
+        frame();
+        const ImGuiWindow* panel = ImGui::FindWindowByName(PauseMenu::title);
+        return panel != nullptr ? panel->Pos.y + panel->Size.y : -1.0f;
+    };
+    const int height = game->insidesForTests().height;
+    const float bandTop = static_cast<float>(height) - ScreenFeedback::captionsReach(height, Settings().textScale);
+    const float withCaptions = panelBottom(true);
+    EXPECT_GT(withCaptions, 0.0f) << "no pause panel";
+    EXPECT_LE(withCaptions, bandTop);
+    EXPECT_GT(panelBottom(false), bandTop);
+}
+
+// A caption is drawn over the menus: its letters stay white where the menu
+// dims the scene and a panel may stand.
+TEST_F(Menus, CaptionsStandOverTheMenus) {
+    Game::InsidesForTests insides = game->insidesForTests();
+    game->onKey(GLFW_KEY_P, GLFW_PRESS);
+    frame();
+    insides.renderer->showCaption("[bear growls, behind]", insides.controls.frameTime);
+    frame();
+    // The caption's line rises from 0.16 of the height, in the middle third.
+    const int width = insides.width;
+    const int rows = insides.height / 20;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width * rows * 3));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, static_cast<int>(0.16f * static_cast<float>(insides.height)), width, rows, GL_RGB,
+                 GL_UNSIGNED_BYTE, pixels.data());
+    int whitest = 0;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = width / 3; x < 2 * width / 3; ++x) {
+            const unsigned char* p = &pixels[static_cast<std::size_t>((y * width + x) * 3)];
+            whitest = std::max(whitest, static_cast<int>(std::min({p[0], p[1], p[2]})));
+        }
+    }
+    EXPECT_GT(whitest, 230) << "the caption's letters are dimmed";
 }
 
 }  // namespace
