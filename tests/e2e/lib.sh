@@ -219,6 +219,16 @@ player_pose() {
     grep '^particles: ' "$GAME_ERR" | tail -n 1 | cut -d' ' -f4-7
 }
 
+# fresh_pose [TIMEOUT]: player_pose from a frame the game reported after the
+# call, so two poses compared are two frames' and never one stale line read
+# twice; fails when no frame is reported within TIMEOUT seconds (default 10).
+fresh_pose() {
+    local mark
+    mark=$(lines_in "$GAME_ERR")
+    wait_for_line "$GAME_ERR" "particles: " "${1:-10}" "$mark" || fail "no pose reported for ${1:-10} s"
+    player_pose
+}
+
 # along_view KEY: how far the player moves along the view while KEY is held
 # for a second; needs what player_pose needs.
 along_view() {
