@@ -52,7 +52,7 @@ log "read at the first bite with captions: $BITE_WORDS"
 log "read at game over with captions: $OVER_WORDS"
 sides=$(caption_sides <<<"$BITE_WORDS")
 [ -n "$sides" ] || fail "no caption with a side at the first bite"
-[ "$sides" = "behind right" ] || fail "the first bear, behind on the right, was captioned from: $(echo $sides)"
+[ "$sides" = "behind right" ] || fail "the first bear, behind on the right, was captioned from: $(tr '\n' ';' <<<"$sides")"
 grep -qF "[round over]" <<<"$OVER_WORDS" || fail "no \"[round over]\" caption at game over"
 grep -qF "Survived" <<<"$OVER_WORDS" || fail "the captions were read without the game-over panel"
 

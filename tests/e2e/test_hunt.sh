@@ -16,9 +16,10 @@ centre_extremes() {
 # a second later (the hurt tint gone), that the bar is shorter at its right
 # end only: the green starts where a full bar does and ends short of its end.
 bar_bitten() {
-    local shot="$E2E_WORK/bitten.png" width height first last
+    local shot="$E2E_WORK/bitten.png" width height first last full start
     read -r width height < <(window_size)
-    local full=$(full_bar "$width") start=$(bar_left "$width")
+    full=$(full_bar "$width")
+    start=$(bar_left "$width")
     wait_for_bite "$shot"
     sleep 1
     screenshot_now "$shot"

@@ -22,7 +22,7 @@ orange='(u.r > 0.8 && u.g > 0.4 && u.g < 0.65 && u.b < 0.3)'
 
 # bottom_edge_orange NAME: plays the gathering with the settings file as it is
 # and counts the orange pixels of the picture NAME.png in the bottom eighth of
-# the window, beside the health bar, into EDGE, and above it into ABOVE.
+# the window into EDGE, and above it into ABOVE.
 bottom_edge_orange() {
     start_playing "$window_width" "$window_height" 0
     # A throw is taken only once the game's clock has run for a second.
@@ -35,9 +35,7 @@ bottom_edge_orange() {
     screenshot "$shot"
     quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE after Escape"
     assert_no_mesa_errors
-    local beside_bar=$((window_width / 5))
-    convert "$shot" -crop "$((window_width - beside_bar))x$band+$beside_bar+$((window_height - band))" +repage \
-        "$E2E_WORK/$1-edge.png"
+    convert "$shot" -crop "${window_width}x$band+0+$((window_height - band))" +repage "$E2E_WORK/$1-edge.png"
     convert "$shot" -crop "${window_width}x$((window_height - band))+0+0" +repage "$E2E_WORK/$1-above.png"
     EDGE=$(count_where "$orange" "$E2E_WORK/$1-edge.png")
     ABOVE=$(count_where "$orange" "$E2E_WORK/$1-above.png")
