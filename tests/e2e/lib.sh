@@ -219,6 +219,16 @@ player_pose() {
     grep '^particles: ' "$GAME_ERR" | tail -n 1 | cut -d' ' -f4-7
 }
 
+# fresh_pose [TIMEOUT]: player_pose from a frame the game reported after the
+# call, so two poses compared are two frames' and never one stale line read
+# twice; fails when no frame is reported within TIMEOUT seconds (default 10).
+fresh_pose() {
+    local mark
+    mark=$(lines_in "$GAME_ERR")
+    wait_for_line "$GAME_ERR" "particles: " "${1:-10}" "$mark" || fail "no pose reported for ${1:-10} s"
+    player_pose
+}
+
 # along_view KEY: how far the player moves along the view while KEY is held
 # for a second; needs what player_pose needs.
 along_view() {
@@ -512,15 +522,54 @@ bar_row() {
     echo $(($1 - 1 - $1 * 18 / 1000))
 }
 
-# green_length SHOT WIDTH HEIGHT: green pixels along the middle row of the bar.
-green_length() {
-    convert "$1" -crop "$(($2 / 4))x1+0+$(bar_row "$3")" +repage -fx '(g>0.7 && r<0.3 && b<0.3)' \
-        -format '%[fx:round(mean*w)]' info:
+# green_run SHOT WIDTH HEIGHT: "FIRST LAST", the columns where the first run
+# of green along the middle row of the bar starts and ends; "-1 -1" when the
+# row has no green.
+green_run() {
+    convert "$1" -crop "$(($2 / 4))x1+0+$(bar_row "$3")" +repage -depth 8 txt:- |
+        awk -F'[,:() ]+' 'BEGIN { first = last = -1 }
+            NR > 1 && $4 > 178 && $3 < 77 && $5 < 77 { if (first < 0) first = $1; last = $1; next }
+            NR > 1 && first >= 0 { exit }
+            END { print first, last }'
 }
 
-# The bar runs from clip x -0.985 to -0.705: 0.14 of the window's width.
+# green_length SHOT WIDTH HEIGHT: how far the green reaches from the bar's
+# left end, where a draining bar keeps it; 0 when that end is not green.
+green_length() {
+    local first last
+    read -r first last <<<"$(green_run "$@")"
+    if ((first >= 0 && (first - $(bar_left "$2")) ** 2 <= 1)); then
+        echo $((last - first + 1))
+    else
+        echo 0
+    fi
+}
+
+# The bar runs from clip x -0.985 to -0.705: 0.14 of the window's width,
+bar_left() {
+    echo $((($1 * 75 + 5000) / 10000))
+}
+
+# and this long when full.
 full_bar() {
     echo $(($1 * 14 / 100))
+}
+
+# wait_for_bite SHOT [TIMEOUT]: takes pictures into SHOT until one shows the
+# health bar short of full, as the first bite leaves it; fails at game over
+# or after TIMEOUT seconds (default 120) without one.
+wait_for_bite() {
+    local width height first last full deadline=$((SECONDS + ${2:-120}))
+    read -r width height < <(window_size)
+    full=$(full_bar "$width")
+    while true; do
+        screenshot_now "$1"
+        read -r first last <<<"$(green_run "$1" "$width" "$height")"
+        ((first >= 0 && last - first + 1 < full - 2)) && return 0
+        grep -qxF "GAME OVER!" "$GAME_OUT" && fail "game over before a bitten health bar was seen"
+        ((SECONDS < deadline)) || fail "no bite on the health bar within ${2:-120} s"
+        sleep 0.2
+    done
 }
 
 # count_where FORMULA IMAGE [SECOND IMAGE]: pixels for which the ImageMagick

@@ -21,13 +21,16 @@ for size in "640 360" "1280 720"; do
     for word in paused Resume Options Controls Quit; do
         grep -qiF "$word" <<<"$words" || fail "\"$word\" not read at ${width}x$height: $words"
     done
-    # The world holds still under the menu, W and all.
-    pose=$(player_pose)
+    # The world holds still under the menu, W and all, in frames the game
+    # goes on drawing and reporting.
+    pose=$(fresh_pose)
     hold_key w 1
-    [ "$(player_pose)" = "$pose" ] || fail "the player moved under the menu ($pose -> $(player_pose))"
+    held=$(fresh_pose)
+    [ "$held" = "$pose" ] || fail "the player moved under the menu ($pose -> $held)"
     send_key p
     hold_key w 1
-    [ "$(player_pose)" != "$pose" ] || fail "W does not walk after P closed the menu"
+    walked=$(fresh_pose)
+    [ "$walked" != "$pose" ] || fail "W does not walk after P closed the menu"
     send_key p
     sleep 0.5
     send_key Escape
