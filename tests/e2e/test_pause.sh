@@ -8,13 +8,14 @@ source "$(dirname "$0")/lib.sh"
 
 # frozen_while_walking WHAT: the pose holds while W is held and the pointer moves.
 frozen_while_walking() {
-    local pose
-    pose=$(player_pose)
+    local pose after
+    pose=$(fresh_pose)
     xdotool keydown --window "$WID" w
     xdotool mousemove_relative 60 40
     sleep 1
     release_key w
-    [ "$(player_pose)" = "$pose" ] || fail "the player moved $1 ($pose -> $(player_pose))"
+    after=$(fresh_pose)
+    [ "$after" = "$pose" ] || fail "the player moved $1 ($pose -> $after)"
 }
 
 GAME_ENV=(MIREHOLT_REPORT_PARTICLES=1)
@@ -50,9 +51,9 @@ send_key p
 sleep 0.5
 frozen_while_walking "after the second P"
 send_key p
-frozen=$(player_pose)
+frozen=$(fresh_pose)
 hold_key w 1
-[ "$(player_pose)" != "$frozen" ] || fail "W does not walk after P again"
+[ "$(fresh_pose)" != "$frozen" ] || fail "W does not walk after P again"
 quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE"
 assert_no_mesa_errors
 log "ok"
