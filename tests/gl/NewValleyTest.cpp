@@ -29,13 +29,12 @@ std::vector<unsigned char> frameFrom(Game& game, glm::vec3 eye, float pitch, flo
     return rgb;
 }
 
-// Two frames side by side: from above the deepest water of the valley, looking
-// over it, the shore, the forest and their shadows; and from a few steps
-// before the fire.
-std::vector<unsigned char> overview(Game& game, float seconds) {
+// Two frames side by side: from above the deepest water of `world`'s valley,
+// looking over it, the shore, the forest and their shadows; and from a few
+// steps before its fire.
+std::vector<unsigned char> overview(Game& game, const World& world, float seconds) {
     game.switches().godMode = true;
     game.switches().shadows = true;
-    const World& world = game.insidesForTests().world;
     const std::vector<glm::vec3> ground = TreeSlots::candidateVertices(world.noise());
     const glm::vec3 deepest =
         *std::min_element(ground.begin(), ground.end(), [](glm::vec3 a, glm::vec3 b) { return a.y < b.y; });
@@ -66,21 +65,25 @@ class NewValley : public WholeGameTest {};
 // its ground, lakes, forest, fire and the trees' kept shadow, with no GL
 // object more or fewer than before.
 TEST_F(NewValley, RebuiltGroundLooksAsAGameStartedInTheValley) {
-    overview(*game, 0.0f);  // the classic valley's shadow and lake map are kept
+    // The classic valley's shadow and lake map are kept, seen from the very
+    // places the new valley is looked at from: a shadow kept for the place
+    // the eye is at would be used again.
+    const World newValley(Valley::seeded(newSeed));
+    overview(*game, newValley, 0.0f);
     const int before = LiveObjects::count();
     World& world = game->insidesForTests().world;
     world.newRound(Valley::seeded(newSeed), Difficulty::normal);
     game->insidesForTests().renderer->rebuildGround(world);
     EXPECT_EQ(LiveObjects::count(), before) << "GL objects left behind or lost by the rebuild";
-    const std::vector<unsigned char> rebuilt = overview(*game, 1.0f / 60.0f);
+    const std::vector<unsigned char> rebuilt = overview(*game, newValley, 1.0f / 60.0f);
 
     Settings seeded;
     seeded.valley = {ValleyChoice::Kind::seeded, newSeed};
     auto startedThere = std::make_unique<Game>(seeded);
     startedThere->useWindow(GlContext::window());
     startedThere->buildRenderer();
-    overview(*startedThere, 0.0f);
-    const std::vector<unsigned char> started = overview(*startedThere, 1.0f / 60.0f);
+    overview(*startedThere, newValley, 0.0f);
+    const std::vector<unsigned char> started = overview(*startedThere, newValley, 1.0f / 60.0f);
     // The embers' random numbers are the only difference left: a few pixels.
     EXPECT_LT(changedShare(rebuilt, started), 0.0005);
 }
