@@ -4,6 +4,7 @@
 #include "gl/LiveObjects.h"
 #include "rules/TreeSlots.h"
 
+#include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +16,8 @@ namespace {
 
 constexpr std::uint32_t newSeed = 48213;
 
-std::vector<unsigned char> frameFrom(Game& game, glm::vec3 eye, float pitch, float seconds) {
-    game.placePlayer(eye, 0.0f, pitch);
+std::vector<unsigned char> frameFrom(Game& game, glm::vec3 eye, float pitch, float seconds, float yaw = 0.0f) {
+    game.placePlayer(eye, yaw, pitch);
     game.insidesForTests().controls.frameTime += seconds;
     game.insidesForTests().deltaTime = seconds;
     const int width = game.insidesForTests().width;
@@ -85,6 +86,46 @@ TEST_F(NewValley, RebuiltGroundLooksAsAGameStartedInTheValley) {
     overview(*startedThere, newValley, 0.0f);
     const std::vector<unsigned char> started = overview(*startedThere, newValley, 1.0f / 60.0f);
     // The embers' random numbers are the only difference left: a few pixels.
+    EXPECT_LT(changedShare(rebuilt, started), 0.0005);
+}
+
+// The fire, burning for `seconds` in frames of a tenth, while the player
+// looks down at `place` from above the ground of either valley there.
+std::vector<unsigned char> fireBurntAt(Game& game, GroundSpot place, float seconds) {
+    const float ground = static_cast<float>(std::max(Valley::classic().noise().groundHeight(place.x, place.z, 0.0),
+                                                     Valley::seeded(newSeed).noise().groundHeight(place.x, place.z, 0.0)));
+    const glm::vec3 eye(static_cast<float>(place.x), ground + 1.2f, static_cast<float>(place.z) + 1.5f);
+    std::vector<unsigned char> frame;
+    for (float burnt = 0.0f; burnt < seconds; burnt += 0.1f)
+        frame = frameFrom(game, eye, -0.6f, 0.1f, glm::pi<float>());
+    return frame;
+}
+
+// After the move into a new valley no embers rise, and no flame stands,
+// where the old valley's fire was: the place looks as in a game started in
+// the new valley.
+TEST_F(NewValley, NothingBurnsOnWhereTheOldFireWas) {
+    // The marks of the animals, which walked on in the old valley, are left out.
+    Settings unmarked;
+    unmarked.threatMarks = false;
+    game = std::make_unique<Game>(unmarked);
+    game->useWindow(GlContext::window());
+    game->buildRenderer();
+    const GroundSpot oldFire = game->insidesForTests().world.valley().fire;
+    fireBurntAt(*game, oldFire, 1.0f);
+    World& world = game->insidesForTests().world;
+    world.newRound(Valley::seeded(newSeed), Difficulty::normal);
+    game->insidesForTests().renderer->rebuildGround(world);
+    const std::vector<unsigned char> rebuilt = fireBurntAt(*game, oldFire, 2.0f);
+
+    Settings seeded = unmarked;
+    seeded.valley = {ValleyChoice::Kind::seeded, newSeed};
+    game = std::make_unique<Game>(seeded);
+    game->useWindow(GlContext::window());
+    game->buildRenderer();
+    // As long a time in all, for the water's ripples and the bird's flight.
+    fireBurntAt(*game, oldFire, 1.0f);
+    const std::vector<unsigned char> started = fireBurntAt(*game, oldFire, 2.0f);
     EXPECT_LT(changedShare(rebuilt, started), 0.0005);
 }
 
