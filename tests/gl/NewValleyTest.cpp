@@ -48,8 +48,8 @@ std::vector<unsigned char> overview(Game& game, const World& world, float second
     return frames;
 }
 
-// The share of pixels in which some channel differs by more than a fifth.
-double changedShare(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+// The pixels in which some channel differs by more than a fifth.
+size_t changedPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
     size_t changed = 0;
     for (size_t i = 0; i < a.size(); i += 3)
         for (size_t c = 0; c < 3; ++c)
@@ -57,7 +57,11 @@ double changedShare(const std::vector<unsigned char>& a, const std::vector<unsig
                 ++changed;
                 break;
             }
-    return static_cast<double>(changed) / static_cast<double>(a.size() / 3);
+    return changed;
+}
+
+double changedShare(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    return static_cast<double>(changedPixels(a, b)) / static_cast<double>(a.size() / 3);
 }
 
 class NewValley : public WholeGameTest {};
@@ -126,7 +130,8 @@ TEST_F(NewValley, NothingBurnsOnWhereTheOldFireWas) {
     // As long a time in all, for the water's ripples and the bird's flight.
     fireBurntAt(*game, oldFire, 1.0f);
     const std::vector<unsigned char> started = fireBurntAt(*game, oldFire, 2.0f);
-    EXPECT_LT(changedShare(rebuilt, started), 0.0005);
+    // A single ember there is a few pixels.
+    EXPECT_LT(changedPixels(rebuilt, started), 10u);
 }
 
 }  // namespace
