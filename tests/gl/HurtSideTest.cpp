@@ -60,14 +60,14 @@ protected:
 TEST_F(HurtSide, TheTintIsStrongerOnTheBearsSide) {
     const Edges fromRight = rednessGained(1.0f);
     ASSERT_LT(game->insidesForTests().world.player.health, 1.0f) << "the bear did not bite";
-    EXPECT_GT(fromRight.right, 2 * fromRight.left) << "bear on the right: " << fromRight.left << " left, "
-                                                    << fromRight.right << " right";
+    EXPECT_GT(fromRight.right, 2 * fromRight.left)
+        << "bear on the right: " << fromRight.left << " left, " << fromRight.right << " right";
     game = std::make_unique<Game>();
     game->useWindow(GlContext::window());
     game->buildRenderer();
     const Edges fromLeft = rednessGained(-1.0f);
-    EXPECT_GT(fromLeft.left, 2 * fromLeft.right) << "bear on the left: " << fromLeft.left << " left, "
-                                                 << fromLeft.right << " right";
+    EXPECT_GT(fromLeft.left, 2 * fromLeft.right)
+        << "bear on the left: " << fromLeft.left << " left, " << fromLeft.right << " right";
 }
 
 }  // namespace

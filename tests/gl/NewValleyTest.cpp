@@ -4,8 +4,8 @@
 #include "gl/LiveObjects.h"
 #include "rules/TreeSlots.h"
 
-#include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/constants.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -96,8 +96,9 @@ TEST_F(NewValley, RebuiltGroundLooksAsAGameStartedInTheValley) {
 // The fire, burning for `seconds` in frames of a tenth, while the player
 // looks down at `place` from above the ground of either valley there.
 std::vector<unsigned char> fireBurntAt(Game& game, GroundSpot place, float seconds) {
-    const float ground = static_cast<float>(std::max(Valley::classic().noise().groundHeight(place.x, place.z, 0.0),
-                                                     Valley::seeded(newSeed).noise().groundHeight(place.x, place.z, 0.0)));
+    const float ground =
+        static_cast<float>(std::max(Valley::classic().noise().groundHeight(place.x, place.z, 0.0),
+                                    Valley::seeded(newSeed).noise().groundHeight(place.x, place.z, 0.0)));
     const glm::vec3 eye(static_cast<float>(place.x), ground + 1.2f, static_cast<float>(place.z) + 1.5f);
     std::vector<unsigned char> frame;
     for (float burnt = 0.0f; burnt < seconds; burnt += 0.1f)
