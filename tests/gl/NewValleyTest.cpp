@@ -71,8 +71,8 @@ class NewValley : public WholeGameTest {};
 // object more or fewer than before.
 TEST_F(NewValley, RebuiltGroundLooksAsAGameStartedInTheValley) {
     // The classic valley's shadow and lake map are kept, seen from the very
-    // places the new valley is looked at from: a shadow kept for the place
-    // the eye is at would be used again.
+    // places the new valley is looked at from, so that what the rebuild
+    // leaves is looked at again from where it was made.
     const World newValley(Valley::seeded(newSeed));
     overview(*game, newValley, 0.0f);
     const int before = LiveObjects::count();
