@@ -71,6 +71,10 @@ public:
     // play when none is up.
     void onKey(int key, int action);
     void onMouseButton(int button, int action);
+    // The first pad's state for the next frame, as the window system gives
+    // it at each frame while a pad is there: a button or a stick is held for
+    // as many frames as it is given.
+    void onGamepad(const GLFWgamepadstate& state);
     // A line on the console and the same words on screen for two seconds
     // (a line end of its own is dropped).
     void say(std::string line);
@@ -227,9 +231,11 @@ private:
     // The pointer's travel raw motion missed, added to the cursor from then on.
     double missedX = 0.0;
     double missedY = 0.0;
-    // The joystick slot of the pad in use, -1 for none, and what it asked
-    // this frame: its pause and game-over presses wait there for the game.
+    // The joystick slot of the pad in use, -1 for none, the state given for
+    // the next frame, and what it asked this frame: its pause and game-over
+    // presses wait there for the game.
     int gamepad = -1;
+    std::optional<GLFWgamepadstate> padState;
     GamepadMapping pad;
     GamepadReading padReading;
     EffectTable effects;

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <string>
+#include <utility>
 
 void Game::watchGamepad() {
     int found = -1;
@@ -19,17 +20,20 @@ void Game::watchGamepad() {
     padNavigation.forget();
 }
 
+void Game::onGamepad(const GLFWgamepadstate& state) { padState = state; }
+
 // The menus' reading goes on in play too, so that the Start that opens the
 // pause menu is no new press for it.
 void Game::readGamepad() {
     watchGamepad();
     GLFWgamepadstate state;
-    if (gamepad < 0 || !glfwGetGamepadState(gamepad, &state)) {
+    if (gamepad >= 0 && glfwGetGamepadState(gamepad, &state)) onGamepad(state);
+    if (!padState) {
         padReading = {};
         return;
     }
-    padReading = pad.read(state, deltaTime);
-    const PadNavigation::Reading menu = padNavigation.read(state, deltaTime);
+    padReading = pad.read(*padState, deltaTime);
+    const PadNavigation::Reading menu = padNavigation.read(*std::exchange(padState, std::nullopt), deltaTime);
     if (screens.empty()) {
         if (padReading.pausePressed) openPauseMenu();
         return;

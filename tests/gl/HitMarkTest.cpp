@@ -1,6 +1,7 @@
 #include "WholeGame.h"
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -40,6 +41,50 @@ protected:
                 game->insidesForTests().world.kills != killsBefore)
                 return;
         }
+    }
+
+    std::vector<unsigned char> windowPixels() const {
+        const int width = game->insidesForTests().width, height = game->insidesForTests().height;
+        std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        return rgb;
+    }
+
+    // The pixels an animal's flash paints in a game at `flashes`, the animal
+    // half a step away and looked at.
+    int flashedPixels(Settings::Flashes flashes) {
+        Settings settings;
+        settings.screenFlashes = flashes;
+        game = std::make_unique<Game>(settings);
+        game->useWindow(GlContext::window());
+        game->buildRenderer();
+        // Close by and slantwise: a few steps off, the rise of the ground
+        // hides most of the small sprite, and seen square-on one of its
+        // crossed quads is edge-on.
+        Creature& animal = game->insidesForTests().world.animals[0];
+        Player& player = game->insidesForTests().world.player;
+        const glm::vec3 slant = glm::normalize(glm::vec3(-1.0f, 0.0f, -1.0f));
+        animal.place = player.position + 0.5f * slant;
+        animal.speed = 0.0f;
+        game->playFrame(WindowReading::still(game->insidesForTests().width, game->insidesForTests().height));
+        const glm::vec3 toAnimal = glm::normalize(animal.place - player.position);
+        player.horizontalAngle = std::atan2(toAnimal.x, toAnimal.z);
+        player.verticalAngle = std::asin(toAnimal.y);
+        game->insidesForTests().deltaTime = 0.0f;
+        const WindowReading still = WindowReading::still(game->insidesForTests().width, game->insidesForTests().height);
+        game->playFrame(still);
+        const std::vector<unsigned char> plain = windowPixels();
+        game->react({WorldEvent{WorldEventKind::animalHit, 0}});
+        game->playFrame(still);
+        const std::vector<unsigned char> hit = windowPixels();
+        // The flash's salmon, which neither the white hit mark nor the
+        // scene around has.
+        const auto salmon = [](const unsigned char* p) { return p[0] > 200 && p[2] < 160 && p[0] > p[2] + 80; };
+        int flashed = 0;
+        for (size_t at = 0; at < hit.size(); at += 3) flashed += salmon(&hit[at]) && !salmon(&plain[at]);
+        return flashed;
     }
 
     struct MarkPixels {
@@ -94,6 +139,15 @@ TEST_F(HitMark, NoThrowNoMark) {
     const MarkPixels mark = markPixels();
     EXPECT_EQ(mark.white, 0);
     EXPECT_EQ(mark.red, 0);
+}
+
+// The animal hit flashes in a frame that shows it, unless the player turned
+// the screen's flashes off: then it looks as if nothing struck it. The
+// clock stands still, so the hit is all that differs between the frames;
+// the white hit mark is told apart by its colour.
+TEST_F(HitMark, FlashesOffLeaveAHitAnimalUnflashed) {
+    EXPECT_GT(flashedPixels(Settings::Flashes::full), 100) << "a hit animal in full view did not flash";
+    EXPECT_EQ(flashedPixels(Settings::Flashes::off), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "rules/TreeSlots.h"
 
 #include <gtest/gtest.h>
+#include <glm/gtc/constants.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,8 +16,8 @@ namespace {
 
 constexpr std::uint32_t newSeed = 48213;
 
-std::vector<unsigned char> frameFrom(Game& game, glm::vec3 eye, float pitch, float seconds) {
-    game.placePlayer(eye, 0.0f, pitch);
+std::vector<unsigned char> frameFrom(Game& game, glm::vec3 eye, float pitch, float seconds, float yaw = 0.0f) {
+    game.placePlayer(eye, yaw, pitch);
     game.insidesForTests().controls.frameTime += seconds;
     game.insidesForTests().deltaTime = seconds;
     const int width = game.insidesForTests().width;
@@ -29,13 +30,12 @@ std::vector<unsigned char> frameFrom(Game& game, glm::vec3 eye, float pitch, flo
     return rgb;
 }
 
-// Two frames side by side: from above the deepest water of the valley, looking
-// over it, the shore, the forest and their shadows; and from a few steps
-// before the fire.
-std::vector<unsigned char> overview(Game& game, float seconds) {
+// Two frames side by side: from above the deepest water of `world`'s valley,
+// looking over it, the shore, the forest and their shadows; and from a few
+// steps before its fire.
+std::vector<unsigned char> overview(Game& game, const World& world, float seconds) {
     game.switches().godMode = true;
     game.switches().shadows = true;
-    const World& world = game.insidesForTests().world;
     const std::vector<glm::vec3> ground = TreeSlots::candidateVertices(world.noise());
     const glm::vec3 deepest =
         *std::min_element(ground.begin(), ground.end(), [](glm::vec3 a, glm::vec3 b) { return a.y < b.y; });
@@ -48,8 +48,8 @@ std::vector<unsigned char> overview(Game& game, float seconds) {
     return frames;
 }
 
-// The share of pixels in which some channel differs by more than a fifth.
-double changedShare(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+// The pixels in which some channel differs by more than a fifth.
+size_t changedPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
     size_t changed = 0;
     for (size_t i = 0; i < a.size(); i += 3)
         for (size_t c = 0; c < 3; ++c)
@@ -57,7 +57,11 @@ double changedShare(const std::vector<unsigned char>& a, const std::vector<unsig
                 ++changed;
                 break;
             }
-    return static_cast<double>(changed) / static_cast<double>(a.size() / 3);
+    return changed;
+}
+
+double changedShare(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    return static_cast<double>(changedPixels(a, b)) / static_cast<double>(a.size() / 3);
 }
 
 class NewValley : public WholeGameTest {};
@@ -66,23 +70,69 @@ class NewValley : public WholeGameTest {};
 // its ground, lakes, forest, fire and the trees' kept shadow, with no GL
 // object more or fewer than before.
 TEST_F(NewValley, RebuiltGroundLooksAsAGameStartedInTheValley) {
-    overview(*game, 0.0f);  // the classic valley's shadow and lake map are kept
+    // The classic valley's shadow and lake map are kept, seen from the very
+    // places the new valley is looked at from, so that what the rebuild
+    // leaves is looked at again from where it was made.
+    const World newValley(Valley::seeded(newSeed));
+    overview(*game, newValley, 0.0f);
     const int before = LiveObjects::count();
     World& world = game->insidesForTests().world;
     world.newRound(Valley::seeded(newSeed), Difficulty::normal);
     game->insidesForTests().renderer->rebuildGround(world);
     EXPECT_EQ(LiveObjects::count(), before) << "GL objects left behind or lost by the rebuild";
-    const std::vector<unsigned char> rebuilt = overview(*game, 1.0f / 60.0f);
+    const std::vector<unsigned char> rebuilt = overview(*game, newValley, 1.0f / 60.0f);
 
     Settings seeded;
     seeded.valley = {ValleyChoice::Kind::seeded, newSeed};
     auto startedThere = std::make_unique<Game>(seeded);
     startedThere->useWindow(GlContext::window());
     startedThere->buildRenderer();
-    overview(*startedThere, 0.0f);
-    const std::vector<unsigned char> started = overview(*startedThere, 1.0f / 60.0f);
+    overview(*startedThere, newValley, 0.0f);
+    const std::vector<unsigned char> started = overview(*startedThere, newValley, 1.0f / 60.0f);
     // The embers' random numbers are the only difference left: a few pixels.
     EXPECT_LT(changedShare(rebuilt, started), 0.0005);
+}
+
+// The fire, burning for `seconds` in frames of a tenth, while the player
+// looks down at `place` from above the ground of either valley there.
+std::vector<unsigned char> fireBurntAt(Game& game, GroundSpot place, float seconds) {
+    const float ground =
+        static_cast<float>(std::max(Valley::classic().noise().groundHeight(place.x, place.z, 0.0),
+                                    Valley::seeded(newSeed).noise().groundHeight(place.x, place.z, 0.0)));
+    const glm::vec3 eye(static_cast<float>(place.x), ground + 1.2f, static_cast<float>(place.z) + 1.5f);
+    std::vector<unsigned char> frame;
+    for (float burnt = 0.0f; burnt < seconds; burnt += 0.1f)
+        frame = frameFrom(game, eye, -0.6f, 0.1f, glm::pi<float>());
+    return frame;
+}
+
+// After the move into a new valley no embers rise, and no flame stands,
+// where the old valley's fire was: the place looks as in a game started in
+// the new valley.
+TEST_F(NewValley, NothingBurnsOnWhereTheOldFireWas) {
+    // The marks of the animals, which walked on in the old valley, are left out.
+    Settings unmarked;
+    unmarked.threatMarks = false;
+    game = std::make_unique<Game>(unmarked);
+    game->useWindow(GlContext::window());
+    game->buildRenderer();
+    const GroundSpot oldFire = game->insidesForTests().world.valley().fire;
+    fireBurntAt(*game, oldFire, 1.0f);
+    World& world = game->insidesForTests().world;
+    world.newRound(Valley::seeded(newSeed), Difficulty::normal);
+    game->insidesForTests().renderer->rebuildGround(world);
+    const std::vector<unsigned char> rebuilt = fireBurntAt(*game, oldFire, 2.0f);
+
+    Settings seeded = unmarked;
+    seeded.valley = {ValleyChoice::Kind::seeded, newSeed};
+    game = std::make_unique<Game>(seeded);
+    game->useWindow(GlContext::window());
+    game->buildRenderer();
+    // As long a time in all, for the water's ripples and the bird's flight.
+    fireBurntAt(*game, oldFire, 1.0f);
+    const std::vector<unsigned char> started = fireBurntAt(*game, oldFire, 2.0f);
+    // A single ember there is a few pixels.
+    EXPECT_LT(changedPixels(rebuilt, started), 10u);
 }
 
 }  // namespace

@@ -53,6 +53,32 @@ TEST(Difficulty, AnIdlePlayerLastsLongerAtGentleAndShorterAtHard) {
     EXPECT_LE(idleRound(Difficulty::hard), 0.75 * normal);
 }
 
+// Health an idle player loses in the `seconds` after a bear first reaches
+// them, the bears as fast at every difficulty and the first a step away.
+float healthLostToBites(Difficulty difficulty, double seconds) {
+    World world(Valley::classic(), difficulty);
+    for (Creature& animal : world.animals) animal.speed = DifficultyRules::of(Difficulty::normal).animalSpeed;
+    world.animals[0].place = world.player.position + glm::vec3(1.0f, 0.0f, 0.0f);
+    const PlayerControls idle;
+    double bitSince = -1.0;
+    while (world.time < 60.0 && (bitSince < 0.0 || world.time - bitSince < seconds)) {
+        const WorldEvents events = world.step(1.0f / 60.0f, idle);
+        const bool hurt = std::any_of(events.begin(), events.end(),
+                                      [](const WorldEvent& event) { return event.kind == WorldEventKind::playerHurt; });
+        if (hurt && bitSince < 0.0) bitSince = world.time;
+    }
+    return 1.0f - world.player.health;
+}
+
+// The bite is part of the difficulty, not the speed alone: a bear on the
+// player takes more health a second at hard and less at gentle.
+TEST(Difficulty, TheBearsBiteHarderAtHardAndSofterAtGentle) {
+    const float normal = healthLostToBites(Difficulty::normal, 0.5);
+    ASSERT_GT(normal, 0.0f) << "the bear never bit";
+    EXPECT_GE(healthLostToBites(Difficulty::hard, 0.5), 1.2f * normal);
+    EXPECT_LE(healthLostToBites(Difficulty::gentle, 0.5), 0.8f * normal);
+}
+
 // A round keeps the difficulty it began with; the next takes the new one.
 TEST(Difficulty, ANewRoundTakesTheDifficultyChosenSince) {
     World world(Valley::classic(), Difficulty::hard);

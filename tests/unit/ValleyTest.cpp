@@ -55,6 +55,7 @@ void expectPlacementRules(const Valley& valley) {
     const GroundSpot start = valley.start;
     EXPECT_TRUE(dryInField(valley, start.x, start.z)) << "start";
     EXPECT_TRUE(dryInField(valley, valley.fire.x, valley.fire.z)) << "fire";
+    EXPECT_GE(std::hypot(valley.fire.x - start.x, valley.fire.z - start.z), 2.0) << "the fire on the start";
     for (const SpawnPoint& spawn : valley.spawns) {
         EXPECT_TRUE(dryInField(valley, spawn.x, spawn.z)) << "spawn " << spawn.x << ", " << spawn.z;
         EXPECT_GE(std::hypot(spawn.x - start.x, spawn.z - start.z), 4.0) << "spawn " << spawn.x << ", " << spawn.z;
