@@ -84,7 +84,9 @@ void Game::playFrame(const WindowReading& input) {
     // Paused, the world holds still: no animal, spear, bird or fire moves.
     const WorldEvents events = pace.paused ? WorldEvents() : world.step(deltaTime, playerControls);
     renderer->showPaused(pace.showPausedLabel);
-    camera = Camera::of(world.player, width, height, camera, settings.fieldOfView);
+    // Drawn between the rules' last two steps, where this frame falls.
+    const World shown = world.pictured();
+    camera = Camera::of(shown.player, width, height, camera, settings.fieldOfView);
     renderer->followWindowSize(width, height);
     // Every frame: the options screen changes the settings in place.
     renderer->follow(settings);
@@ -96,7 +98,7 @@ void Game::playFrame(const WindowReading& input) {
     stepDone(FrameStep::rules);
 
     if (!pace.paused) renderer->advance(deltaTime);
-    renderer->drawFrame(world, camera, switches, quality, controls.frameTime, stepDone);
+    renderer->drawFrame(shown, camera, switches, quality, controls.frameTime, stepDone);
     showMenus(input);
     renderer->drawLines(controls.frameTime);
 }
