@@ -148,7 +148,8 @@ void Game::gameOver(const std::vector<EffectCue>& cues) {
     // Kept now, not at exit: a crash on the game-over screen loses nothing.
     RecordsFile::save(keptFiles.records, records, std::cerr);
     screens.clear();
-    openScreen(std::make_unique<GameOverScreen>(GameOverText::screenLines(summary)));
+    openScreen(std::make_unique<GameOverScreen>(GameOverText::screenLines(summary),
+                                                [this] { return controls.frameTime; }));
     showPointer(true);
     roundOver = true;
     if (isatty(STDIN_FILENO)) {
@@ -168,6 +169,7 @@ void Game::startNewRound() {
     if (renderer && world.valley().seed != lastSeed) renderer->rebuildGround(world);
     if (reportParticles && renderer) reportRound(started);
     roundOver = false;
+    if (renderer) renderer->clearFeedback();
     consoleKeys.reset();
     controls.throwArmed = false;
     controls.lastThrowTime = controls.frameTime;
