@@ -53,6 +53,33 @@ TEST(FrameClock, AnIdleRoundLastsTheSameAtEveryFrameRate) {
         EXPECT_NEAR(idleRound(clock), atSixty, World::stepSeconds * 1.01) << clock.name;
 }
 
+// At 144 frames a second most frames fall between two steps of the rules: the
+// picture still moves on at every one, never ahead of the rules.
+TEST(FrameClock, FramesBetweenStepsShowTheWalkAndTheChaseMovingOnAtEveryFrame) {
+    World world;
+    PlayerControls walking;
+    walking.forward = true;
+    // The picture runs a step behind the rules: from the first step on.
+    world.step(World::stepSeconds, walking);
+    glm::vec3 eye = world.pictured().player.position;
+    glm::vec3 animal = world.pictured().animals[0].place;
+    int framesWithoutAStep = 0;
+    for (int frame = 0; frame < 144; ++frame) {
+        const double before = world.time;
+        world.step(1.0f / 144.0f, walking);
+        framesWithoutAStep += world.time == before;
+        const World shown = world.pictured();
+        EXPECT_NE(shown.player.position, eye) << "frame " << frame;
+        EXPECT_NE(shown.animals[0].place, animal) << "frame " << frame;
+        EXPECT_GE(glm::distance(shown.animals[0].place, world.player.position),
+                  glm::distance(world.animals[0].place, world.player.position) - 1e-4f)
+            << "frame " << frame;
+        eye = shown.player.position;
+        animal = shown.animals[0].place;
+    }
+    EXPECT_GT(framesWithoutAStep, 50);
+}
+
 // Over the lake the water is level: the bear wades on it, and a spear thrown
 // level at its height meets it.
 constexpr float lakeZ = 1.0f;
