@@ -5,6 +5,8 @@
 #include "rules/SeedStream.h"
 #include "rules/TreeSlots.h"
 
+#include <glm/gtc/constants.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -65,7 +67,7 @@ GroundSpot inTheField(SeedStream& stream) {
 // in, so that the animals come from as far off as they always did.
 GroundSpot aroundStart(SeedStream& stream, GroundSpot centre) {
     const double distance = stream.between(Valley::spawnClearance(), Valley::spawnReach());
-    const double bearing = stream.between(0.0, 2.0 * std::acos(-1.0));
+    const double bearing = stream.between(0.0, glm::two_pi<double>());
     return {centre.x + distance * std::cos(bearing), centre.z + distance * std::sin(bearing)};
 }
 
