@@ -3,24 +3,25 @@
 #include "hud/GameOverText.h"
 #include "screens/MenuPanel.h"
 
+#include <imgui.h>
+
 #include <algorithm>
 #include <utility>
 
 GameOverScreen::GameOverScreen(std::vector<std::string> lines, std::function<double()> clock)
     : lines(std::move(lines)), clock(std::move(clock)), shownAt(this->clock()) {}
 
-// Until it takes them, the choices' lines stand empty: the panel keeps its
-// size when they show.
+// Until the panel takes presses its choices are laid out but not seen: the
+// panel has its full size from the first frame and does not grow when they
+// show.
 void GameOverScreen::draw() {
     MenuPanel panel(GameOverText::title, rows);
-    if (takesPresses()) {
-        MenuPanel::note(lines);
-        return;
-    }
-    std::vector<std::string> waiting = lines;
-    const std::size_t choices = std::min(GameOverText::choiceLines, waiting.size());
-    std::fill(waiting.end() - static_cast<std::ptrdiff_t>(choices), waiting.end(), std::string());
-    MenuPanel::note(waiting);
+    const auto choices = lines.end() - static_cast<std::ptrdiff_t>(std::min(GameOverText::choiceLines, lines.size()));
+    MenuPanel::note({lines.begin(), choices});
+    const bool hidden = !takesPresses();
+    if (hidden) ImGui::PushStyleVar(ImGuiStyleVar_Alpha, 0.0f);
+    MenuPanel::note({choices, lines.end()});
+    if (hidden) ImGui::PopStyleVar();
 }
 
 // A key or button already down when the panel came up gives no new press
