@@ -46,5 +46,6 @@ void Game::placePlayer(glm::vec3 eye, float yaw, float pitch) {
     world.player.position = eye;
     world.player.horizontalAngle = yaw;
     world.player.verticalAngle = pitch;
+    world.settle();
     camera = Camera::of(world.player, width, height, camera, settings.fieldOfView);
 }

@@ -84,7 +84,9 @@ void Game::playFrame(const WindowReading& input) {
     // Paused, the world holds still: no animal, spear, bird or fire moves.
     const WorldEvents events = pace.paused ? WorldEvents() : world.step(deltaTime, playerControls);
     renderer->showPaused(pace.showPausedLabel);
-    camera = Camera::of(world.player, width, height, camera, settings.fieldOfView);
+    // Drawn between the rules' last two steps, where this frame falls.
+    const World shown = world.pictured();
+    camera = Camera::of(shown.player, width, height, camera, settings.fieldOfView);
     renderer->followWindowSize(width, height);
     // Every frame: the options screen changes the settings in place.
     renderer->follow(settings);
@@ -96,7 +98,7 @@ void Game::playFrame(const WindowReading& input) {
     stepDone(FrameStep::rules);
 
     if (!pace.paused) renderer->advance(deltaTime);
-    renderer->drawFrame(world, camera, switches, quality, controls.frameTime, stepDone);
+    renderer->drawFrame(shown, camera, switches, quality, controls.frameTime, stepDone);
     showMenus(input);
     renderer->drawLines(controls.frameTime);
 }
@@ -146,7 +148,8 @@ void Game::gameOver(const std::vector<EffectCue>& cues) {
     // Kept now, not at exit: a crash on the game-over screen loses nothing.
     RecordsFile::save(keptFiles.records, records, std::cerr);
     screens.clear();
-    openScreen(std::make_unique<GameOverScreen>(GameOverText::screenLines(summary)));
+    openScreen(std::make_unique<GameOverScreen>(GameOverText::screenLines(summary),
+                                                [this] { return controls.frameTime; }));
     showPointer(true);
     roundOver = true;
     if (isatty(STDIN_FILENO)) {
@@ -166,6 +169,7 @@ void Game::startNewRound() {
     if (renderer && world.valley().seed != lastSeed) renderer->rebuildGround(world);
     if (reportParticles && renderer) reportRound(started);
     roundOver = false;
+    if (renderer) renderer->clearFeedback();
     consoleKeys.reset();
     controls.throwArmed = false;
     controls.lastThrowTime = controls.frameTime;

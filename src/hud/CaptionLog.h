@@ -16,6 +16,7 @@ public:
     static constexpr std::size_t mostLines = 3;
 
     void add(const std::string& text, double now);
+    void clear() { captions.clear(); }
     // Oldest first, each with its count after the second hearing.
     std::vector<ShownLine> visible(double now) const;
 

@@ -2,6 +2,7 @@
 
 #include "rules/Records.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,8 @@ constexpr const char* title = "GAME OVER";
 // them, or why it could not), the valley's seed when it has one, and the
 // choices, a line each, under the title.
 std::vector<std::string> screenLines(const RoundSummary& summary);
+// How many of those lines, the last ones, are the choices.
+constexpr std::size_t choiceLines = 2;
 std::string consoleLine(double survivedSeconds, int kills, std::optional<std::uint32_t> valleySeed = std::nullopt);
 
 }  // namespace GameOverText

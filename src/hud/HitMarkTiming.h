@@ -9,6 +9,8 @@ public:
     static constexpr double killShownFor = 0.4;
 
     void hit(double now, bool kill);
+    // As before any hit.
+    void clear() { any = false; }
     // 1 at the hit down to 0 when the mark is gone (and before any hit).
     float strength(double now) const;
     // Whether the mark showing (or last shown) is a kill's.

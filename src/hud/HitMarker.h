@@ -16,6 +16,7 @@ public:
     explicit HitMarker(const ShaderProgram& overlayProgram) : batch(overlayProgram) {}
 
     void hit(double now, bool kill) { timing.hit(now, kill); }
+    void clear() { timing.clear(); }
     // `window`: the viewport's size in pixels; `share` of the flash's full
     // strength. State left as OverlayBatch::draw says.
     void draw(double now, glm::ivec2 window, float share = 1.0f) const;

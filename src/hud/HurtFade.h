@@ -14,6 +14,8 @@ public:
 
     // False when the limit held the tint back: it fades on as it was.
     bool hurt(double now, float health);
+    // No tint left; the limit still counts the flashes it has seen.
+    void clear() { peak = 0.0f; }
     // Opacity of the tint at the very edge: 0 when idle.
     float strength(double now) const;
 

@@ -23,6 +23,7 @@ public:
     void hurt(double now, float health, glm::vec2 towards = glm::vec2(0.0f)) {
         if (fade.hurt(now, health)) side = towards;
     }
+    void clear() { fade.clear(); }
     // Over the whole current viewport, `share` of its full strength. Leaves
     // its program and vertex array 0 bound; every other state as it was (see
     // OverlayState).

@@ -20,6 +20,7 @@ public:
     static constexpr std::size_t mostLines = 5;
 
     void add(std::string text, double now);
+    void clear() { messages.clear(); }
     // Oldest first; a message past its time is gone.
     std::vector<ShownLine> visible(double now) const;
 

@@ -56,6 +56,13 @@ void ScreenFeedback::hurt(double now, float health, glm::vec2 towards) {
     if (tint) tint->hurt(now, health, markThreats ? towards : glm::vec2(0.0f));
 }
 
+void ScreenFeedback::clearRound() {
+    log.clear();
+    captions.clear();
+    if (marker) marker->clear();
+    if (tint) tint->clear();
+}
+
 void ScreenFeedback::follow(const Settings& settings) {
     textScale = settings.textScale;
     flashShare = FlashLimit::share(settings.screenFlashes);

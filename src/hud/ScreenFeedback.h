@@ -45,6 +45,9 @@ public:
     void hit(double now, bool kill);
     // `towards`: see HurtTint::hurt.
     void hurt(double now, float health, glm::vec2 towards);
+    // Nothing of a round that ended left on screen: no message, caption,
+    // hit mark or hurt.
+    void clearRound();
 
     // Over whatever is drawn, at the window's own resolution, the health bar
     // showing `health`.

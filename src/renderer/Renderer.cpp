@@ -144,6 +144,8 @@ void Renderer::showHurt(double now, float health, glm::vec2 towards) { feedback-
 
 void Renderer::showCaption(const std::string& line, double now) { feedback->caption(line, now); }
 
+void Renderer::clearFeedback() { feedback->clearRound(); }
+
 void Renderer::follow(const Settings& settings) {
     scene.setFlashShare(FlashLimit::share(settings.screenFlashes));
     feedback->follow(settings);

@@ -73,6 +73,8 @@ public:
     void showHit(double now, bool kill);
     // `towards`: the side of the window the hurt came from (see HurtTint::hurt).
     void showHurt(double now, float health, glm::vec2 towards = glm::vec2(0.0f));
+    // None of the above left from a round that ended.
+    void clearFeedback();
     // The fire's live particles (asks the GPU when the count is stale).
     int fireParticleCount();
 

@@ -44,13 +44,20 @@ glm::vec3 Player::up() const { return glm::cross(side(), gaze()); }
 
 glm::mat4 Player::view() const { return glm::lookAt(position, position + gaze(), up()); }
 
-// W, S, D, A in this order, each step followed by the ground when walking.
 void Player::steer(const PlayerControls& controls, float seconds, const NoiseGenerator& noise) {
+    turn(controls);
+    walk(controls, seconds, noise);
+}
+
+void Player::turn(const PlayerControls& controls) {
     horizontalAngle += controls.turnYaw;
     verticalAngle += controls.turnPitch;
-    const bool walking = !controls.godMode;
-    if (walking) verticalAngle = std::clamp(verticalAngle, -pitchLimit, pitchLimit);
+    if (!controls.godMode) verticalAngle = std::clamp(verticalAngle, -pitchLimit, pitchLimit);
+}
 
+// W, S, D, A in this order, each step followed by the ground when walking.
+void Player::walk(const PlayerControls& controls, float seconds, const NoiseGenerator& noise) {
+    const bool walking = !controls.godMode;
     const float speed = walking ? walkingSpeed : flyingSpeed;
     const glm::vec3 step = gaze() * seconds * speed;
     const glm::vec3 strafe = side() * seconds * speed;

@@ -13,6 +13,10 @@ public:
 
     // Turns by the controls' look, then walks (or flies) for `seconds`.
     void steer(const PlayerControls& controls, float seconds, const NoiseGenerator& noise);
+    // The two halves of a steer: the look turns at once, the walk goes in the
+    // world's steps.
+    void turn(const PlayerControls& controls);
+    void walk(const PlayerControls& controls, float seconds, const NoiseGenerator& noise);
 
     glm::vec3 gaze() const;
     // Horizontal, to the player's left.

@@ -13,6 +13,8 @@ public:
     int advance(double seconds);
 
     double stepSeconds() const { return 1.0 / stepsPerSecond; }
+    // How far into the next step the carried time reaches, from 0 to 1.
+    double leftover() const { return carried; }
 
     bool operator==(const StepClock&) const = default;
 

@@ -1,8 +1,11 @@
 #include "rules/Valley.h"
 
+#include "rules/IdleRound.h"
 #include "rules/Player.h"
 #include "rules/SeedStream.h"
 #include "rules/TreeSlots.h"
+
+#include <glm/gtc/constants.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -35,22 +38,57 @@ bool inField(GroundSpot spot) {
            spot.z <= Player::maxZ;
 }
 
-bool onDryGround(GroundSpot spot, const NoiseGenerator& noise) {
-    return inField(spot) && noise.groundHeight(spot.x, spot.z, 0.0) > scene::waterLevel + shoreMargin;
+bool aboveWater(GroundSpot spot, const NoiseGenerator& noise) {
+    return noise.groundHeight(spot.x, spot.z, 0.0) > scene::waterLevel + shoreMargin;
 }
+
+bool onDryGround(GroundSpot spot, const NoiseGenerator& noise) { return inField(spot) && aboveWater(spot, noise); }
 
 GroundSpot spotOf(SpawnPoint point) { return {point.x, point.z}; }
 
-// The first of a few draws from `stream` that `fits`; the last one if none does.
-template <typename Fits>
-GroundSpot drawPlace(SeedStream& stream, Fits fits) {
+// The first of a few spots `draw` takes from `stream` that `fits`; the last
+// one if none does.
+template <typename Draw, typename Fits>
+GroundSpot drawPlace(SeedStream& stream, Draw draw, Fits fits) {
     GroundSpot spot{0.0, 0.0};
-    for (int draw = 0; draw < drawsPerPlace; ++draw) {
-        spot = {stream.between(Player::fieldEdge + placeMargin, Player::maxX - placeMargin),
-                stream.between(Player::fieldEdge + placeMargin, Player::maxZ - placeMargin)};
+    for (int tries = 0; tries < drawsPerPlace; ++tries) {
+        spot = draw(stream);
         if (fits(spot)) break;
     }
     return spot;
+}
+
+GroundSpot inTheField(SeedStream& stream) {
+    return {stream.between(Player::fieldEdge + placeMargin, Player::maxX - placeMargin),
+            stream.between(Player::fieldEdge + placeMargin, Player::maxZ - placeMargin)};
+}
+
+// Anywhere on the ring around `centre` the classic valley's spawn points lie
+// in, so that the animals come from as far off as they always did.
+GroundSpot aroundStart(SeedStream& stream, GroundSpot centre) {
+    const double distance = stream.between(Valley::spawnClearance(), Valley::spawnReach());
+    const double bearing = stream.between(0.0, glm::two_pi<double>());
+    return {centre.x + distance * std::cos(bearing), centre.z + distance * std::sin(bearing)};
+}
+
+double spawnDistance(const Valley& valley, bool farthest) {
+    double reach = farthest ? 0.0 : 1e300;
+    for (const SpawnPoint& spawn : valley.spawns) {
+        const double distance = horizontalDistance(spotOf(spawn), valley.start);
+        reach = farthest ? std::max(reach, distance) : std::min(reach, distance);
+    }
+    return reach;
+}
+
+// A standing player's round in the classic valley, at each difficulty.
+const std::array<double, difficultyNames.size()>& classicRounds() {
+    static const std::array<double, difficultyNames.size()> seconds = [] {
+        std::array<double, difficultyNames.size()> each{};
+        for (std::size_t d = 0; d < each.size(); ++d)
+            each[d] = IdleRound::seconds(Valley::classic(), static_cast<Difficulty>(d));
+        return each;
+    }();
+    return seconds;
 }
 
 bool hasLake(const std::vector<glm::vec3>& ground) {
@@ -113,13 +151,14 @@ Valley Valley::tried(std::uint32_t seed, int attempt) {
     valley.forestSeed = static_cast<std::uint32_t>(stream.next() % 0x7FFFFFFFu) + 1;
     const NoiseGenerator noise = valley.noise();
     const auto dry = [&](GroundSpot spot) { return onDryGround(spot, noise); };
-    valley.start = drawPlace(stream, dry);
-    valley.fire = drawPlace(
-        stream, [&](GroundSpot spot) { return dry(spot) && horizontalDistance(spot, valley.start) >= fireClearance; });
+    valley.start = drawPlace(stream, inTheField, dry);
+    valley.fire = drawPlace(stream, inTheField, [&](GroundSpot spot) {
+        return dry(spot) && horizontalDistance(spot, valley.start) >= fireClearance;
+    });
+    const auto aroundTheStart = [&](SeedStream& draws) { return aroundStart(draws, valley.start); };
     for (SpawnPoint& spawn : valley.spawns) {
-        const GroundSpot spot = drawPlace(stream, [&](GroundSpot s) {
-            return dry(s) && horizontalDistance(s, valley.start) >= spawnClearance + placeMargin;
-        });
+        const GroundSpot spot =
+            drawPlace(stream, aroundTheStart, [&](GroundSpot s) { return aboveWater(s, noise); });
         spawn = {static_cast<float>(spot.x), static_cast<float>(spot.z)};
     }
     return valley;
@@ -130,11 +169,26 @@ bool Valley::keepsPlacementRules() const {
     if (!onDryGround(start, heights) || !onDryGround(fire, heights)) return false;
     if (horizontalDistance(fire, start) < fireClearance) return false;
     for (const SpawnPoint& spawn : spawns)
-        if (!onDryGround(spotOf(spawn), heights) || horizontalDistance(spotOf(spawn), start) < spawnClearance)
+        if (!aboveWater(spotOf(spawn), heights) || horizontalDistance(spotOf(spawn), start) < spawnClearance())
             return false;
     const std::vector<glm::vec3> ground = TreeSlots::candidateVertices(heights);
-    return hasLake(ground) && clearOfTrunks(start, ground, forestSeed);
+    return hasLake(ground) && clearOfTrunks(start, ground, forestSeed) && playsFair();
 }
+
+// Hard's round is the shortest to play, gentle's the longest: a valley that
+// fails is mostly found out early.
+bool Valley::playsFair() const {
+    for (const Difficulty difficulty : {Difficulty::hard, Difficulty::normal, Difficulty::gentle}) {
+        const double classic = classicRounds()[static_cast<std::size_t>(difficulty)];
+        const double share = IdleRound::seconds(*this, difficulty, mostShare * classic + 1.0) / classic;
+        if (share < fewestShare || share > mostShare) return false;
+    }
+    return true;
+}
+
+double Valley::spawnClearance() { return spawnDistance(classic(), false); }
+
+double Valley::spawnReach() { return spawnDistance(classic(), true); }
 
 NoiseGenerator Valley::noise() const {
     NoiseGenerator heights;

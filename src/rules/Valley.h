@@ -33,9 +33,13 @@ public:
     static Valley tried(std::uint32_t seed, int attempt);
 
     // The player starts on dry ground, not inside a trunk; each spawn point
-    // is dry, in the field and well away from the start; the fire burns on
-    // land in the field; and some ground lies under the water.
+    // is dry and no nearer the start than the classic valley's nearest; the
+    // fire burns on land in the field; some ground lies under the water; and
+    // the valley is as fair as the classic one.
     bool keepsPlacementRules() const;
+    // At every difficulty a standing player lasts between `fewestShare` and
+    // `mostShare` of their time in the classic valley.
+    bool playsFair() const;
 
     NoiseGenerator noise() const;
 
@@ -47,6 +51,10 @@ public:
     GroundSpot fire{0.0, 0.0};
     std::array<SpawnPoint, scene::animalCount> spawns{};
 
-    // How near the start no spawn point may lie.
-    static constexpr double spawnClearance = 4.0;
+    // How near the start no spawn point may lie, and how far off one is drawn
+    // at most: the classic valley's nearest and farthest.
+    static double spawnClearance();
+    static double spawnReach();
+    static constexpr double fewestShare = 0.8;
+    static constexpr double mostShare = 1.25;
 };

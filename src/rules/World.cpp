@@ -9,7 +9,7 @@ namespace {
 
 constexpr double contactDistance = 0.2;
 constexpr double hitDistance = 0.2;
-// Per hit step of 1/60 s the spear spends within the hit distance.
+// Per step the spear spends within the hit distance.
 constexpr int spearDamage = 10;
 // Applied to the base stats, never to the current ones, so the tenth death
 // brings an animal back no stronger than the first.
@@ -22,12 +22,21 @@ double distanceBetween(glm::vec3 a, glm::vec3 b) {
     return std::sqrt(static_cast<double>(glm::dot(difference, difference)));
 }
 
-// Where a straight move from `from` to `to` stood `back` of the way before its
-// end; at 0 exactly `to`.
-glm::vec3 before(glm::vec3 from, glm::vec3 to, double back) { return to - (to - from) * static_cast<float>(back); }
-
 glm::vec3 groundPoint(SpawnPoint spawn, const NoiseGenerator& noise) {
     return {spawn.x, static_cast<float>(noise.groundHeight(spawn.x, spawn.z, 0.0)), spawn.z};
+}
+
+// A killed animal is back at its spawn point at once: the picture must not
+// draw it crossing the valley in between.
+bool killedSince(const WorldEvents& events, std::size_t first, std::size_t animal) {
+    return std::any_of(events.begin() + static_cast<std::ptrdiff_t>(first), events.end(), [&](const WorldEvent& event) {
+        return event.kind == WorldEventKind::animalKilled && event.animal == static_cast<int>(animal);
+    });
+}
+
+bool endsTheRound(const WorldEvents& events) {
+    return std::any_of(events.begin(), events.end(),
+                       [](const WorldEvent& event) { return event.kind == WorldEventKind::gameOver; });
 }
 
 }  // namespace
@@ -47,17 +56,18 @@ World::World(const Valley& valley, Difficulty chosen)
 }
 
 // The throw leaves along the gaze and view the player saw last frame, before
-// this step turns and moves them.
+// this frame turns them; the look turns at once, at the frame's own pace.
 WorldEvents World::step(float seconds, const PlayerControls& controls) {
     WorldEvents events;
-    time += seconds;
     godModeUsed = godModeUsed || controls.godMode;
     if (controls.throwSpear) {
         spear.launch(player.position, player.gaze(), player.view());
+        motion.spear = glm::mat4(0.0f);
         events.push_back({WorldEventKind::spearThrown, -1, 0, 0.0f, spear.place()});
     }
-    player.steer(controls, seconds, heights);
-    updateWorld(seconds, controls.godMode, events);
+    player.turn(controls);
+    const int steps = stepClock.advance(seconds);
+    for (int i = 0; i < steps && !endsTheRound(events); ++i) advance(controls, events);
     return events;
 }
 
@@ -67,60 +77,74 @@ void World::newRound(const Valley& valley, Difficulty pace) {
     *this = fresh;
 }
 
-void World::updateWorld(float seconds, bool godMode, WorldEvents& events) {
-    HuntPositions start{spear.place(), {}};
-    for (std::size_t i = 0; i < animals.size(); ++i) start.animals[i] = animals[i].place;
+World World::pictured() const {
+    World shown = *this;
+    const float back = static_cast<float>(1.0 - stepClock.leftover());
+    shown.player.position -= motion.eye * back;
+    for (std::size_t i = 0; i < animals.size(); ++i) shown.animals[i].place -= motion.animals[i] * back;
+    shown.spear.pose -= motion.spear * back;
+    shown.bird.pose -= motion.bird * back;
+    return shown;
+}
 
+void World::advance(const PlayerControls& controls, WorldEvents& events) {
+    const glm::vec3 eye = player.position;
+    std::array<glm::vec3, scene::animalCount> places;
+    for (std::size_t i = 0; i < animals.size(); ++i) places[i] = animals[i].place;
+    const glm::mat4 spearPose = spear.pose;
+    const glm::mat4 birdPose = bird.pose;
+    const std::size_t firstEvent = events.size();
+
+    player.walk(controls, stepSeconds, heights);
+    time += stepSeconds;
+    updateWorld(controls.godMode, events);
+
+    motion.eye = player.position - eye;
+    for (std::size_t i = 0; i < animals.size(); ++i)
+        motion.animals[i] = killedSince(events, firstEvent, i) ? glm::vec3(0.0f) : animals[i].place - places[i];
+    motion.spear = spear.pose - spearPose;
+    motion.bird = bird.pose - birdPose;
+}
+
+void World::updateWorld(bool godMode, WorldEvents& events) {
     for (Creature& animal : animals)
-        animal.place = Creature::chaseStep(animal.place, animal.speed, seconds, player.position, heights);
-    bird.update(seconds);
-    spear.fly(seconds);
+        animal.place = Creature::chaseStep(animal.place, animal.speed, stepSeconds, player.position, heights);
+    bird.update(stepSeconds);
+    spear.fly(stepSeconds);
 
-    if (!godMode) applyContactDamage(seconds, events);
-    const int hitSteps = hitClock.advance(seconds);
-    checkSpearHits(start, hitSteps, hitSteps > 1 ? hitClock.stepSeconds() / seconds : 0.0, events);
+    if (!godMode) applyContactDamage(events);
+    checkSpearHits(events);
     // Contact damage clamps at exactly 0, so the comparison is reachable.
     if (player.health == 0.0f) events.push_back({WorldEventKind::gameOver});
 }
 
-void World::applyContactDamage(float seconds, WorldEvents& events) {
+void World::applyContactDamage(WorldEvents& events) {
     for (std::size_t i = 0; i < animals.size(); ++i) {
         if (distanceBetween(animals[i].place, player.position) >= contactDistance) continue;
         const float before = player.health;
-        player.health = std::max(0.0f, player.health - seconds * DifficultyRules::of(difficulty).healthDrainPerSecond);
+        player.health =
+            std::max(0.0f, player.health - stepSeconds * DifficultyRules::of(difficulty).healthDrainPerSecond);
         events.push_back(
             {WorldEventKind::playerHurt, static_cast<int>(i), 0, before - player.health, animals[i].place});
     }
 }
 
-// The spear hurts wherever it is, in flight or still resting unthrown. Each
-// step is a moment on the way from the frame's start to its end, so a long
-// frame cannot carry the spear past an animal unseen, and hurts no more than
-// the time the spear really spends near it.
-void World::checkSpearHits(const HuntPositions& start, int steps, double stepShare, WorldEvents& events) {
-    const glm::vec3 spearEnd = spear.place();
-    for (std::size_t i = 0; i < animals.size(); ++i) {
-        const glm::vec3 animalEnd = animals[i].place;
-        // Earliest first: once killed, the animal is off the path the later steps look along.
-        for (int step = steps - 1; step >= 0; --step) {
-            const double back = step * stepShare;
-            const glm::vec3 animalThen = before(start.animals[i], animalEnd, back);
-            const double distance = distanceBetween(before(start.spear, spearEnd, back), animalThen);
-            if (distance < hitDistance && strike(i, animalThen, events)) break;
-        }
-    }
+// The spear hurts wherever it is, in flight or still resting unthrown.
+void World::checkSpearHits(WorldEvents& events) {
+    for (std::size_t i = 0; i < animals.size(); ++i)
+        if (distanceBetween(spear.place(), animals[i].place) < hitDistance) strike(i, events);
 }
 
-bool World::strike(std::size_t index, glm::vec3 place, WorldEvents& events) {
+void World::strike(std::size_t index, WorldEvents& events) {
     Creature& animal = animals[index];
     animal.health -= spearDamage;
     const int which = static_cast<int>(index);
+    const glm::vec3 place = animal.place;
     events.push_back({WorldEventKind::animalHit, which, spearDamage, 0.0f, place});
-    if (animal.health > 0) return false;
+    if (animal.health > 0) return;
     respawn(animal);
     ++kills;
     events.push_back({WorldEventKind::animalKilled, which, 0, 0.0f, place});
-    return true;
 }
 
 void World::respawn(Creature& animal) const {

@@ -8,17 +8,12 @@
 #include "rules/PlayerControls.h"
 #include "rules/SpearFlight.h"
 #include "rules/StepClock.h"
+#include "rules/StepMotion.h"
 #include "rules/Valley.h"
 #include "rules/WorldEvent.h"
 #include "rules/WorldLayout.h"
 
 #include <array>
-
-// Where the spear and the animals stand at one moment of a step.
-struct HuntPositions {
-    glm::vec3 spear;
-    std::array<glm::vec3, scene::animalCount> animals;
-};
 
 // The game's state and rules, apart from any screen: the player, the
 // animals that hunt them, the spear, the bird and the clocks. A step moves
@@ -31,24 +26,40 @@ class World {
 public:
     explicit World(const Valley& valley = Valley::classic(), Difficulty difficulty = Difficulty::normal);
 
-    // One frame of `seconds`: the throw and the player's move, then the rules.
+    // One frame of `seconds`: the throw and the look at once, then the rules
+    // in as many whole steps as the frame completes, at most
+    // `mostStepsPerFrame`. The events of all of them come back together, and
+    // no step runs after the one that ends the round.
     WorldEvents step(float seconds, const PlayerControls& controls);
     // Everything as a new world in `valley` at `pace` starts it, but the bird:
     // it circles on.
     void newRound(const Valley& valley, Difficulty pace);
+    // The world as a frame between two steps shows it: what moves drawn
+    // where it stood that share of the latest step before its end.
+    World pictured() const;
+    // Whatever was just put in place by hand is drawn where it stands.
+    void settle() { motion = StepMotion(); }
 
     const Valley& valley() const { return land; }
     const NoiseGenerator& noise() const { return heights; }
 
     static constexpr int animalBaseHealth = 100;
+    // The seed's rules were tuned at 60 frames a second, one rule step a
+    // frame: at that length the game plays as it always did.
+    static constexpr double stepsPerSecond = 60.0;
+    static constexpr float stepSeconds = static_cast<float>(1.0 / stepsPerSecond);
+    // Frames as slow as 7.5 a second still keep the game's pace; a longer
+    // frame (a stall, a machine far too slow) lets the rest of its time go,
+    // so the animals never cover ground the player did not see them cover,
+    // and a slow machine never falls ever further behind.
+    static constexpr int mostStepsPerFrame = 8;
 
     Player player;
     std::array<Creature, scene::animalCount> animals;
     SpearFlight spear;
     BirdFlight bird;
-    // The spear hurts in steps of 1/60 s, whatever the frame rate; a stall of
-    // more than a minute counts as a minute.
-    StepClock hitClock{60.0, 3600};
+    // Turns the frames' lengths into the rules' steps.
+    StepClock stepClock{stepsPerSecond, mostStepsPerFrame};
     // Seconds the world has run, and the animals killed in them.
     double time = 0.0;
     int kills = 0;
@@ -58,12 +69,12 @@ public:
     Difficulty difficulty;
 
 private:
-    void updateWorld(float seconds, bool godMode, WorldEvents& events);
-    void applyContactDamage(float seconds, WorldEvents& events);
-    // `steps` hit steps that end now, `stepShare` of the step apart, along
-    // the straight paths from where the spear and the animals stood at its start.
-    void checkSpearHits(const HuntPositions& start, int steps, double stepShare, WorldEvents& events);
-    // One hit on animal `index` where it stands at `place`; true when it killed it.
-    bool strike(std::size_t index, glm::vec3 place, WorldEvents& events);
+    void advance(const PlayerControls& controls, WorldEvents& events);
+    void updateWorld(bool godMode, WorldEvents& events);
+    void applyContactDamage(WorldEvents& events);
+    void checkSpearHits(WorldEvents& events);
+    void strike(std::size_t index, WorldEvents& events);
     void respawn(Creature& animal) const;
+
+    StepMotion motion;
 };

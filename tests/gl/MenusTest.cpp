@@ -70,7 +70,9 @@ TEST_F(Menus, PlayAgainStartsAFreshRoundAndKeepsTheSwitches) {
     insides.world.kills = 4;
     insides.world.time = 61.0;
     insides.roundOver = true;
-    insides.screens.push(std::make_unique<GameOverScreen>(std::vector<std::string>{"round"}));
+    insides.screens.push(std::make_unique<GameOverScreen>(std::vector<std::string>{"round"},
+                                                          [&insides] { return insides.controls.frameTime; }));
+    insides.controls.frameTime += GameOverScreen::settleSeconds + 0.01;
     game->onKey(GLFW_KEY_ENTER, GLFW_PRESS);
     frame();
     EXPECT_FALSE(insides.roundOver);

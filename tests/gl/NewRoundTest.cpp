@@ -1,10 +1,15 @@
 #include "WholeGame.h"
 
 #include "app/WindowReading.h"
+#include "screens/GameOverScreen.h"
 #include "sound/SoundChannels.h"
 #include "sound/SoundPlayer.h"
 
 #include <SDL_mixer.h>
+
+#include <functional>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -33,7 +38,9 @@ TEST_F(NewRound, DropsTheArmedThrowAndStartsTheSoundAgain) {
         game->react({WorldEvent{WorldEventKind::gameOver}});
         ASSERT_EQ(Mix_Playing(soundChannels::ambience), 0) << "game over left the ambience playing";
 
-        // Enter on the game-over screen, in a frame the main loop holds still.
+        // Enter on the game-over screen once it takes presses, in a frame the
+        // main loop holds still.
+        stepClock(static_cast<float>(GameOverScreen::settleSeconds) + 0.01f);
         in.pace.paused = true;
         game->onKey(GLFW_KEY_ENTER, GLFW_PRESS);
         game->playFrame(WindowReading::still(in.width, in.height));
@@ -48,6 +55,44 @@ TEST_F(NewRound, DropsTheArmedThrowAndStartsTheSoundAgain) {
         in.controls.clickThrow();
         EXPECT_FALSE(in.controls.throwArmed) << "sound " << sound;
     }
+    SoundPlayer::stopAll();
+}
+
+// The picture of a new round's first frame, the world held still, after a
+// round whose end left a message, a caption, a hit mark and a hurt on
+// screen, or left none.
+std::vector<unsigned char> firstPictureOfTheNextRound(Game& game, bool leftFeedback) {
+    const Game::InsidesForTests in = game.insidesForTests();
+    in.pace.paused = true;
+    in.controls.frameTime += 10.0;
+    const double now = in.controls.frameTime;
+    if (leftFeedback) {
+        game.say("a message of the last round");
+        in.renderer->showCaption("[a caption of the last round]", now);
+        in.renderer->showHit(now, true);
+        in.renderer->showHurt(now, 0.1f);
+    }
+    game.react({WorldEvent{WorldEventKind::gameOver}});
+    in.controls.frameTime += GameOverScreen::settleSeconds + 0.01;
+    game.onKey(GLFW_KEY_ENTER, GLFW_PRESS);
+    game.playFrame(WindowReading::still(in.width, in.height));
+    EXPECT_FALSE(in.roundOver);
+    in.controls.frameTime += 0.05;
+    game.playFrame(WindowReading::still(in.width, in.height));
+    std::vector<unsigned char> rgb(static_cast<std::size_t>(in.width) * static_cast<std::size_t>(in.height) * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, in.width, in.height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    return rgb;
+}
+
+TEST_F(NewRound, StartsWithNothingOnScreenLeftFromTheLast) {
+    testing::internal::CaptureStdout();
+    const std::vector<unsigned char> clean = firstPictureOfTheNextRound(*game, false);
+    const std::vector<unsigned char> after = firstPictureOfTheNextRound(*game, true);
+    testing::internal::GetCapturedStdout();
+    const auto differing = std::inner_product(clean.begin(), clean.end(), after.begin(), std::size_t{0},
+                                              std::plus<>(), std::not_equal_to<>());
+    EXPECT_EQ(differing, 0u) << "of " << clean.size() << " colour bytes";
     SoundPlayer::stopAll();
 }
 

@@ -75,12 +75,21 @@ TEST(MenuRows, APointerFocusesWhereItMovesAndAClickChooses) {
 }
 
 TEST(GameOverScreen, PlaysAgainOnAChoiceOrAClickAndQuitsOnBack) {
-    GameOverScreen screen({"line"});
+    double now = 50.0;
+    GameOverScreen screen({"line"}, [&now] { return now; });
+    MenuInput click;
+    click.pointerPressed = true;
+    // Its first 0.6 s take no press of any kind.
+    for (const double age : {0.0, 0.3, 0.59}) {
+        now = 50.0 + age;
+        EXPECT_EQ(screen.answer(moved(&MenuMoves::choose)), ScreenAnswer::stay) << age;
+        EXPECT_EQ(screen.answer(click), ScreenAnswer::stay) << age;
+        EXPECT_EQ(screen.answer(moved(&MenuMoves::back)), ScreenAnswer::stay) << age;
+    }
+    now = 50.6;
     EXPECT_EQ(screen.answer(nothing), ScreenAnswer::stay);
     EXPECT_EQ(screen.answer(moved(&MenuMoves::resume)), ScreenAnswer::stay);
     EXPECT_EQ(screen.answer(moved(&MenuMoves::choose)), ScreenAnswer::playAgain);
-    MenuInput click;
-    click.pointerPressed = true;
     EXPECT_EQ(screen.answer(click), ScreenAnswer::playAgain);
     EXPECT_EQ(screen.answer(moved(&MenuMoves::back)), ScreenAnswer::quit);
 }

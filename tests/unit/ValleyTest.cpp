@@ -1,5 +1,6 @@
 #include "landscape/Terrain.h"
 #include "rules/AdditiveRandom.h"
+#include "rules/IdleRound.h"
 #include "rules/Player.h"
 #include "rules/TreeSlots.h"
 #include "rules/Valley.h"
@@ -56,9 +57,12 @@ void expectPlacementRules(const Valley& valley) {
     EXPECT_TRUE(dryInField(valley, start.x, start.z)) << "start";
     EXPECT_TRUE(dryInField(valley, valley.fire.x, valley.fire.z)) << "fire";
     EXPECT_GE(std::hypot(valley.fire.x - start.x, valley.fire.z - start.z), 2.0) << "the fire on the start";
+    // As far off as the nearest of the classic valley's: (20, -20) from (8.74, 11.47).
+    const double classicNearest = std::hypot(20.0 - 8.74, -20.0 - 11.47);
     for (const SpawnPoint& spawn : valley.spawns) {
-        EXPECT_TRUE(dryInField(valley, spawn.x, spawn.z)) << "spawn " << spawn.x << ", " << spawn.z;
-        EXPECT_GE(std::hypot(spawn.x - start.x, spawn.z - start.z), 4.0) << "spawn " << spawn.x << ", " << spawn.z;
+        EXPECT_GT(groundAt(valley, spawn.x, spawn.z), scene::waterLevel) << "spawn " << spawn.x << ", " << spawn.z;
+        EXPECT_GE(std::hypot(spawn.x - start.x, spawn.z - start.z), classicNearest)
+            << "spawn " << spawn.x << ", " << spawn.z;
     }
     const std::vector<glm::vec3> ground = TreeSlots::candidateVertices(valley.noise());
     EXPECT_TRUE(std::any_of(ground.begin(), ground.end(), [](glm::vec3 v) { return v.y < -0.8f; })) << "no lake";
@@ -96,6 +100,20 @@ TEST(Valley, EverySeedGivesOneValleyThatKeepsThePlacementRules) {
         EXPECT_FALSE(sameHeights(valley, previous));
         if (HasFailure()) return;
         previous = valley;
+    }
+}
+
+// A standing player lasts 0.8 to 1.25 times their classic round at every
+// difficulty (bench/valley_fairness prints the spread over a thousand seeds).
+TEST(Valley, ASeededValleyIsAsFairAsTheClassic) {
+    for (std::size_t d = 0; d < difficultyNames.size(); ++d) {
+        const Difficulty difficulty = static_cast<Difficulty>(d);
+        const double classic = IdleRound::seconds(Valley::classic(), difficulty);
+        for (std::uint32_t seed = 0; seed < seedCount / 20; ++seed) {
+            const double share = IdleRound::seconds(Valley::seeded(seed), difficulty) / classic;
+            EXPECT_GE(share, 0.8) << difficultyNames[d] << " seed " << seed;
+            EXPECT_LE(share, 1.25) << difficultyNames[d] << " seed " << seed;
+        }
     }
 }
 

@@ -74,12 +74,12 @@ void expectHitsTakeTenAndKillsFollowTheirHit(const WorldEvents& events) {
     }
 }
 
-// The first animal on the player, who has a tenth of the health left; the
-// others stand where they are, the spear far aside.
-void standOnThePlayerWithATenthLeft(World& rules) {
+// The first animal on the player, who has `health` left; the others stand
+// where they are, the spear far aside.
+void standOnThePlayerWith(World& rules, float health) {
     const glm::vec3 here(5.0f, static_cast<float>(rules.noise().groundHeight(5.0f, 5.0f, 0.1)), 5.0f);
     rules.player.position = here;
-    rules.player.health = 0.1f;
+    rules.player.health = health;
     rules.spear.pose = placedAt(spearAside);
     for (Creature& animal : rules.animals) animal.speed = 0.0f;
     rules.animals[0].place = here;
@@ -126,14 +126,15 @@ TEST_F(WorldRules, EveryTouchingAnimalDrainsHalfTheHealthPerSecond) {
     world.player.position = here;
     standStill(0, here);
     standStill(1, here);
+    // Six steps, each hurting once for each animal.
     const WorldEvents events = step(0.1f);
     EXPECT_NEAR(world.player.health, 0.9f, 1e-6f);
-    ASSERT_EQ(events.size(), 2u);
-    for (int animal = 0; animal < 2; ++animal) {
-        const WorldEvent& hurt = events[static_cast<std::size_t>(animal)];
+    ASSERT_EQ(events.size(), 12u);
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const WorldEvent& hurt = events[i];
         EXPECT_EQ(hurt.kind, WorldEventKind::playerHurt);
-        EXPECT_EQ(hurt.animal, animal);
-        EXPECT_NEAR(hurt.healthLost, 0.05f, 1e-6f);
+        EXPECT_EQ(hurt.animal, static_cast<int>(i % 2));
+        EXPECT_NEAR(hurt.healthLost, 0.5f / 60.0f, 1e-6f);
         EXPECT_EQ(hurt.place, here);
     }
 }
@@ -151,29 +152,31 @@ TEST_F(WorldRules, GodModeNeverLosesHealth) {
 TEST_F(WorldRules, ContactStartsStrictlyInsideTwoTenths) {
     standStill(0, onTheLake(1.0f));
     world.player.position = onTheLake(1.2f);
-    EXPECT_TRUE(step(0.2f).empty());
+    EXPECT_TRUE(step(0.1f).empty());
     EXPECT_EQ(world.player.health, 1.0f);
 
     world.player.position = onTheLake(1.19f);
-    const WorldEvents events = step(0.2f);
-    EXPECT_NEAR(world.player.health, 0.9f, 1e-6f);
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].kind, WorldEventKind::playerHurt);
-    EXPECT_EQ(events[0].animal, 0);
+    const WorldEvents events = step(0.1f);
+    EXPECT_NEAR(world.player.health, 0.95f, 1e-6f);
+    ASSERT_EQ(events.size(), 6u);
+    EXPECT_EQ(count(events, WorldEventKind::playerHurt, 0), 6);
 }
 
+// Less than a step's drain left: the first step of the frame ends the round,
+// and none runs after it.
 TEST_F(WorldRules, LastDropClampsAtZeroAndEndsTheGameInThatFrame) {
     Game game;
     World& rules = game.insidesForTests().world;
-    standOnThePlayerWithATenthLeft(rules);
+    standOnThePlayerWith(rules, 0.005f);
 
-    const WorldEvents events = rules.step(0.5f, PlayerControls{});
+    const WorldEvents events = rules.step(0.1f, PlayerControls{});
     EXPECT_EQ(rules.player.health, 0.0f);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].kind, WorldEventKind::playerHurt);
     EXPECT_EQ(events[0].animal, 0);
-    EXPECT_FLOAT_EQ(events[0].healthLost, 0.1f);
+    EXPECT_FLOAT_EQ(events[0].healthLost, 0.005f);
     EXPECT_EQ(events[1].kind, WorldEventKind::gameOver);
+    EXPECT_FLOAT_EQ(static_cast<float>(rules.time), World::stepSeconds);
 
     EmptyStandardInput noKeys;
     testing::internal::CaptureStdout();
@@ -189,12 +192,12 @@ TEST_F(WorldRules, LastDropClampsAtZeroAndEndsTheGameInThatFrame) {
 TEST_F(WorldRules, HealthAboveZeroPlaysOn) {
     Game game;
     World& rules = game.insidesForTests().world;
-    standOnThePlayerWithATenthLeft(rules);
+    standOnThePlayerWith(rules, 0.1f);
 
     const WorldEvents events = rules.step(0.1f, PlayerControls{});
     EXPECT_NEAR(rules.player.health, 0.05f, 1e-6f);
     EXPECT_EQ(count(events, WorldEventKind::gameOver), 0);
-    EXPECT_EQ(count(events, WorldEventKind::playerHurt, 0), 1);
+    EXPECT_EQ(count(events, WorldEventKind::playerHurt, 0), 6);
 
     testing::internal::CaptureStdout();
     game.react(events);
@@ -228,7 +231,7 @@ TEST_F(WorldRules, ANewRoundRestoresEveryPartOfTheRoundButTheBird) {
              return a.spear.pose == b.spear.pose && a.spear.active == b.spear.active &&
                     a.spear.direction == b.spear.direction;
          }},
-        {"hit clock", [](const World& a, const World& b) { return a.hitClock == b.hitClock; }},
+        {"step clock", [](const World& a, const World& b) { return a.stepClock == b.stepClock; }},
         {"time", [](const World& a, const World& b) { return a.time == b.time; }},
         {"kills", [](const World& a, const World& b) { return a.kills == b.kills; }},
         {"god mode used", [](const World& a, const World& b) { return a.godModeUsed == b.godModeUsed; }},
@@ -245,7 +248,7 @@ TEST_F(WorldRules, ANewRoundRestoresEveryPartOfTheRoundButTheBird) {
     controls.godMode = true;
     step(0.0625f, controls);
     controls.throwSpear = true;
-    step(0.5f, controls);
+    step(0.1f, controls);
     world.player.health = 0.4f;
     world.animals[3].speed = 0.5f;
     for (const auto& [name, same] : parts) EXPECT_FALSE(same(world, fresh)) << name << " unchanged by the round";
@@ -272,7 +275,8 @@ TEST_F(WorldRules, StepMovesTheAnimalsTheBirdAndAThrownSpearOnly) {
 
     world.spear.active = true;
     step(0.1f);
-    EXPECT_EQ(world.spear.place(), spearAside + glm::vec3(0.2f, 0.0f, 0.0f));
+    EXPECT_NEAR(world.spear.place().x, spearAside.x + 0.2f, 1e-5f);
+    EXPECT_EQ(world.spear.place().z, spearAside.z);
     EXPECT_NE(world.bird.pose, birdBefore);
     for (std::size_t i = 0; i < world.animals.size(); ++i)
         EXPECT_LT(world.animals[i].place.x, 12.0f + static_cast<float>(i)) << "animal " << i + 1;
@@ -360,14 +364,14 @@ TEST_F(WorldRules, RestingSpearHurtsAnAnimalThatWalksIntoItBeforeAnyThrow) {
     int frames = 0;
     WorldEvents events;
     while (animal.health == 100 && frames < 500) {
-        events = step(0.02f, flying());
+        events = step(World::stepSeconds, flying());
         ++frames;
     }
     EXPECT_EQ(animal.health, 90) << "after " << frames << " frames";
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, WorldEventKind::animalHit);
     EXPECT_EQ(events[0].animal, 0);
-    EXPECT_EQ(count(step(0.02f, flying()), WorldEventKind::animalHit, 0), 1);
+    EXPECT_EQ(count(step(World::stepSeconds, flying()), WorldEventKind::animalHit, 0), 1);
     EXPECT_EQ(animal.health, 80);
     EXPECT_EQ(world.spear.place(), restingSpear);
     EXPECT_FALSE(world.spear.active);
@@ -406,7 +410,8 @@ TEST_P(ScriptedThrow, KillsAndHurtsTheSameAtAnyFrameRate) {
     for (int frame = 0; frame < 2 * framesPerSecond; ++frame) {
         const WorldEvents events = step(1.0f / static_cast<float>(framesPerSecond), flying());
         if (count(events, WorldEventKind::animalKilled, 0) == 1) {
-            EXPECT_EQ(world.animals[0].place, spawnGround(0)) << "back at its spawn point in the same frame";
+            // The frame's later steps have it chasing again already.
+            EXPECT_LT(glm::distance(world.animals[0].place, spawnGround(0)), 3.0f) << "back at its spawn point";
         }
         all.insert(all.end(), events.begin(), events.end());
     }
@@ -427,16 +432,19 @@ TEST_P(ScriptedThrow, KillsAndHurtsTheSameAtAnyFrameRate) {
 
 INSTANTIATE_TEST_SUITE_P(FramesPerSecond, ScriptedThrow, ::testing::Values(10, 30, 60, 240));
 
-TEST_F(WorldRules, AHalfSecondFrameHitsAnAnimalThePathCrossesForTheTimeSpentThere) {
-    standStill(0, throwFrom - glm::vec3(0.52f, 0, 0)).health = 1000;
+// Thirty steps' worth in one frame: eight of them run, and the rest of the
+// time is gone, not carried on into the next frames.
+TEST_F(WorldRules, AHalfSecondFrameRunsEightStepsAndLetsTheRestGo) {
+    standStill(0, throwFrom - glm::vec3(0.1f, 0, 0)).health = 1000;
     throwAlongMinusX(world);
     const WorldEvents events = step(0.5f);
-    // The spear ends the frame 0.48 past the animal, having spent 0.2 s of it
-    // within reach: 12 steps, not the frame's 30.
-    EXPECT_EQ(world.spear.place(), throwFrom - glm::vec3(1.0f, 0, 0));
-    EXPECT_EQ(world.animals[0].health, 1000 - 120);
-    EXPECT_EQ(count(events, WorldEventKind::animalHit, 0), 12);
-    EXPECT_EQ(events.size(), 12u);
+    EXPECT_NEAR(world.spear.place().x, throwFrom.x - 8.0f * 2.0f / 60.0f, 1e-5f);
+    EXPECT_FLOAT_EQ(static_cast<float>(world.time), 8.0f * World::stepSeconds);
+    // Within reach at the end of every step that ran: eight hits, not thirty.
+    EXPECT_EQ(count(events, WorldEventKind::animalHit, 0), 8);
+
+    step(World::stepSeconds);
+    EXPECT_FLOAT_EQ(static_cast<float>(world.time), 9.0f * World::stepSeconds);
 }
 
 TEST_F(WorldRules, EveryFrameOfASixtiethWithTheSpearInsideCostsExactlyTen) {
@@ -472,7 +480,7 @@ protected:
 };
 
 TEST_F(Throwing, AnAcceptedClickFliesAtTheNextFrameAlongThePreviousView) {
-    EXPECT_EQ(count(frame(0.016f), WorldEventKind::spearThrown), 0);
+    EXPECT_EQ(count(frame(World::stepSeconds), WorldEventKind::spearThrown), 0);
     const Player& player = game.insidesForTests().world.player;
     const glm::mat4 previousView = player.view();
     const glm::vec3 previousGaze = player.gaze();
@@ -481,7 +489,7 @@ TEST_F(Throwing, AnAcceptedClickFliesAtTheNextFrameAlongThePreviousView) {
     // the next frame turns the view.
     clickDuringFrame(5.0);
     game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE);
-    const WorldEvents events = frame(0.016f, 600.0);
+    const WorldEvents events = frame(World::stepSeconds, 600.0);
 
     const glm::mat4 launched = SpearFlight::launchPose(eye, previousView);
     ASSERT_EQ(count(events, WorldEventKind::spearThrown), 1);
@@ -489,7 +497,7 @@ TEST_F(Throwing, AnAcceptedClickFliesAtTheNextFrameAlongThePreviousView) {
     EXPECT_EQ(events[0].place, glm::vec3(launched[3]));
     EXPECT_TRUE(game.insidesForTests().world.spear.active);
     EXPECT_EQ(game.insidesForTests().world.spear.direction, previousGaze);
-    EXPECT_EQ(game.insidesForTests().world.spear.pose, SpearFlight::flown(launched, previousGaze, 0.016f));
+    EXPECT_EQ(game.insidesForTests().world.spear.pose, SpearFlight::flown(launched, previousGaze, World::stepSeconds));
     EXPECT_NE(player.view(), previousView);
 }
 
