@@ -2,6 +2,7 @@
 
 #include "files/RecordsFile.h"
 #include "screens/ControlsScreen.h"
+#include "screens/GameOverScreen.h"
 
 #include <unistd.h>
 
@@ -99,6 +100,8 @@ TEST_F(MenuChoicesInPlay, ADifficultyChosenInOptionsRulesTheNextRoundAndItsRecor
     EXPECT_EQ(keptRecords().at(Difficulty::normal).roundsPlayed, 1) << "the round begun at normal";
     EXPECT_EQ(keptRecords().at(Difficulty::hard).roundsPlayed, 0) << "the round begun at normal";
 
+    // The panel takes no press before it has stood a while.
+    frame(GameOverScreen::settleSeconds + 0.01f);
     tap(GLFW_KEY_ENTER);
     ASSERT_TRUE(menusClosed()) << "no new round";
     game->react({WorldEvent{WorldEventKind::gameOver}});
