@@ -1,5 +1,6 @@
 #include "gl/ShaderProgram.h"
 
+#include "console/FatalError.h"
 #include "files/DataFolder.h"
 #include "gl/ShaderPreprocessor.h"
 
@@ -91,12 +92,11 @@ bool ShaderProgram::link(const std::vector<const char*>& feedback) {
     return false;
 }
 
-std::unique_ptr<ShaderProgram> makeShaderProgram(const std::string& vertexPath, const std::string& fragmentPath) {
-    return std::make_unique<ShaderProgram>(vertexPath, fragmentPath);
-}
-
 std::unique_ptr<ShaderProgram> makeShaderPair(const std::string& name) {
-    return makeShaderProgram(DataFolder::shaders() + name + ".vert", DataFolder::shaders() + name + ".frag");
+    auto program =
+        std::make_unique<ShaderProgram>(DataFolder::shaders() + name + ".vert", DataFolder::shaders() + name + ".frag");
+    if (!program->built) fatalError(program->failure);
+    return program;
 }
 
 std::unique_ptr<ShaderProgram> makeBasicShader() { return makeShaderPair("basic"); }

@@ -41,8 +41,10 @@ private:
     bool link(const std::vector<const char*>& feedback);
 };
 
-std::unique_ptr<ShaderProgram> makeShaderProgram(const std::string& vertexPath, const std::string& fragmentPath);
 // The game's pair "Shader/<name>.vert" and "<name>.frag" in its data folder.
+// The game has no way to draw without any of its programs, so a pair that
+// cannot be read, compiled or linked ends it through fatalError with the
+// failure's message.
 std::unique_ptr<ShaderProgram> makeShaderPair(const std::string& name);
 std::unique_ptr<ShaderProgram> makeBasicShader();
 std::unique_ptr<ShaderProgram> makeTerrainShader();

@@ -25,8 +25,7 @@ class Texture;
 // red of a hurt. Each part draws nothing while it has nothing to show.
 class ScreenFeedback {
 public:
-    // Builds its programs and the font atlas; a program that does not build
-    // leaves the feedback out, never the game.
+    // Builds its programs (a failure ends the game) and the font atlas.
     ScreenFeedback();
     ~ScreenFeedback();
     ScreenFeedback(const ScreenFeedback&) = delete;

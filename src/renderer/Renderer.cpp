@@ -26,7 +26,7 @@ std::unique_ptr<ColorTarget> makeSceneTarget(glm::ivec2 size) {
 Renderer::Renderer(const World& world, int width, int height)
     : width(width), height(height), scene(world), water(scene.ground(), width, height),
       sceneTarget(makeSceneTarget({width, height})), sceneTargetSize(width, height),
-      upscaleProgram(requiredProgram(makeShaderPair("upscale"))),
+      upscaleProgram(makeShaderPair("upscale")),
       upscaler(std::make_unique<Upscaler>(*upscaleProgram)) {
     feedback = std::make_unique<ScreenFeedback>();
 }

@@ -65,8 +65,8 @@ void ScenePass::rebuildGround(const World& world) {
 ScenePass::~ScenePass() = default;
 
 void ScenePass::loadPrograms() {
-    basicProgram = requiredProgram(makeBasicShader());
-    terrainProgram = requiredProgram(makeTerrainShader());
+    basicProgram = makeBasicShader();
+    terrainProgram = makeTerrainShader();
     at.terrainCameraPosition = terrainProgram->uniformLocation("cameraPosition");
     at.terrainMvp = terrainProgram->uniformLocation("MVP");
     at.terrainDepthBiasMvp = terrainProgram->uniformLocation("DepthBiasMVP");

@@ -31,7 +31,7 @@ ShadowPass::ShadowPass() {
     lightProjection = glm::perspective(lightFieldOfView, lightAspect, lightNear, lightFar);
     biasMatrix =
         glm::mat4(0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.5f, 0.5f, 1.0f);
-    program = requiredProgram(makeShaderPair("shadowMap"));
+    program = makeShaderPair("shadowMap");
     at.colorTexture = program->uniformLocation("color_texture");
     at.instanced = program->uniformLocation("instanced");
     at.depthMvp = program->uniformLocation("depthMVP");

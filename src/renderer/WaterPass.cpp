@@ -75,7 +75,7 @@ void blockUnread(const ScreenMask& mask, glm::ivec2 size) {
 }  // namespace
 
 WaterPass::WaterPass(const Terrain& terrain, int width, int height) {
-    program = requiredProgram(makeWaterShader());
+    program = makeWaterShader();
     lookUpLocations();
     dudvTexture = makeGameTexture(assets::waterDistortion.name);
     normalTexture = makeGameTexture(assets::waterNormals.name);

@@ -31,7 +31,7 @@ protected:
         GlTest::SetUp();
         folder = fs::temp_directory_path() / ("mireholt-sceneobject-" + std::to_string(getpid()));
         fs::create_directories(folder);
-        program = makeShaderProgram(write("plain.vert", positionOnlyVertex), write("plain.frag", solidRedFragment));
+        program = std::make_unique<ShaderProgram>(write("plain.vert", positionOnlyVertex), write("plain.frag", solidRedFragment));
     }
     void TearDown() override {
         program.reset();
