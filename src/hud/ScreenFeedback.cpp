@@ -42,9 +42,7 @@ ScreenFeedback::ScreenFeedback()
 
 ScreenFeedback::~ScreenFeedback() = default;
 
-void ScreenFeedback::hit(double now, bool kill) {
-    marker->hit(now, kill);
-}
+void ScreenFeedback::hit(double now, bool kill) { marker->hit(now, kill); }
 
 void ScreenFeedback::hurt(double now, float health, glm::vec2 towards) {
     tint->hurt(now, health, markThreats ? towards : glm::vec2(0.0f));

@@ -20,9 +20,7 @@ std::string fileText(const char* path) {
     return text.str();
 }
 
-std::string collapsedBlanks(const std::string& text) {
-    return std::regex_replace(text, std::regex("\\s+"), " ");
-}
+std::string collapsedBlanks(const std::string& text) { return std::regex_replace(text, std::regex("\\s+"), " "); }
 
 std::string defaultOf(const SettingRow& row) { return row.show(Settings()); }
 
