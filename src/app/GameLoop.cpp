@@ -2,6 +2,7 @@
 
 #include "files/RecordsFile.h"
 #include "gl/LiveObjects.h"
+#include "hud/FlashLimit.h"
 #include "hud/GameOverText.h"
 #include "rules/HeardSide.h"
 #include "screens/GameOverScreen.h"
@@ -87,7 +88,7 @@ void Game::playFrame(const WindowReading& input) {
     camera = Camera::of(world.player, width, height, camera, settings.fieldOfView);
     renderer->followWindowSize(width, height);
     // Every frame: the options screen changes the settings in place.
-    renderer->follow(settings);
+    renderer->follow({settings.textScale, FlashLimit::share(settings.screenFlashes), settings.threatMarks});
     if (controls.switches.showFps) {
         std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
         if (reportParticles) reportPose();

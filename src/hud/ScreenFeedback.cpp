@@ -48,10 +48,10 @@ void ScreenFeedback::hurt(double now, float health, glm::vec2 towards) {
     tint->hurt(now, health, markThreats ? towards : glm::vec2(0.0f));
 }
 
-void ScreenFeedback::follow(const Settings& settings) {
-    textScale = settings.textScale;
-    flashShare = FlashLimit::share(settings.screenFlashes);
-    markThreats = settings.threatMarks;
+void ScreenFeedback::follow(const FeedbackStyle& style) {
+    textScale = style.textScale;
+    flashShare = style.flashShare;
+    markThreats = style.threatMarks;
 }
 
 void ScreenFeedback::watchThreats(const std::vector<glm::vec3>& animals, const Camera& camera, glm::ivec2 window) {
