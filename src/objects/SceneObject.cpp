@@ -23,7 +23,7 @@ void SceneObject::buildVertexArray(const ShaderProgram* program, std::initialize
     glGenVertexArrays(1, &vao);
     glBindVertexArray(vao);
     for (const AttributeBinding& attribute : attributes) {
-        const GLint location = program ? glGetAttribLocation(program->program, attribute.name) : -1;
+        const GLint location = program ? program->attributeLocation(attribute.name) : -1;
         if (location < 0) continue;
         glBindBuffer(GL_ARRAY_BUFFER, attribute.buffer);
         glEnableVertexAttribArray(static_cast<GLuint>(location));

@@ -152,7 +152,7 @@ void ScenePass::render(const World& world, const Camera& camera, const glm::vec4
 }
 
 void ScenePass::drawGround(const View& view, const ShadowPass& shadow) {
-    glUseProgram(terrainProgram->program);
+    terrainProgram->use();
     bindSampler(textureUnit::rock, rockTexture->id, at.terrainTexHigh);
     bindSampler(textureUnit::grass, grassGroundTexture->id, at.terrainTexLow);
     uploadMatrix(at.terrainMvp, view.viewProjection * terrain->model);
@@ -188,7 +188,7 @@ void ScenePass::drawAnimals(const World& world, const View& view) {
 }
 
 void ScenePass::drawSprites(const World& world, const View& view, const RenderSwitches& switches) {
-    glUseProgram(basicProgram->program);
+    basicProgram->use();
     uploadVector(at.basicPlane, view.clipPlane);
     drawAnimals(world, view);
     if (world.spear.active) {

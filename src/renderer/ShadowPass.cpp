@@ -53,7 +53,7 @@ glm::mat4 ShadowPass::depthBiasMvp(const glm::mat4& model) const {
 void ShadowPass::render(const World& world, glm::vec3 eye, const RenderSwitches& switches, const ShadowCasters& casters,
                         glm::ivec2 windowSize) {
     glViewport(0, 0, mapSize, mapSize);
-    glUseProgram(program->program);
+    program->use();
     if (switches.shadows) {
         drawCasters(world, eye, switches, casters);
     } else {

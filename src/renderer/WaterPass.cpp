@@ -173,7 +173,7 @@ void WaterPass::renderRefraction(const Camera& camera, const SceneDrawing& drawS
 }
 
 void WaterPass::drawSurface(const Camera& camera) {
-    glUseProgram(program->program);
+    program->use();
     uploadMatrix(at.view, camera.view);
     uploadMatrix(at.projection, camera.projection);
     uploadMatrix(at.mvp, camera.projection * camera.view * surface->model);

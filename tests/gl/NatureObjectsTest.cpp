@@ -33,7 +33,7 @@ std::vector<T> bufferContents(GLuint buffer) {
 }
 
 GLint enabledAttribute(GLuint vao, const ShaderProgram& program, const char* name) {
-    const GLint location = glGetAttribLocation(program.program, name);
+    const GLint location = program.attributeLocation(name);
     if (location < 0) return 0;
     GLint enabled = 0;
     glGetVertexArrayIndexediv(vao, static_cast<GLuint>(location), GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
@@ -74,7 +74,7 @@ TEST_F(NatureObjects, WaterUploadsItsGridAndDrawsItWhole) {
     EXPECT_EQ(enabledAttribute(water.vao, *program, "position"), GL_TRUE);
     EXPECT_EQ(enabledAttribute(water.vao, *program, "normal"), GL_TRUE);
 
-    glUseProgram(program->program);
+    program->use();
     EXPECT_EQ(trianglesDrawn([&] { water.draw(); }), 2u * 128u * 128u);
     GLint boundVao = -1;
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &boundVao);
@@ -89,7 +89,7 @@ TEST_F(NatureObjects, CrossedSpriteIsFourQuads) {
     EXPECT_EQ(bufferSize(plant.uvBuffer), 128);
     EXPECT_EQ(plant.normalBuffer, 0u);
     EXPECT_EQ(enabledAttribute(plant.vao, *program, "uv"), GL_TRUE);
-    glUseProgram(program->program);
+    program->use();
     EXPECT_EQ(trianglesDrawn([&] { plant.draw(); }), 8u);
 }
 
@@ -116,7 +116,7 @@ protected:
 
     // A view holding the whole landscape, so that only the square culls.
     static GLuint trianglesAround(std::optional<glm::vec3> camera) {
-        glUseProgram(program->program);
+        program->use();
         const glm::mat4 wholeLandscape = glm::scale(identity, glm::vec3(0.01f));
         return trianglesDrawn([&] { trees->draw(wholeLandscape, camera, program->uniformLocation("instanced")); });
     }
@@ -137,7 +137,7 @@ protected:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glUseProgram(program->program);
+        program->use();
         glUniform4f(program->uniformLocation("plane"), 0.0f, 0.0f, 0.0f, 1.0f);
         glUniform1i(program->uniformLocation("color_texture"), 0);
         trees->draw(viewProjection, slots, program->uniformLocation("instanced"));
@@ -215,10 +215,10 @@ TEST_F(PlantedForest, AFlashTurnsTheSpritesTowardsItsColourAndNoFlashLeavesThemA
     const std::vector<int> drawn = trees->drawnSlots(viewProjection, eye);
     const std::vector<unsigned char> plain = picture(viewProjection, drawn);
     const GLint flash = program->uniformLocation("flash");
-    glUseProgram(program->program);
+    program->use();
     glUniform1f(flash, 1.0f);
     const std::vector<unsigned char> flashed = picture(viewProjection, drawn);
-    glUseProgram(program->program);
+    program->use();
     glUniform1f(flash, 0.0f);
     EXPECT_EQ(picture(viewProjection, drawn), plain);
     int redder = 0, otherwiseChanged = 0;
@@ -273,7 +273,7 @@ TEST_F(NatureObjects, BirdRewritesOnlyItsWingTips) {
             EXPECT_FLOAT_EQ(positions[v].y, tip ? beat.tipY : flat[v].y) << "vertex " << v;
         }
     }
-    glUseProgram(program->program);
+    program->use();
     EXPECT_EQ(trianglesDrawn([&] { bird.draw(); }), 6u);
 }
 

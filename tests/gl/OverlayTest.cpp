@@ -87,7 +87,7 @@ protected:
         target = std::make_unique<OffscreenTarget>(window.x, window.y);
         ASSERT_TRUE(target->complete());
         program = makeShaderPair("overlay");
-        ASSERT_TRUE(program->built) << program->failure;
+        ASSERT_TRUE(program->built()) << program->failure();
         // The game draws with these on; each overlay must leave them so.
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
@@ -241,7 +241,7 @@ protected:
     void SetUp() override {
         Overlay::SetUp();
         tintProgram = makeShaderPair("hurtTint");
-        ASSERT_TRUE(tintProgram->built) << tintProgram->failure;
+        ASSERT_TRUE(tintProgram->built()) << tintProgram->failure();
         tint = std::make_unique<HurtTint>(*tintProgram);
     }
 

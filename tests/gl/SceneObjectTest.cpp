@@ -31,7 +31,8 @@ protected:
         GlTest::SetUp();
         folder = fs::temp_directory_path() / ("mireholt-sceneobject-" + std::to_string(getpid()));
         fs::create_directories(folder);
-        program = std::make_unique<ShaderProgram>(write("plain.vert", positionOnlyVertex), write("plain.frag", solidRedFragment));
+        program = std::make_unique<ShaderProgram>(write("plain.vert", positionOnlyVertex),
+                                                  write("plain.frag", solidRedFragment));
     }
     void TearDown() override {
         program.reset();
@@ -58,14 +59,14 @@ GLint boundVertexArray() {
 }  // namespace
 
 TEST_F(SceneObjectTest, ProgramWithoutUvStillDrawsTheObject) {
-    ASSERT_EQ(glGetAttribLocation(program->program, "uv"), -1);
-    ASSERT_EQ(glGetAttribLocation(program->program, "normal"), -1);
+    ASSERT_EQ(program->attributeLocation("uv"), -1);
+    ASSERT_EQ(program->attributeLocation("normal"), -1);
     const OffscreenTarget target(16, 16);
     ASSERT_TRUE(target.complete());
     target.clear({0, 0, 1, 1});
 
     TestQuad quad(program.get(), TestQuad::ground(0.0f));
-    glUseProgram(program->program);
+    program->use();
     quad.draw();
 
     EXPECT_EQ(target.centre(), (Rgba8{255, 0, 0, 255}));
