@@ -52,7 +52,7 @@ Forest::~Forest() { glDeleteBuffers(1, &instanceBuffer); }
 
 void Forest::addInstanceAttributes() {
     glGenBuffers(1, &instanceBuffer);
-    glBindVertexArray(mesh->vao);
+    mesh->bindVertexArray();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint column = 0; column < 4; ++column) {
         const GLuint location = instanceMatrixLocation + column;

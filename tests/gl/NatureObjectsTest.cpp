@@ -67,12 +67,12 @@ protected:
 TEST_F(NatureObjects, WaterUploadsItsGridAndDrawsItWhole) {
     const auto program = makeWaterShader();
     Water water(program.get(), scene::gridColumns, scene::gridRows, scene::waterLevel);
-    EXPECT_EQ(bufferSize(water.vertexBuffer), 129 * 129 * 12);
-    EXPECT_EQ(bufferSize(water.normalBuffer), 129 * 129 * 12);
-    EXPECT_EQ(bufferSize(water.indexBuffer), 128 * 128 * 24);
-    EXPECT_EQ(water.uvBuffer, 0u);
-    EXPECT_EQ(enabledAttribute(water.vao, *program, "position"), GL_TRUE);
-    EXPECT_EQ(enabledAttribute(water.vao, *program, "normal"), GL_TRUE);
+    EXPECT_EQ(bufferSize(water.buffers().positions), 129 * 129 * 12);
+    EXPECT_EQ(bufferSize(water.buffers().normals), 129 * 129 * 12);
+    EXPECT_EQ(bufferSize(water.buffers().indices), 128 * 128 * 24);
+    EXPECT_EQ(water.buffers().uvs, 0u);
+    EXPECT_EQ(enabledAttribute(water.buffers().vertexArray, *program, "position"), GL_TRUE);
+    EXPECT_EQ(enabledAttribute(water.buffers().vertexArray, *program, "normal"), GL_TRUE);
 
     program->use();
     EXPECT_EQ(trianglesDrawn([&] { water.draw(); }), 2u * 128u * 128u);
@@ -84,11 +84,11 @@ TEST_F(NatureObjects, WaterUploadsItsGridAndDrawsItWhole) {
 TEST_F(NatureObjects, CrossedSpriteIsFourQuads) {
     const auto program = makeBasicShader();
     CrossedSprite plant(program.get());
-    EXPECT_EQ(bufferSize(plant.vertexBuffer), 192);
-    EXPECT_EQ(bufferSize(plant.indexBuffer), 96);
-    EXPECT_EQ(bufferSize(plant.uvBuffer), 128);
-    EXPECT_EQ(plant.normalBuffer, 0u);
-    EXPECT_EQ(enabledAttribute(plant.vao, *program, "uv"), GL_TRUE);
+    EXPECT_EQ(bufferSize(plant.buffers().positions), 192);
+    EXPECT_EQ(bufferSize(plant.buffers().indices), 96);
+    EXPECT_EQ(bufferSize(plant.buffers().uvs), 128);
+    EXPECT_EQ(plant.buffers().normals, 0u);
+    EXPECT_EQ(enabledAttribute(plant.buffers().vertexArray, *program, "uv"), GL_TRUE);
     program->use();
     EXPECT_EQ(trianglesDrawn([&] { plant.draw(); }), 8u);
 }
@@ -177,8 +177,10 @@ TEST_F(PlantedForest, PlantsTheSeededTreesOnTheTerrain) {
 TEST_F(PlantedForest, SharesOneMeshFedOneMatrixPerInstance) {
     for (GLuint location = 2; location < 6; ++location) {
         GLint enabled = 0, divisor = 0;
-        glGetVertexArrayIndexediv(trees->mesh->vao, location, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
-        glGetVertexArrayIndexediv(trees->mesh->vao, location, GL_VERTEX_ATTRIB_ARRAY_DIVISOR, &divisor);
+        glGetVertexArrayIndexediv(trees->mesh->buffers().vertexArray, location, GL_VERTEX_ATTRIB_ARRAY_ENABLED,
+                                  &enabled);
+        glGetVertexArrayIndexediv(trees->mesh->buffers().vertexArray, location, GL_VERTEX_ATTRIB_ARRAY_DIVISOR,
+                                  &divisor);
         EXPECT_EQ(enabled, GL_TRUE) << "location " << location;
         EXPECT_EQ(divisor, 1) << "location " << location;
     }
@@ -251,11 +253,11 @@ TEST_F(NatureObjects, BirdRewritesOnlyItsWingTips) {
     BirdMesh bird(program.get());
     BirdFlight flight;
     EXPECT_FLOAT_EQ(flight.pose[0][0], 0.1f);
-    const auto flat = bufferContents<glm::vec3>(bird.vertexBuffer);
+    const auto flat = bufferContents<glm::vec3>(bird.buffers().positions);
     ASSERT_EQ(flat.size(), 12u);
     for (glm::vec3 p : flat) EXPECT_LE(p.y, 0.75f);
-    EXPECT_EQ(bufferSize(bird.indexBuffer), 72);
-    EXPECT_EQ(bufferSize(bird.uvBuffer), 96);
+    EXPECT_EQ(bufferSize(bird.buffers().indices), 72);
+    EXPECT_EQ(bufferSize(bird.buffers().uvs), 96);
 
     struct Beat {
         float seconds;
@@ -266,7 +268,7 @@ TEST_F(NatureObjects, BirdRewritesOnlyItsWingTips) {
     for (Beat beat : {Beat{0.3f, 1.55f}, Beat{0.3f, -0.05f}, Beat{0.5f, 1.55f}, Beat{0.1f, 1.55f}}) {
         flight.update(beat.seconds);
         bird.showWings(flight.tipHeight());
-        const auto positions = bufferContents<glm::vec3>(bird.vertexBuffer);
+        const auto positions = bufferContents<glm::vec3>(bird.buffers().positions);
         ASSERT_EQ(positions.size(), 12u);
         for (size_t v = 0; v < 12; ++v) {
             const bool tip = v == 5 || v == 6 || v == 9 || v == 10;
