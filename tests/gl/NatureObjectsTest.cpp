@@ -109,8 +109,8 @@ protected:
 
     static std::vector<int> treesAround(glm::vec3 camera) {
         std::vector<int> around;
-        for (int slot : trees->slots)
-            if (Forest::isVisible(trees->plantModels[static_cast<size_t>(slot)], camera)) around.push_back(slot);
+        for (int slot : trees->plantedSlots())
+            if (Forest::isVisible(trees->plantModels()[static_cast<size_t>(slot)], camera)) around.push_back(slot);
         return around;
     }
 
@@ -158,14 +158,14 @@ Terrain* PlantedForest::terrain = nullptr;
 Forest* PlantedForest::trees = nullptr;
 
 TEST_F(PlantedForest, PlantsTheSeededTreesOnTheTerrain) {
-    ASSERT_EQ(trees->count, 16384);
-    ASSERT_EQ(trees->plantModels.size(), 16384u);
-    ASSERT_EQ(trees->slots.size(), 1292u);
-    ASSERT_TRUE(std::is_sorted(trees->slots.begin(), trees->slots.end()));
+    ASSERT_EQ(trees->candidateCount(), 16384);
+    ASSERT_EQ(trees->plantModels().size(), 16384u);
+    ASSERT_EQ(trees->plantedSlots().size(), 1292u);
+    ASSERT_TRUE(std::is_sorted(trees->plantedSlots().begin(), trees->plantedSlots().end()));
     size_t next = 0;
-    for (int i = 0; i < trees->count; ++i) {
-        const glm::mat4& model = trees->plantModels[static_cast<size_t>(i)];
-        if (next == trees->slots.size() || trees->slots[next] != i) {
+    for (int i = 0; i < trees->candidateCount(); ++i) {
+        const glm::mat4& model = trees->plantModels()[static_cast<size_t>(i)];
+        if (next == trees->plantedSlots().size() || trees->plantedSlots()[next] != i) {
             ASSERT_EQ(model, identity) << "empty slot " << i;
             continue;
         }
@@ -177,20 +177,20 @@ TEST_F(PlantedForest, PlantsTheSeededTreesOnTheTerrain) {
 TEST_F(PlantedForest, SharesOneMeshFedOneMatrixPerInstance) {
     for (GLuint location = 2; location < 6; ++location) {
         GLint enabled = 0, divisor = 0;
-        glGetVertexArrayIndexediv(trees->mesh->buffers().vertexArray, location, GL_VERTEX_ATTRIB_ARRAY_ENABLED,
+        glGetVertexArrayIndexediv(trees->treeMesh().buffers().vertexArray, location, GL_VERTEX_ATTRIB_ARRAY_ENABLED,
                                   &enabled);
-        glGetVertexArrayIndexediv(trees->mesh->buffers().vertexArray, location, GL_VERTEX_ATTRIB_ARRAY_DIVISOR,
+        glGetVertexArrayIndexediv(trees->treeMesh().buffers().vertexArray, location, GL_VERTEX_ATTRIB_ARRAY_DIVISOR,
                                   &divisor);
         EXPECT_EQ(enabled, GL_TRUE) << "location " << location;
         EXPECT_EQ(divisor, 1) << "location " << location;
     }
     const glm::mat4 viewProjection = glm::scale(identity, glm::vec3(0.5f));
-    const std::vector<int> drawn = {trees->slots[3], trees->slots[7]};
+    const std::vector<int> drawn = {trees->plantedSlots()[3], trees->plantedSlots()[7]};
     picture(viewProjection, drawn);
-    const auto matrices = bufferContents<glm::mat4>(trees->instanceBuffer);
+    const auto matrices = bufferContents<glm::mat4>(trees->instanceMatrices());
     ASSERT_EQ(matrices.size(), 2u);
     for (size_t k = 0; k < 2; ++k)
-        EXPECT_EQ(matrices[k], viewProjection * trees->plantModels[static_cast<size_t>(drawn[k])]);
+        EXPECT_EQ(matrices[k], viewProjection * trees->plantModels()[static_cast<size_t>(drawn[k])]);
 }
 
 // Trees outside the view are left out, and the picture does not change.
