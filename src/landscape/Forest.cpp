@@ -34,7 +34,7 @@ std::pair<glm::vec3, glm::vec3> meshBox() {
 }  // namespace
 
 Forest::Forest(const Terrain* terrain, const ShaderProgram* program, std::uint32_t seed, int threshold)
-    : count(TreeSlots::candidateCount), terrainModel(terrain->model),
+    : count(TreeSlots::candidateCount), terrainModel(terrain->model()),
       models(static_cast<size_t>(TreeSlots::candidateCount), glm::mat4(1.0f)),
       mesh(std::make_unique<CrossedSprite>(program)) {
     const std::vector<bool> planted = TreeSlots::choose(terrain->vertices, count, seed, threshold);

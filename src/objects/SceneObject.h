@@ -62,7 +62,9 @@ public:
     };
     const Buffers& buffers() const { return gpu; }
 
-    glm::mat4 model{1.0f};
+    // Where the mesh stands: the identity until it is placed.
+    const glm::mat4& model() const { return placement; }
+    void setModel(const glm::mat4& model) { placement = model; }
 
 protected:
     // Uploads `arrays` once and records in a new vertex array the inputs
@@ -81,6 +83,7 @@ protected:
     void drawIndexed(GLenum mode, GLsizei count) const;
 
 private:
+    glm::mat4 placement{1.0f};
     Buffers gpu;
     std::optional<MeshBox> meshBox;
 };

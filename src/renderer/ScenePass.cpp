@@ -29,8 +29,9 @@ float flashShare(double sinceHit) {
     return static_cast<float>(1.0 - sinceHit / flashSeconds);
 }
 
-void setTranslation(glm::mat4& model, double x, double y, double z) {
+glm::mat4 translated(glm::mat4 model, double x, double y, double z) {
     model[3] = glm::vec4(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f);
+    return model;
 }
 
 // The embers rise from just off the valley's fire place, taken as floats first.
@@ -108,7 +109,7 @@ void ScenePass::buildMeshes() {
 // The flame stands on the fire's place, and the embers rise beside it.
 void ScenePass::placeFire(const World& world) {
     const GroundSpot at = world.valley().fire;
-    setTranslation(flameSprite->model, at.x, world.noise().groundHeight(at.x, at.z, 0.23), at.z);
+    flameSprite->setModel(translated(flameSprite->model(), at.x, world.noise().groundHeight(at.x, at.z, 0.23), at.z));
     fire.moveTo(emberPlace(world));
 }
 
@@ -155,12 +156,12 @@ void ScenePass::drawGround(const View& view, const ShadowPass& shadow) {
     terrainProgram->use();
     bindSampler(textureUnit::rock, rockTexture->id, at.terrainTexHigh);
     bindSampler(textureUnit::grass, grassGroundTexture->id, at.terrainTexLow);
-    uploadMatrix(at.terrainMvp, view.viewProjection * terrain->model);
+    uploadMatrix(at.terrainMvp, view.viewProjection * terrain->model());
     uploadVector(at.terrainCameraPosition, view.camera.eye);
-    uploadMatrix(at.terrainDepthBiasMvp, shadow.depthBiasMvp(terrain->model));
+    uploadMatrix(at.terrainDepthBiasMvp, shadow.depthBiasMvp(terrain->model()));
     uploadVector(at.terrainPlane, view.clipPlane);
     bindSampler(textureUnit::shadowMap, shadow.depthTexture(), at.terrainShadowMap);
-    terrain->drawVisible(Frustum(view.culling * terrain->model, view.clipPlane), view.camera.eye);
+    terrain->drawVisible(Frustum(view.culling * terrain->model(), view.clipPlane), view.camera.eye);
 }
 
 void ScenePass::drawForest(const View& view, const RenderSwitches& switches) {
@@ -204,5 +205,5 @@ void ScenePass::drawSprites(const World& world, const View& view, const RenderSw
     if (!flameSprite->clippedAwayBy(view.clipPlane)) drawForest(view, switches);
 
     bindSampler(textureUnit::flame, fireTexture->id, at.basicColorTexture);
-    drawSprite(*flameSprite, flameSprite->model, view);
+    drawSprite(*flameSprite, flameSprite->model(), view);
 }

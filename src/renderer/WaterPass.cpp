@@ -176,9 +176,9 @@ void WaterPass::drawSurface(const Camera& camera) {
     program->use();
     uploadMatrix(at.view, camera.view);
     uploadMatrix(at.projection, camera.projection);
-    uploadMatrix(at.mvp, camera.projection * camera.view * surface->model);
+    uploadMatrix(at.mvp, camera.projection * camera.view * surface->model());
     glUniform3fv(at.cameraPosition, 1, glm::value_ptr(camera.eye));
-    uploadMatrix(at.model, surface->model);
+    uploadMatrix(at.model, surface->model());
     bindImages();
     glUniform1f(at.moveFactor, moveFactor);
     glUniform2fv(at.reflectionRegion, 1,
