@@ -64,8 +64,9 @@ void Game::reportPose() {
 void Game::reportRound(std::chrono::steady_clock::time_point started) {
     glFinish();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-    std::cerr << "round: valley " << (world.valley().seed ? std::to_string(*world.valley().seed) : "classic")
-              << " made in " << took.count() << " s, " << LiveObjects::count() << " GL objects\n";
+    std::cerr << "round: valley "
+              << (world.valley().valleySeed() ? std::to_string(*world.valley().valleySeed()) : "classic") << " made in "
+              << took.count() << " s, " << LiveObjects::count() << " GL objects\n";
 }
 
 void Game::adaptQuality(double frameSeconds) {
@@ -138,10 +139,11 @@ void Game::showEvents(const WorldEvents& events, double now) {
 
 void Game::gameOver(const std::vector<EffectCue>& cues) {
     std::cout << "GAME OVER!" << std::endl;
-    std::cout << GameOverText::consoleLine(world.time, world.kills, world.valley().seed) << std::endl;
+    std::cout << GameOverText::consoleLine(world.time, world.kills, world.valley().valleySeed()) << std::endl;
     SoundPlayer::stopAll();
     for (const EffectCue& cue : cues) SoundPlayer::play(cue);
-    RoundSummary summary{{world.time, world.kills, world.godModeUsed, world.difficulty}, {}, {}, world.valley().seed};
+    RoundSummary summary{
+        {world.time, world.kills, world.godModeUsed, world.difficulty}, {}, {}, world.valley().valleySeed()};
     summary.outcome = records.add(summary.round, RecordsFile::today());
     summary.records = records;
     // Kept now, not at exit: a crash on the game-over screen loses nothing.
@@ -162,9 +164,9 @@ void Game::followRound() {
 
 void Game::startNewRound() {
     const auto started = std::chrono::steady_clock::now();
-    const std::optional<std::uint32_t> lastSeed = world.valley().seed;
+    const std::optional<std::uint32_t> lastSeed = world.valley().valleySeed();
     world.newRound(Valley::chosen(settings.valley, Valley::freshSeed(lastSeed)), settings.difficulty);
-    if (renderer && world.valley().seed != lastSeed) renderer->rebuildGround(world);
+    if (renderer && world.valley().valleySeed() != lastSeed) renderer->rebuildGround(world);
     if (reportParticles && renderer) reportRound(started);
     roundOver = false;
     consoleKeys.reset();

@@ -39,7 +39,7 @@ glm::vec3 emberPlace(const World& world) {
     const auto nudged = [](double coordinate) {
         return static_cast<float>(static_cast<double>(static_cast<float>(coordinate)) - 0.03);
     };
-    const GroundSpot at = world.valley().fire;
+    const GroundSpot at = world.valley().fireSpot();
     return {nudged(at.x), static_cast<float>(world.noise().groundHeight(at.x, at.z, 0.0)), nudged(at.z)};
 }
 
@@ -96,7 +96,7 @@ void ScenePass::loadTextures() {
 void ScenePass::buildGround(const World& world) {
     terrain = std::make_unique<Terrain>(terrainProgram.get(), world.noise(), scene::gridColumns, scene::gridRows);
     trees =
-        std::make_unique<Forest>(terrain.get(), basicProgram.get(), world.valley().forestSeed, TreeSlots::threshold);
+        std::make_unique<Forest>(terrain.get(), basicProgram.get(), world.valley().treesSeed(), TreeSlots::threshold);
 }
 
 void ScenePass::buildMeshes() {
@@ -108,7 +108,7 @@ void ScenePass::buildMeshes() {
 
 // The flame stands on the fire's place, and the embers rise beside it.
 void ScenePass::placeFire(const World& world) {
-    const GroundSpot at = world.valley().fire;
+    const GroundSpot at = world.valley().fireSpot();
     flameSprite->setModel(translated(flameSprite->model(), at.x, world.noise().groundHeight(at.x, at.z, 0.23), at.z));
     fire.moveTo(emberPlace(world));
 }

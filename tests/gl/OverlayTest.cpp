@@ -339,7 +339,7 @@ protected:
     }
 
     NoiseGenerator noise;
-    Player player{noise, Valley::classic().start.x, Valley::classic().start.z};
+    Player player{noise, Valley::classic().startSpot().x, Valley::classic().startSpot().z};
     Camera camera;
     std::unique_ptr<ThreatMarks> marks;
 };
