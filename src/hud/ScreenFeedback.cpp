@@ -73,6 +73,6 @@ void ScreenFeedback::draw(double now, glm::ivec2 window, float health) const {
 void ScreenFeedback::drawLines(double now, glm::ivec2 window) const {
     if (window.x <= 0 || window.y <= 0) return;
     const TextLayout layout(window.y, textScale);
-    text->draw(centredCaptions(layout, captions.visible(now), window), window);
-    text->draw(layout.stackUpwards(log.visible(now), messageCorner * glm::vec2(window)), window);
+    text->draw(centredCaptions(layout, captions.visible(now), window), layout, window);
+    text->draw(layout.stackUpwards(log.visible(now), messageCorner * glm::vec2(window)), layout, window);
 }
