@@ -57,6 +57,19 @@ const Fault faults[] = {
     {"unlinkable", "frag", unlinkable, "^error: .*neverWritten"},
 };
 
+void breakFile(const fs::path& file, const Fault& fault) {
+    if (fault.text == nullptr) {
+        fs::remove(file);
+    } else {
+        std::ofstream(file, std::ios::trunc) << fault.text;
+    }
+}
+
+// The file as the build put it in the game folder.
+void mend(const fs::path& file) {
+    fs::copy_file("../mireholt/Shader" / file.filename(), file, fs::copy_options::overwrite_existing);
+}
+
 // The name of the copy a row breaks, handed to the death test's child, which
 // runs the row again in a process of its own and must break the same copy.
 constexpr const char* copyVariable = "MIREHOLT_PROGRAMS_COPY";
@@ -92,18 +105,6 @@ protected:
         fs::create_directory_symlink(game / "Textures", copy / "Textures");
         fs::create_directory_symlink(game / "Sounds", copy / "Sounds");
         setenv(copyVariable, copy.c_str(), 1);
-    }
-
-    void breakFile(const fs::path& file, const Fault& fault) const {
-        if (fault.text == nullptr) {
-            fs::remove(file);
-        } else {
-            std::ofstream(file, std::ios::trunc) << fault.text;
-        }
-    }
-
-    void mend(const fs::path& file) const {
-        fs::copy_file("../mireholt/Shader" / file.filename(), file, fs::copy_options::overwrite_existing);
     }
 
     fs::path copy;
