@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     }
     GLFWwindow* window = openWindow(depth);
     const std::unique_ptr<ShaderProgram> program = makeShaderPair("upscale");
-    if (!program->built) return 1;
+    if (!program->built()) return 1;
     const Upscaler upscaler(*program);
     // GL_RGBA8 is R8G8B8A8 to llvmpipe; unsized GL_RGBA asked for as GL_BGRA
     // is its own B8G8R8A8, which its fast path for screen-aligned images reads.

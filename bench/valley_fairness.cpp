@@ -16,8 +16,8 @@ namespace {
 
 double nearestSpawn(const Valley& valley) {
     double nearest = 1e9;
-    for (const SpawnPoint& spawn : valley.spawns)
-        nearest = std::min(nearest, std::hypot(spawn.x - valley.start.x, spawn.z - valley.start.z));
+    for (const SpawnPoint& spawn : valley.spawnPoints())
+        nearest = std::min(nearest, std::hypot(spawn.x - valley.startSpot().x, spawn.z - valley.startSpot().z));
     return nearest;
 }
 

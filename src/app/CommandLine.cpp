@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "app/ToggleKeys.h"
+#include "files/SettingsHelp.h"
 
 #include <cstring>
 #include <optional>
@@ -65,21 +66,9 @@ void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& sett
            "  gamepads  gamecontrollerdb.txt beside the settings: extra mappings\n"
            "  pictures  mireholt/ in XDG_PICTURES_DIR (user-dirs.dirs), else ~/Pictures\n"
            "\n"
-           "Settings of the mouse, the gamepad and the valley, among the others in the file:\n"
-           "  raw_mouse_motion     automatic (while the pointer sends it), true or false\n"
-           "  gamepad_look_speed   radians a second the right stick turns at full tilt\n"
-           "  valley               classic (the one valley of old), a number (the valley of\n"
-           "                       that seed, the same every time) or new (a new one each\n"
-           "                       round); the game-over screen names a seeded valley\n"
-           "\n"
-           "Settings to see, hear and play at ease:\n"
-           "  captions             true: each significant sound as a line with its side\n"
-           "  threat_marks         true: a close animal out of view marked at the edge\n"
-           "  field_of_view        vertical degrees, 60 to 100 (81.1 as the game began)\n"
-           "  difficulty           gentle, normal or hard, from the next round on\n"
-           "  text_scale           the size of every text on screen, 0.75 to 2\n"
-           "  screen_flashes       full, reduced or off: the hurt tint and the flashes\n"
-           "\n"
+           "Settings, one 'key = value' line each in the settings file:\n";
+    SettingsHelp::printPlain(out);
+    out << "\n"
            "Keys (the defaults; controls.ini changes all but Escape, Pause and Alt+Enter):\n"
            "  mouse         look around\n"
            "  left button   throw the spear\n"

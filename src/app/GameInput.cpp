@@ -23,8 +23,9 @@ void Game::keyCallback(GLFWwindow* window, int key, int, int action, int mods) {
     Game* game = gameOf(window);
     if (game == nullptr) return;
     // Alt+Enter is the other habit for full screen: the same switch as its key.
-    if (key == GLFW_KEY_ENTER && (mods & GLFW_MOD_ALT) != 0) {
-        if (action == GLFW_PRESS) game->onSwitchInput(game->bindings.of(Action::fullscreen));
+    const Toggle* chord = (mods & GLFW_MOD_ALT) != 0 ? ToggleKeys::withAlt(key) : nullptr;
+    if (chord != nullptr) {
+        if (action == GLFW_PRESS) game->onSwitchInput(game->bindings.of(chord->action));
     } else {
         game->onKey(key, action);
     }

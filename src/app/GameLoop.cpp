@@ -2,6 +2,7 @@
 
 #include "files/RecordsFile.h"
 #include "gl/LiveObjects.h"
+#include "hud/FlashLimit.h"
 #include "hud/GameOverText.h"
 #include "rules/HeardSide.h"
 #include "screens/GameOverScreen.h"
@@ -63,8 +64,9 @@ void Game::reportPose() {
 void Game::reportRound(std::chrono::steady_clock::time_point started) {
     glFinish();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-    std::cerr << "round: valley " << (world.valley().seed ? std::to_string(*world.valley().seed) : "classic")
-              << " made in " << took.count() << " s, " << LiveObjects::count() << " GL objects\n";
+    std::cerr << "round: valley "
+              << (world.valley().valleySeed() ? std::to_string(*world.valley().valleySeed()) : "classic") << " made in "
+              << took.count() << " s, " << LiveObjects::count() << " GL objects\n";
 }
 
 void Game::adaptQuality(double frameSeconds) {
@@ -89,7 +91,7 @@ void Game::playFrame(const WindowReading& input) {
     camera = Camera::of(shown.player, width, height, camera, settings.fieldOfView);
     renderer->followWindowSize(width, height);
     // Every frame: the options screen changes the settings in place.
-    renderer->follow(settings);
+    renderer->follow({settings.textScale, FlashLimit::share(settings.screenFlashes), settings.threatMarks});
     if (controls.switches.showFps) {
         std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
         if (reportParticles) reportPose();
@@ -139,10 +141,11 @@ void Game::showEvents(const WorldEvents& events, double now) {
 
 void Game::gameOver(const std::vector<EffectCue>& cues) {
     std::cout << "GAME OVER!" << std::endl;
-    std::cout << GameOverText::consoleLine(world.time, world.kills, world.valley().seed) << std::endl;
+    std::cout << GameOverText::consoleLine(world.time, world.kills, world.valley().valleySeed()) << std::endl;
     SoundPlayer::stopAll();
     for (const EffectCue& cue : cues) SoundPlayer::play(cue);
-    RoundSummary summary{{world.time, world.kills, world.godModeUsed, world.difficulty}, {}, {}, world.valley().seed};
+    RoundSummary summary{
+        {world.time, world.kills, world.godModeUsed, world.difficulty}, {}, {}, world.valley().valleySeed()};
     summary.outcome = records.add(summary.round, RecordsFile::today());
     summary.records = records;
     // Kept now, not at exit: a crash on the game-over screen loses nothing.
@@ -164,9 +167,9 @@ void Game::followRound() {
 
 void Game::startNewRound() {
     const auto started = std::chrono::steady_clock::now();
-    const std::optional<std::uint32_t> lastSeed = world.valley().seed;
+    const std::optional<std::uint32_t> lastSeed = world.valley().valleySeed();
     world.newRound(Valley::chosen(settings.valley, Valley::freshSeed(lastSeed)), settings.difficulty);
-    if (renderer && world.valley().seed != lastSeed) renderer->rebuildGround(world);
+    if (renderer && world.valley().valleySeed() != lastSeed) renderer->rebuildGround(world);
     if (reportParticles && renderer) reportRound(started);
     roundOver = false;
     if (renderer) renderer->clearFeedback();

@@ -1,6 +1,7 @@
 #include "app/ToggleKeys.h"
 
 #include "app/Game.h"
+#include "input/InputNames.h"
 
 #include <GLFW/glfw3.h>
 
@@ -11,26 +12,26 @@
 namespace {
 
 const Toggle toggles[] = {
-    {Action::sound, &Switches::sound, "sound", "[sound activated]", "[sound deactivated]", "F1", "sound on or off",
+    {Action::sound, &Switches::sound, "sound", "[sound activated]", "[sound deactivated]", "sound on or off", 0,
      &Game::applySound},
-    {Action::frameRate, &Switches::showFps, nullptr, "[fps count activated]", "[fps count deactivated]", "F2",
-     "print the frame rate", nullptr},
+    {Action::frameRate, &Switches::showFps, nullptr, "[fps count activated]", "[fps count deactivated]",
+     "print the frame rate", 0, nullptr},
     {Action::wireframe, &Switches::wireframe, "wireframe", "[wireframe mode activated]", "[wireframe mode deactivated]",
-     "F3", "wireframe", nullptr},
+     "wireframe", 0, nullptr},
     {Action::sampling, &Switches::nearestSampling, "nearest_sampling", "[sampling quality set to nearest neighbour]",
-     "[sampling quality set to bilinear]", "F4", "nearest or bilinear texture sampling", &Game::applySampling},
+     "[sampling quality set to bilinear]", "nearest or bilinear texture sampling", 0, &Game::applySampling},
     {Action::renderScale, &Switches::automaticScale, "automatic_render_scale", "[render scale set to automatic]",
-     "[render scale set to full resolution]", "F5", "automatic or full render scale", nullptr},
-    {Action::godMode, &Switches::godMode, nullptr, "[god mode activated]", "[god mode deactivated]", "F6",
-     "god mode: fly, and the animals do no harm", nullptr},
-    {Action::shadows, &Switches::shadows, "shadows", "[shadow mapping activated]", "[shadow mapping deactivated]", "F7",
-     "shadows", nullptr},
-    {Action::culling, &Switches::culling, "culling", "[Culling activated]", "[Culling deactivated]", "F8", "culling",
+     "[render scale set to full resolution]", "automatic or full render scale", 0, nullptr},
+    {Action::godMode, &Switches::godMode, nullptr, "[god mode activated]", "[god mode deactivated]",
+     "god mode: fly, and the animals do no harm", 0, nullptr},
+    {Action::shadows, &Switches::shadows, "shadows", "[shadow mapping activated]", "[shadow mapping deactivated]",
+     "shadows", 0, nullptr},
+    {Action::culling, &Switches::culling, "culling", "[Culling activated]", "[Culling deactivated]", "culling", 0,
      nullptr},
     {Action::transparency, &Switches::transparency, "transparency", "[transparency activated]",
-     "[transparency deactivated]", "F9", "transparency", nullptr},
+     "[transparency deactivated]", "transparency", 0, nullptr},
     {Action::fullscreen, &Switches::fullscreen, "fullscreen", "[full screen activated]", "[full screen deactivated]",
-     "F11, Alt+Enter", "full screen or a window", &Game::applyFullscreen},
+     "full screen or a window", GLFW_KEY_ENTER, &Game::applyFullscreen},
 };
 
 // The rows the state file keeps, gathered once.
@@ -67,9 +68,16 @@ std::span<const KeptSwitch> ToggleKeys::kept() {
     return rows;
 }
 
+const Toggle* ToggleKeys::withAlt(int key) {
+    const auto found = std::find_if(std::begin(toggles), std::end(toggles),
+                                    [key](const Toggle& toggle) { return toggle.altKey != 0 && toggle.altKey == key; });
+    return found != std::end(toggles) ? found : nullptr;
+}
+
 void ToggleKeys::printHelp(std::ostream& out) {
     for (const Toggle& toggle : table()) {
-        std::string name = toggle.keyName;
+        std::string name = InputNames::fileName(Bindings::row(toggle.action).fallback);
+        if (toggle.altKey != 0) name += ", Alt+" + InputNames::fileName({InputCode::Device::key, toggle.altKey});
         name.resize(std::max(name.size() + 2, helpKeyColumn), ' ');
         out << "  " << name << toggle.help << "\n";
     }

@@ -8,26 +8,29 @@
 
 class Game;
 
-// One function key's switch: the action whose key flips it (a function key
-// unless the player chose another), the flag it flips, its key in the state file
-// (null: not kept between runs), the line it writes (chosen by the flag's
-// value before the press), its line in --help and what else a flip sets off.
+// One function key's switch: the action whose key flips it (its default key
+// is the action's in the bindings' table, unless the player chose another),
+// the flag it flips, its key in the state file (null: not kept between runs),
+// the line it writes (chosen by the flag's value before the press), what
+// --help says it does and what else a flip sets off.
 struct Toggle {
     Action action;
     bool Switches::*flag;
     const char* stateKey;
     const char* messageWhenClear;
     const char* messageWhenSet;
-    // The default key as --help names it, and what it does there.
-    const char* keyName;
     const char* help;
+    // A key that flips the switch too when held with Alt, whatever the
+    // bindings: a habit of other programs (0: none).
+    int altKey;
     // Run after the flip; null when the flag alone says everything.
     void (*effect)(Game& game);
 };
 
 // The function keys' switches: each press flips one flag and reports the
-// change in a bracketed line. Adding a key is adding a row; the state file's
-// keys and the keys' lines in --help come from the same rows.
+// change in a bracketed line. Adding a key is adding a row here and an action
+// in the bindings; the state file's keys and the keys' lines in --help come
+// from the same rows.
 class ToggleKeys {
 public:
     // Every key that has a switch; the tests go through the same table.
@@ -39,6 +42,9 @@ public:
     // and other inputs.
     static const Toggle* toggle(InputCode input, int action, const Bindings& bindings, Switches& switches,
                                 std::ostream& out);
+
+    // The row whose switch Alt and `key` flip, or nullptr.
+    static const Toggle* withAlt(int key);
 
     // The switches the state file keeps, in the table's order.
     static std::span<const KeptSwitch> kept();

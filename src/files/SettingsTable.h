@@ -18,7 +18,8 @@ struct SettingRow {
     const char* key;
     // What the options screen calls it.
     const char* label;
-    // The line above the key in the default file, and in --help.
+    // The line above the key in the default file; --help and the manual page
+    // list it beside the key (SettingsHelp).
     const char* comment;
     Kind kind;
     // Numbers and whole numbers: the valid range and one Left or Right step.

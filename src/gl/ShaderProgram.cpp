@@ -1,5 +1,6 @@
 #include "gl/ShaderProgram.h"
 
+#include "console/FatalError.h"
 #include "files/DataFolder.h"
 #include "gl/ShaderPreprocessor.h"
 
@@ -35,12 +36,12 @@ ShaderProgram::ShaderProgram(const std::string& vertexPath, const std::string& g
                              const std::string& fragmentPath, const std::vector<const char*>& feedback) {
     program = glCreateProgram();
     if (program == 0) {
-        failure = "failed to create shader program";
+        failureMessage = "failed to create shader program";
         return;
     }
-    built = compileShader(vertexPath, GL_VERTEX_SHADER, vertexShader) &&
-            compileShader(geometryPath, GL_GEOMETRY_SHADER, geometryShader) &&
-            compileShader(fragmentPath, GL_FRAGMENT_SHADER, fragmentShader) && link(feedback);
+    linked = compileShader(vertexPath, GL_VERTEX_SHADER, vertexShader) &&
+             compileShader(geometryPath, GL_GEOMETRY_SHADER, geometryShader) &&
+             compileShader(fragmentPath, GL_FRAGMENT_SHADER, fragmentShader) && link(feedback);
 }
 
 ShaderProgram::~ShaderProgram() {
@@ -50,7 +51,24 @@ ShaderProgram::~ShaderProgram() {
     glDeleteShader(geometryShader);
 }
 
+void ShaderProgram::use() const { glUseProgram(program); }
+
 GLint ShaderProgram::uniformLocation(const char* name) const { return glGetUniformLocation(program, name); }
+
+GLint ShaderProgram::attributeLocation(const char* name) const { return glGetAttribLocation(program, name); }
+
+GLuint ShaderProgram::shader(GLenum stage) const {
+    switch (stage) {
+    case GL_VERTEX_SHADER:
+        return vertexShader;
+    case GL_GEOMETRY_SHADER:
+        return geometryShader;
+    case GL_FRAGMENT_SHADER:
+        return fragmentShader;
+    default:
+        return 0;
+    }
+}
 
 bool ShaderProgram::compileShader(const std::string& path, GLenum stage, GLuint& slot) {
     if (path.empty()) return true;
@@ -58,12 +76,12 @@ bool ShaderProgram::compileShader(const std::string& path, GLenum stage, GLuint&
     // The message itself names no file; the path follows on its own line so a
     // broken install says which file is missing.
     if (!readShaderFile(path, source)) {
-        failure = "failed to open shader file\n" + path;
+        failureMessage = "failed to open shader file\n" + path;
         return false;
     }
     slot = glCreateShader(stage);
     if (slot == 0) {
-        failure = "failed to create shader ";
+        failureMessage = "failed to create shader ";
         return false;
     }
     const GLchar* text = source.c_str();
@@ -72,8 +90,8 @@ bool ShaderProgram::compileShader(const std::string& path, GLenum stage, GLuint&
     GLint status = GL_FALSE;
     glGetShaderiv(slot, GL_COMPILE_STATUS, &status);
     if (status != GL_FALSE && glIsShader(slot)) return true;
-    failure = infoLog(slot, glGetShaderiv, glGetShaderInfoLog);
-    uncompiledFile = path;
+    failureMessage = infoLog(slot, glGetShaderiv, glGetShaderInfoLog);
+    uncompiledPath = path;
     return false;
 }
 
@@ -87,16 +105,15 @@ bool ShaderProgram::link(const std::vector<const char*>& feedback) {
     GLint status = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &status);
     if (status != GL_FALSE) return true;
-    failure = infoLog(program, glGetProgramiv, glGetProgramInfoLog);
+    failureMessage = infoLog(program, glGetProgramiv, glGetProgramInfoLog);
     return false;
 }
 
-std::unique_ptr<ShaderProgram> makeShaderProgram(const std::string& vertexPath, const std::string& fragmentPath) {
-    return std::make_unique<ShaderProgram>(vertexPath, fragmentPath);
-}
-
 std::unique_ptr<ShaderProgram> makeShaderPair(const std::string& name) {
-    return makeShaderProgram(DataFolder::shaders() + name + ".vert", DataFolder::shaders() + name + ".frag");
+    auto program =
+        std::make_unique<ShaderProgram>(DataFolder::shaders() + name + ".vert", DataFolder::shaders() + name + ".frag");
+    if (!program->built()) fatalError(program->failure());
+    return program;
 }
 
 std::unique_ptr<ShaderProgram> makeBasicShader() { return makeShaderPair("basic"); }

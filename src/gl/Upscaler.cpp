@@ -2,8 +2,7 @@
 
 #include "gl/ShaderProgram.h"
 
-Upscaler::Upscaler(const ShaderProgram& shader)
-    : program(shader.program), imageLocation(shader.uniformLocation("image")) {
+Upscaler::Upscaler(const ShaderProgram& shader) : program(shader), imageLocation(shader.uniformLocation("image")) {
     // The core profile draws nothing without a vertex array, even one with no attributes.
     glGenVertexArrays(1, &vertexArray);
 }
@@ -16,7 +15,7 @@ void Upscaler::draw(GLuint texture) const {
     const bool depthTest = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
     glDisable(GL_DEPTH_TEST);
     glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    glUseProgram(program);
+    program.use();
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);
     glUniform1i(imageLocation, 0);

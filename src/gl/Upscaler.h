@@ -19,7 +19,7 @@ public:
     void draw(GLuint texture) const;
 
 private:
-    GLuint program;
+    const ShaderProgram& program;
     GLint imageLocation;
     GLuint vertexArray = 0;
 };

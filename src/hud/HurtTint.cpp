@@ -4,7 +4,7 @@
 #include "hud/OverlayState.h"
 
 HurtTint::HurtTint(const ShaderProgram& shader)
-    : program(shader.program), strengthLocation(shader.uniformLocation("strength")),
+    : program(shader), strengthLocation(shader.uniformLocation("strength")),
       towardsLocation(shader.uniformLocation("towards")) {
     // The core profile draws nothing without a vertex array, even one with no attributes.
     glGenVertexArrays(1, &vertexArray);
@@ -16,7 +16,7 @@ void HurtTint::draw(double now, float share) const {
     const float strength = fade.strength(now) * share;
     if (strength <= 0.0f) return;
     const OverlayState state;
-    glUseProgram(program);
+    program.use();
     glUniform1f(strengthLocation, strength);
     glUniform2f(towardsLocation, side.x, side.y);
     glBindVertexArray(vertexArray);

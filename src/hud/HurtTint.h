@@ -32,7 +32,7 @@ public:
 private:
     HurtFade fade;
     glm::vec2 side{0.0f};
-    GLuint program;
+    const ShaderProgram& program;
     GLint strengthLocation;
     GLint towardsLocation;
     GLuint vertexArray = 0;

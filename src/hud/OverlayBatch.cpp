@@ -19,7 +19,7 @@ void describe(GLuint attribute, GLint components, std::size_t offset) {
 }  // namespace
 
 OverlayBatch::OverlayBatch(const ShaderProgram& shader)
-    : program(shader.program), windowLocation(shader.uniformLocation("window")),
+    : program(shader), windowLocation(shader.uniformLocation("window")),
       atlasLocation(shader.uniformLocation("atlas")) {
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
@@ -41,7 +41,7 @@ OverlayBatch::~OverlayBatch() {
 void OverlayBatch::draw(const std::vector<OverlayVertex>& vertices, glm::ivec2 window, GLuint atlas) const {
     if (vertices.empty()) return;
     const OverlayState state;
-    glUseProgram(program);
+    program.use();
     glUniform2f(windowLocation, static_cast<float>(window.x), static_cast<float>(window.y));
     glUniform1i(atlasLocation, 0);
     glActiveTexture(GL_TEXTURE0);

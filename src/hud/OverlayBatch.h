@@ -26,7 +26,7 @@ public:
     void draw(const std::vector<OverlayVertex>& vertices, glm::ivec2 window, GLuint atlas) const;
 
 private:
-    GLuint program;
+    const ShaderProgram& program;
     GLint windowLocation;
     GLint atlasLocation;
     GLuint vertexArray = 0;

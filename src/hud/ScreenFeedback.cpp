@@ -35,38 +35,30 @@ float ScreenFeedback::captionsReach(int windowHeight, float textScale) {
 
 ScreenFeedback::ScreenFeedback()
     : overlayProgram(makeShaderPair("overlay")), tintProgram(makeShaderPair("hurtTint")),
-      atlas(makeGameTexture(assets::font.name)) {
-    if (overlayProgram->built) {
-        text = std::make_unique<TextRenderer>(*overlayProgram, *atlas);
-        marker = std::make_unique<HitMarker>(*overlayProgram);
-        crosshair = std::make_unique<Crosshair>(*overlayProgram);
-        threatMarks = std::make_unique<ThreatMarks>(*overlayProgram);
-        healthBar = std::make_unique<HealthBar>(*overlayProgram);
-    }
-    if (tintProgram->built) tint = std::make_unique<HurtTint>(*tintProgram);
-}
+      atlas(makeGameTexture(assets::font.name)), text(std::make_unique<TextRenderer>(*overlayProgram, *atlas)),
+      marker(std::make_unique<HitMarker>(*overlayProgram)), crosshair(std::make_unique<Crosshair>(*overlayProgram)),
+      healthBar(std::make_unique<HealthBar>(*overlayProgram)), tint(std::make_unique<HurtTint>(*tintProgram)),
+      threatMarks(std::make_unique<ThreatMarks>(*overlayProgram)) {}
 
 ScreenFeedback::~ScreenFeedback() = default;
 
-void ScreenFeedback::hit(double now, bool kill) {
-    if (marker) marker->hit(now, kill);
-}
+void ScreenFeedback::hit(double now, bool kill) { marker->hit(now, kill); }
 
 void ScreenFeedback::hurt(double now, float health, glm::vec2 towards) {
-    if (tint) tint->hurt(now, health, markThreats ? towards : glm::vec2(0.0f));
+    tint->hurt(now, health, markThreats ? towards : glm::vec2(0.0f));
 }
 
 void ScreenFeedback::clearRound() {
     log.clear();
     captions.clear();
-    if (marker) marker->clear();
-    if (tint) tint->clear();
+    marker->clear();
+    tint->clear();
 }
 
-void ScreenFeedback::follow(const Settings& settings) {
-    textScale = settings.textScale;
-    flashShare = FlashLimit::share(settings.screenFlashes);
-    markThreats = settings.threatMarks;
+void ScreenFeedback::follow(const FeedbackStyle& style) {
+    textScale = style.textScale;
+    flashShare = style.flashShare;
+    markThreats = style.threatMarks;
 }
 
 void ScreenFeedback::watchThreats(const std::vector<glm::vec3>& animals, const Camera& camera, glm::ivec2 window) {
@@ -75,20 +67,19 @@ void ScreenFeedback::watchThreats(const std::vector<glm::vec3>& animals, const C
 
 void ScreenFeedback::draw(double now, glm::ivec2 window, float health) const {
     if (window.x <= 0 || window.y <= 0) return;
-    if (healthBar) healthBar->draw(health, window);
-    if (tint) tint->draw(now, flashShare);
-    if (crosshair) crosshair->draw(window);
-    if (marker) marker->draw(now, window, flashShare);
-    if (threatMarks) threatMarks->draw(threats, window, textScale);
-    if (!text) return;
+    healthBar->draw(health, window);
+    tint->draw(now, flashShare);
+    crosshair->draw(window);
+    marker->draw(now, window, flashShare);
+    threatMarks->draw(threats, window, textScale);
     if (pausedShown) text->draw(CentredPanel::shape("paused", {}, window, false, textScale), window);
 }
 
 // Over the pause label and the menus: a function key pressed in a rest or a
 // menu still answers, and the last hurt's caption reads at game over.
 void ScreenFeedback::drawLines(double now, glm::ivec2 window) const {
-    if (!text || window.x <= 0 || window.y <= 0) return;
+    if (window.x <= 0 || window.y <= 0) return;
     const TextLayout layout(window.y, textScale);
-    text->draw(centredCaptions(layout, captions.visible(now), window), window);
-    text->draw(layout.stackUpwards(log.visible(now), messageCorner * glm::vec2(window)), window);
+    text->draw(centredCaptions(layout, captions.visible(now), window), layout, window);
+    text->draw(layout.stackUpwards(log.visible(now), messageCorner * glm::vec2(window)), layout, window);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "files/Settings.h"
 #include "hud/CaptionLog.h"
 #include "hud/Crosshair.h"
+#include "hud/FeedbackStyle.h"
 #include "hud/HealthBar.h"
 #include "hud/HitMarker.h"
 #include "hud/HurtTint.h"
@@ -25,8 +25,7 @@ class Texture;
 // red of a hurt. Each part draws nothing while it has nothing to show.
 class ScreenFeedback {
 public:
-    // Builds its programs and the font atlas; a program that does not build
-    // leaves the feedback out, never the game.
+    // Builds its programs (a failure ends the game) and the font atlas.
     ScreenFeedback();
     ~ScreenFeedback();
     ScreenFeedback(const ScreenFeedback&) = delete;
@@ -34,9 +33,8 @@ public:
 
     void message(const std::string& text, double now) { log.add(text, now); }
     void caption(const std::string& text, double now) { captions.add(text, now); }
-    // The text's size, the flashes' strength and whether threats are marked,
-    // as the player set them; read at every frame.
-    void follow(const Settings& settings);
+    // As the player set it; given at every frame.
+    void follow(const FeedbackStyle& style);
     // The animals to mark this frame, seen by `camera`, if marks are wanted.
     void watchThreats(const std::vector<glm::vec3>& animals, const Camera& camera, glm::ivec2 window);
     // A large "paused" in the middle while the world rests with the window

@@ -13,7 +13,7 @@ CrossedSprite::CrossedSprite(const ShaderProgram* program) { uploadTexturedMesh(
 void CrossedSprite::draw() { drawIndexed(GL_TRIANGLES, plantIndexCount); }
 
 void CrossedSprite::drawInstances(GLsizei instances) const {
-    glBindVertexArray(vao);
+    bindVertexArray();
     glDrawElementsInstanced(GL_TRIANGLES, plantIndexCount, GL_UNSIGNED_INT, nullptr, instances);
     glBindVertexArray(0);
 }

@@ -34,16 +34,16 @@ std::pair<glm::vec3, glm::vec3> meshBox() {
 }  // namespace
 
 Forest::Forest(const Terrain* terrain, const ShaderProgram* program, std::uint32_t seed, int threshold)
-    : count(TreeSlots::candidateCount), terrainModel(terrain->model),
-      plantModels(static_cast<size_t>(TreeSlots::candidateCount), glm::mat4(1.0f)),
+    : count(TreeSlots::candidateCount), terrainModel(terrain->model()),
+      models(static_cast<size_t>(TreeSlots::candidateCount), glm::mat4(1.0f)),
       mesh(std::make_unique<CrossedSprite>(program)) {
     const std::vector<bool> planted = TreeSlots::choose(terrain->vertices, count, seed, threshold);
     const auto [low, high] = meshBox();
     for (int i = 0; i < count; ++i) {
         if (!planted[i]) continue;
-        plantModels[i] = treeModel(terrainModel, terrain->vertices[i], i);
+        models[i] = treeModel(terrainModel, terrain->vertices[i], i);
         slots.push_back(i);
-        bounds.push_back(placedBox(plantModels[i], low, high));
+        bounds.push_back(placedBox(models[i], low, high));
     }
     addInstanceAttributes();
 }
@@ -52,7 +52,7 @@ Forest::~Forest() { glDeleteBuffers(1, &instanceBuffer); }
 
 void Forest::addInstanceAttributes() {
     glGenBuffers(1, &instanceBuffer);
-    glBindVertexArray(mesh->vao);
+    mesh->bindVertexArray();
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
     for (GLuint column = 0; column < 4; ++column) {
         const GLuint location = instanceMatrixLocation + column;
@@ -99,7 +99,7 @@ std::vector<int> Forest::drawnSlots(const glm::mat4& viewProjection, std::option
     const Frustum frustum(viewProjection);
     std::vector<int> drawn;
     for (size_t k = 0; k < slots.size(); ++k) {
-        if (!isVisible(plantModels[static_cast<size_t>(slots[k])], cullingCentre)) continue;
+        if (!isVisible(models[static_cast<size_t>(slots[k])], cullingCentre)) continue;
         if (!frustum.mayShow(bounds[k].low, bounds[k].high)) continue;
         drawn.push_back(slots[k]);
     }
@@ -108,7 +108,7 @@ std::vector<int> Forest::drawnSlots(const glm::mat4& viewProjection, std::option
 
 void Forest::sortNearestFirst(std::vector<int>& drawn, glm::vec3 eye) const {
     const auto distance = [&](int slot) {
-        const glm::vec3 offset = glm::vec3(plantModels[static_cast<size_t>(slot)][3]) - eye;
+        const glm::vec3 offset = glm::vec3(models[static_cast<size_t>(slot)][3]) - eye;
         return glm::dot(offset, offset);
     };
     std::stable_sort(drawn.begin(), drawn.end(), [&](int a, int b) { return distance(a) < distance(b); });
@@ -120,7 +120,7 @@ void Forest::draw(const glm::mat4& viewProjection, const std::vector<int>& drawn
     // through the very product a per-tree uniform would have held.
     std::vector<glm::mat4> mvps(drawn.size());
     std::transform(drawn.begin(), drawn.end(), mvps.begin(),
-                   [&](int slot) { return viewProjection * plantModels[static_cast<size_t>(slot)]; });
+                   [&](int slot) { return viewProjection * models[static_cast<size_t>(slot)]; });
     // A fresh store each pass: rewriting one the previous pass still reads
     // would make the driver wait for it.
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);

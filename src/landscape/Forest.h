@@ -45,10 +45,21 @@ public:
     // The world box holding the mesh box (low, high) under `model`.
     static TreeBounds placedBox(const glm::mat4& model, glm::vec3 low, glm::vec3 high);
 
+    // Every slot a tree may stand in, planted or not.
+    int candidateCount() const { return count; }
+    // Each candidate slot's model, as a tree would stand there.
+    const std::vector<glm::mat4>& plantModels() const { return models; }
+    // The planted slots, ascending.
+    const std::vector<int>& plantedSlots() const { return slots; }
+    const CrossedSprite& treeMesh() const { return *mesh; }
+    // The buffer of the matrices of the last draw, one a tree in its order,
+    // for a caller that reads them back.
+    GLuint instanceMatrices() const { return instanceBuffer; }
+
+private:
     int count;
     glm::mat4 terrainModel;
-    std::vector<glm::mat4> plantModels;
-    // The planted slots, ascending.
+    std::vector<glm::mat4> models;
     std::vector<int> slots;
     // One entry per planted slot, in the order of `slots`.
     std::vector<TreeBounds> bounds;
@@ -56,6 +67,5 @@ public:
     std::unique_ptr<CrossedSprite> mesh;
     GLuint instanceBuffer = 0;
 
-private:
     void addInstanceAttributes();
 };

@@ -11,7 +11,7 @@ constexpr float spriteScale = 0.5f;
 }  // namespace
 
 Animal::Animal(const ShaderProgram* program) {
-    model = modelAt(glm::vec3(0.0f));
+    setModel(modelAt(glm::vec3(0.0f)));
     uploadTexturedMesh(program, CrossedQuadMesh::twoQuads(0.25f));
 }
 

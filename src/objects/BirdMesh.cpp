@@ -18,19 +18,14 @@ BirdMesh::BirdMesh(const ShaderProgram* program) {
     const BirdFlight still;
     shownTipHeight = still.tipHeight();
     const std::array<glm::vec3, 12> flat = BirdFlight::wingPositions(shownTipHeight);
-    vertexBuffer = uploadBuffer(GL_ARRAY_BUFFER, flat.data(), sizeof(flat));
-    indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, birdIndices);
-    uvBuffer = uploadBuffer(GL_ARRAY_BUFFER, birdUvs);
-    buildVertexArray(program, {{"position", vertexBuffer, 3}, {"uv", uvBuffer, 2}});
+    uploadMesh(program, {flat, birdIndices, {}, birdUvs});
 }
 
 void BirdMesh::showWings(float tipHeight) {
     if (tipHeight == shownTipHeight) return;
     shownTipHeight = tipHeight;
     const std::array<glm::vec3, 12> positions = BirdFlight::wingPositions(tipHeight);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(positions), positions.data());
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
+    replacePositions(positions);
 }
 
 void BirdMesh::draw() { drawIndexed(GL_TRIANGLES, birdIndexCount); }

@@ -42,9 +42,9 @@ std::unique_ptr<ShaderProgram> buildFireProgram(const std::string& vertex, const
                                                 const std::string& fragment, const std::vector<const char*>& feedback) {
     auto program =
         std::make_unique<ShaderProgram>(shaderFile(vertex), shaderFile(geometry), shaderFile(fragment), feedback);
-    if (!program->uncompiledFile.empty())
-        std::cerr << "Error! Shader file " + program->uncompiledFile + " wasn't compiled! The compiler returned:\n\n" +
-                         program->failure + "\n";
+    if (!program->uncompiledFile().empty())
+        std::cerr << "Error! Shader file " + program->uncompiledFile() +
+                         " wasn't compiled! The compiler returned:\n\n" + program->failure() + "\n";
     return program;
 }
 
@@ -66,7 +66,7 @@ bool ParticleSystem::init() {
     if (initialized) return false;
     updateProgram = buildFireProgram("particles_update.vert", "particles_update.geom", "", feedbackVaryings);
     renderProgram = buildFireProgram("particles_render.vert", "", "particles_render.frag", {});
-    if (!updateProgram->built || !renderProgram->built) {
+    if (!updateProgram->built() || !renderProgram->built()) {
         leaveFireOut();
         return false;
     }
@@ -92,7 +92,7 @@ bool ParticleSystem::init() {
 // Running the steps through whatever program is current would only raise GL
 // errors every frame: the game goes on without the fire.
 void ParticleSystem::leaveFireOut() {
-    std::cerr << "The fire is left out: its " << (updateProgram->built ? "render" : "update") << " shaders in "
+    std::cerr << "The fire is left out: its " << (updateProgram->built() ? "render" : "update") << " shaders in "
               << DataFolder::shaders() << " did not build\n";
     updateProgram.reset();
     renderProgram.reset();
@@ -164,7 +164,7 @@ void ParticleSystem::moveTo(glm::vec3 newPlace) {
 
 void ParticleSystem::updateParticles(float seconds) {
     if (!initialized) return;
-    glUseProgram(updateProgram->program);
+    updateProgram->use();
     uploadUpdateUniforms(seconds);
     captureUpdatedParticles();
 }
@@ -230,7 +230,7 @@ void ParticleSystem::render(const glm::mat4& projection, const glm::mat4& view, 
                             EmberImage image) {
     if (!initialized || !Frustum(narrowing * projection * view).mayShow(reachMin, reachMax)) return;
     const AddedLight light;
-    glUseProgram(renderProgram->program);
+    renderProgram->use();
     uploadRenderUniforms(projection, view, image);
     glBindVertexArray(vertexArrays[currentReadBuffer]);
     glDisableVertexAttribArray(velocityLocation);

@@ -7,17 +7,18 @@
 #include <glm/glm.hpp>
 
 #include <cstddef>
-#include <initializer_list>
 #include <optional>
-#include <vector>
+#include <span>
 
 class ShaderProgram;
 
-// One named vertex input fed from one tightly packed float buffer.
-struct AttributeBinding {
-    const char* name;
-    GLuint buffer;
-    int components;
+// What a mesh uploads, each array tightly packed: positions and indices,
+// and the normals and texture coordinates of the meshes that have them.
+struct MeshArrays {
+    std::span<const glm::vec3> positions;
+    std::span<const GLuint> indices;
+    std::span<const glm::vec3> normals = {};
+    std::span<const glm::vec2> uvs = {};
 };
 
 // Base of every drawable object: a model matrix (the identity until it is
@@ -44,35 +45,45 @@ public:
     };
     const std::optional<MeshBox>& meshBounds() const { return meshBox; }
 
-    // Binds `vao` and draws only `ranges` of the index buffer, in one call.
+    // Binds the vertex array and draws only `ranges` of the index buffer, in one call.
     void drawRanges(GLenum mode, const IndexRanges& ranges) const;
+    // Binds the mesh's vertex array, for a caller that adds inputs of its
+    // own to it or draws it in another way.
+    void bindVertexArray() const;
 
-    glm::mat4 model{1.0f};
-    GLuint vao = 0;
-    GLuint vertexBuffer = 0;
-    GLuint normalBuffer = 0;
-    GLuint uvBuffer = 0;
-    GLuint indexBuffer = 0;
+    // The mesh's GL objects, for a caller that asks the driver about them
+    // (0: an array the mesh does not have).
+    struct Buffers {
+        GLuint vertexArray = 0;
+        GLuint positions = 0;
+        GLuint normals = 0;
+        GLuint uvs = 0;
+        GLuint indices = 0;
+    };
+    const Buffers& buffers() const { return gpu; }
+
+    // Where the mesh stands: the identity until it is placed.
+    const glm::mat4& model() const { return placement; }
+    void setModel(const glm::mat4& model) { placement = model; }
 
 protected:
-    std::optional<MeshBox> meshBox;
-
-    // Creates a buffer on `target`, fills it once and unbinds the target.
-    static GLuint uploadBuffer(GLenum target, const void* data, std::size_t bytes, GLenum usage = GL_STATIC_DRAW);
-    template <class T>
-    static GLuint uploadBuffer(GLenum target, const std::vector<T>& data) {
-        return uploadBuffer(target, data.data(), data.size() * sizeof(T));
-    }
-
-    // Records the attributes and `indexBuffer` in a new `vao`. An input the
-    // program does not have (or a null program) is skipped, so a shader may
-    // leave out what it does not need.
-    void buildVertexArray(const ShaderProgram* program, std::initializer_list<AttributeBinding> attributes);
+    // Uploads `arrays` once and records in a new vertex array the inputs
+    // "position", "normal" and "uv" the program has. An input the program
+    // does not have (or a null program) is skipped, so a shader may leave out
+    // what it does not need.
+    void uploadMesh(const ShaderProgram* program, const MeshArrays& arrays);
+    // New positions, as many as the mesh has, in place of the old.
+    void replacePositions(std::span<const glm::vec3> positions);
 
     // The common case of the sprites: positions, indices and texture
-    // coordinates of `mesh`, fed to "position" and "uv".
+    // coordinates of `mesh`, with the box around them.
     void uploadTexturedMesh(const ShaderProgram* program, const MeshData& mesh);
 
-    // Binds `vao`, draws `count` 32-bit indices from offset 0, unbinds.
+    // Binds the vertex array, draws `count` 32-bit indices from offset 0, unbinds.
     void drawIndexed(GLenum mode, GLsizei count) const;
+
+private:
+    glm::mat4 placement{1.0f};
+    Buffers gpu;
+    std::optional<MeshBox> meshBox;
 };

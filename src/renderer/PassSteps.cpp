@@ -1,13 +1,5 @@
 #include "renderer/PassSteps.h"
 
-#include "console/FatalError.h"
-#include "gl/ShaderProgram.h"
-
-std::unique_ptr<ShaderProgram> requiredProgram(std::unique_ptr<ShaderProgram> program) {
-    if (!program->built) fatalError(program->failure);
-    return program;
-}
-
 void bindTarget(GLuint framebuffer, glm::ivec2 size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glViewport(0, 0, size.x, size.y);

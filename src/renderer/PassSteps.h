@@ -6,17 +6,10 @@
 #include <GL/glew.h>
 #include <glm/glm.hpp>
 
-#include <memory>
 #include <optional>
-
-class ShaderProgram;
 
 // The few GL steps every pass takes, in one place (the uniforms' with the
 // particles' in gl/UniformUpload.h).
-
-// A program that could not be built ends the game at once, with the reason as
-// its loader gave it.
-std::unique_ptr<ShaderProgram> requiredProgram(std::unique_ptr<ShaderProgram> program);
 
 void bindTarget(GLuint framebuffer, glm::ivec2 size);
 void scissorTo(const glm::ivec4& rect);

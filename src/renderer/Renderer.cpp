@@ -26,8 +26,7 @@ std::unique_ptr<ColorTarget> makeSceneTarget(glm::ivec2 size) {
 Renderer::Renderer(const World& world, int width, int height)
     : width(width), height(height), scene(world), water(scene.ground(), width, height),
       sceneTarget(makeSceneTarget({width, height})), sceneTargetSize(width, height),
-      upscaleProgram(requiredProgram(makeShaderPair("upscale"))),
-      upscaler(std::make_unique<Upscaler>(*upscaleProgram)) {
+      upscaleProgram(makeShaderPair("upscale")), upscaler(std::make_unique<Upscaler>(*upscaleProgram)) {
     feedback = std::make_unique<ScreenFeedback>();
 }
 
@@ -146,9 +145,9 @@ void Renderer::showCaption(const std::string& line, double now) { feedback->capt
 
 void Renderer::clearFeedback() { feedback->clearRound(); }
 
-void Renderer::follow(const Settings& settings) {
-    scene.setFlashShare(FlashLimit::share(settings.screenFlashes));
-    feedback->follow(settings);
+void Renderer::follow(const FeedbackStyle& style) {
+    scene.setFlashShare(style.flashShare);
+    feedback->follow(style);
 }
 
 int Renderer::fireParticleCount() { return scene.fireParticleCount(); }

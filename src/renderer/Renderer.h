@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/Settings.h"
+#include "hud/FeedbackStyle.h"
 #include "renderer/RenderSwitches.h"
 #include "renderer/ScenePass.h"
 #include "renderer/ShadowPass.h"
@@ -68,7 +68,7 @@ public:
     void showCaption(const std::string& line, double now);
     // The text's size, the flashes' strength and the threat marks as the
     // player set them, from this frame on.
-    void follow(const Settings& settings);
+    void follow(const FeedbackStyle& style);
     void showPaused(bool shown);
     void showHit(double now, bool kill);
     // `towards`: the side of the window the hurt came from (see HurtTint::hurt).

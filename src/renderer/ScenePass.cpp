@@ -29,8 +29,9 @@ float flashShare(double sinceHit) {
     return static_cast<float>(1.0 - sinceHit / flashSeconds);
 }
 
-void setTranslation(glm::mat4& model, double x, double y, double z) {
+glm::mat4 translated(glm::mat4 model, double x, double y, double z) {
     model[3] = glm::vec4(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z), 1.0f);
+    return model;
 }
 
 // The embers rise from just off the valley's fire place, taken as floats first.
@@ -38,7 +39,7 @@ glm::vec3 emberPlace(const World& world) {
     const auto nudged = [](double coordinate) {
         return static_cast<float>(static_cast<double>(static_cast<float>(coordinate)) - 0.03);
     };
-    const GroundSpot at = world.valley().fire;
+    const GroundSpot at = world.valley().fireSpot();
     return {nudged(at.x), static_cast<float>(world.noise().groundHeight(at.x, at.z, 0.0)), nudged(at.z)};
 }
 
@@ -65,8 +66,8 @@ void ScenePass::rebuildGround(const World& world) {
 ScenePass::~ScenePass() = default;
 
 void ScenePass::loadPrograms() {
-    basicProgram = requiredProgram(makeBasicShader());
-    terrainProgram = requiredProgram(makeTerrainShader());
+    basicProgram = makeBasicShader();
+    terrainProgram = makeTerrainShader();
     at.terrainCameraPosition = terrainProgram->uniformLocation("cameraPosition");
     at.terrainMvp = terrainProgram->uniformLocation("MVP");
     at.terrainDepthBiasMvp = terrainProgram->uniformLocation("DepthBiasMVP");
@@ -95,7 +96,7 @@ void ScenePass::loadTextures() {
 void ScenePass::buildGround(const World& world) {
     terrain = std::make_unique<Terrain>(terrainProgram.get(), world.noise(), scene::gridColumns, scene::gridRows);
     trees =
-        std::make_unique<Forest>(terrain.get(), basicProgram.get(), world.valley().forestSeed, TreeSlots::threshold);
+        std::make_unique<Forest>(terrain.get(), basicProgram.get(), world.valley().treesSeed(), TreeSlots::threshold);
 }
 
 void ScenePass::buildMeshes() {
@@ -107,8 +108,8 @@ void ScenePass::buildMeshes() {
 
 // The flame stands on the fire's place, and the embers rise beside it.
 void ScenePass::placeFire(const World& world) {
-    const GroundSpot at = world.valley().fire;
-    setTranslation(flameSprite->model, at.x, world.noise().groundHeight(at.x, at.z, 0.23), at.z);
+    const GroundSpot at = world.valley().fireSpot();
+    flameSprite->setModel(translated(flameSprite->model(), at.x, world.noise().groundHeight(at.x, at.z, 0.23), at.z));
     fire.moveTo(emberPlace(world));
 }
 
@@ -152,15 +153,15 @@ void ScenePass::render(const World& world, const Camera& camera, const glm::vec4
 }
 
 void ScenePass::drawGround(const View& view, const ShadowPass& shadow) {
-    glUseProgram(terrainProgram->program);
+    terrainProgram->use();
     bindSampler(textureUnit::rock, rockTexture->id, at.terrainTexHigh);
     bindSampler(textureUnit::grass, grassGroundTexture->id, at.terrainTexLow);
-    uploadMatrix(at.terrainMvp, view.viewProjection * terrain->model);
+    uploadMatrix(at.terrainMvp, view.viewProjection * terrain->model());
     uploadVector(at.terrainCameraPosition, view.camera.eye);
-    uploadMatrix(at.terrainDepthBiasMvp, shadow.depthBiasMvp(terrain->model));
+    uploadMatrix(at.terrainDepthBiasMvp, shadow.depthBiasMvp(terrain->model()));
     uploadVector(at.terrainPlane, view.clipPlane);
     bindSampler(textureUnit::shadowMap, shadow.depthTexture(), at.terrainShadowMap);
-    terrain->drawVisible(Frustum(view.culling * terrain->model, view.clipPlane), view.camera.eye);
+    terrain->drawVisible(Frustum(view.culling * terrain->model(), view.clipPlane), view.camera.eye);
 }
 
 void ScenePass::drawForest(const View& view, const RenderSwitches& switches) {
@@ -188,7 +189,7 @@ void ScenePass::drawAnimals(const World& world, const View& view) {
 }
 
 void ScenePass::drawSprites(const World& world, const View& view, const RenderSwitches& switches) {
-    glUseProgram(basicProgram->program);
+    basicProgram->use();
     uploadVector(at.basicPlane, view.clipPlane);
     drawAnimals(world, view);
     if (world.spear.active) {
@@ -204,5 +205,5 @@ void ScenePass::drawSprites(const World& world, const View& view, const RenderSw
     if (!flameSprite->clippedAwayBy(view.clipPlane)) drawForest(view, switches);
 
     bindSampler(textureUnit::flame, fireTexture->id, at.basicColorTexture);
-    drawSprite(*flameSprite, flameSprite->model, view);
+    drawSprite(*flameSprite, flameSprite->model(), view);
 }

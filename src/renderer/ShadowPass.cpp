@@ -31,7 +31,7 @@ ShadowPass::ShadowPass() {
     lightProjection = glm::perspective(lightFieldOfView, lightAspect, lightNear, lightFar);
     biasMatrix =
         glm::mat4(0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f, 0.0f, 0.5f, 0.5f, 0.5f, 1.0f);
-    program = requiredProgram(makeShaderPair("shadowMap"));
+    program = makeShaderPair("shadowMap");
     at.colorTexture = program->uniformLocation("color_texture");
     at.instanced = program->uniformLocation("instanced");
     at.depthMvp = program->uniformLocation("depthMVP");
@@ -53,7 +53,7 @@ glm::mat4 ShadowPass::depthBiasMvp(const glm::mat4& model) const {
 void ShadowPass::render(const World& world, glm::vec3 eye, const RenderSwitches& switches, const ShadowCasters& casters,
                         glm::ivec2 windowSize) {
     glViewport(0, 0, mapSize, mapSize);
-    glUseProgram(program->program);
+    program->use();
     if (switches.shadows) {
         drawCasters(world, eye, switches, casters);
     } else {

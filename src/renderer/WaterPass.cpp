@@ -75,7 +75,7 @@ void blockUnread(const ScreenMask& mask, glm::ivec2 size) {
 }  // namespace
 
 WaterPass::WaterPass(const Terrain& terrain, int width, int height) {
-    program = requiredProgram(makeWaterShader());
+    program = makeWaterShader();
     lookUpLocations();
     dudvTexture = makeGameTexture(assets::waterDistortion.name);
     normalTexture = makeGameTexture(assets::waterNormals.name);
@@ -173,12 +173,12 @@ void WaterPass::renderRefraction(const Camera& camera, const SceneDrawing& drawS
 }
 
 void WaterPass::drawSurface(const Camera& camera) {
-    glUseProgram(program->program);
+    program->use();
     uploadMatrix(at.view, camera.view);
     uploadMatrix(at.projection, camera.projection);
-    uploadMatrix(at.mvp, camera.projection * camera.view * surface->model);
+    uploadMatrix(at.mvp, camera.projection * camera.view * surface->model());
     glUniform3fv(at.cameraPosition, 1, glm::value_ptr(camera.eye));
-    uploadMatrix(at.model, surface->model);
+    uploadMatrix(at.model, surface->model());
     bindImages();
     glUniform1f(at.moveFactor, moveFactor);
     glUniform2fv(at.reflectionRegion, 1,

@@ -73,8 +73,8 @@ GroundSpot aroundStart(SeedStream& stream, GroundSpot centre) {
 
 double spawnDistance(const Valley& valley, bool farthest) {
     double reach = farthest ? 0.0 : 1e300;
-    for (const SpawnPoint& spawn : valley.spawns) {
-        const double distance = horizontalDistance(spotOf(spawn), valley.start);
+    for (const SpawnPoint& spawn : valley.spawnPoints()) {
+        const double distance = horizontalDistance(spotOf(spawn), valley.startSpot());
         reach = farthest ? std::max(reach, distance) : std::min(reach, distance);
     }
     return reach;

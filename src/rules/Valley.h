@@ -44,12 +44,13 @@ public:
     NoiseGenerator noise() const;
 
     // None for the classic valley.
-    std::optional<std::uint32_t> seed;
-    int noiseSeed = NoiseGenerator{}.seed;
-    std::uint32_t forestSeed = 0;
-    GroundSpot start{0.0, 0.0};
-    GroundSpot fire{0.0, 0.0};
-    std::array<SpawnPoint, scene::animalCount> spawns{};
+    std::optional<std::uint32_t> valleySeed() const { return seed; }
+    // The seed of the heights' noise, and of the forest's slots.
+    int heightsSeed() const { return noiseSeed; }
+    std::uint32_t treesSeed() const { return forestSeed; }
+    GroundSpot startSpot() const { return start; }
+    GroundSpot fireSpot() const { return fire; }
+    const std::array<SpawnPoint, scene::animalCount>& spawnPoints() const { return spawns; }
 
     // How near the start no spawn point may lie, and how far off one is drawn
     // at most: the classic valley's nearest and farthest.
@@ -57,4 +58,12 @@ public:
     static double spawnReach();
     static constexpr double fewestShare = 0.8;
     static constexpr double mostShare = 1.25;
+
+private:
+    std::optional<std::uint32_t> seed;
+    int noiseSeed = NoiseGenerator{}.seed;
+    std::uint32_t forestSeed = 0;
+    GroundSpot start{0.0, 0.0};
+    GroundSpot fire{0.0, 0.0};
+    std::array<SpawnPoint, scene::animalCount> spawns{};
 };

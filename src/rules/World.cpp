@@ -42,13 +42,14 @@ bool endsTheRound(const WorldEvents& events) {
 }  // namespace
 
 World::World(const Valley& valley, Difficulty chosen)
-    : land(valley), heights(valley.noise()), player(heights, valley.start.x, valley.start.z), difficulty(chosen) {
+    : land(valley), heights(valley.noise()), player(heights, valley.startSpot().x, valley.startSpot().z),
+      difficulty(chosen) {
     const glm::vec3 eye = player.position;
     spear.pose[3] = glm::vec4(static_cast<float>(static_cast<double>(eye.x) - restingOffset),
                               static_cast<float>(static_cast<double>(eye.y) - restingOffset),
                               static_cast<float>(static_cast<double>(eye.z) - restingOffset), 1.0f);
     for (std::size_t i = 0; i < animals.size(); ++i) {
-        animals[i].spawn = land.spawns[i];
+        animals[i].spawn = land.spawnPoints()[i];
         animals[i].place = groundPoint(animals[i].spawn, heights);
         animals[i].health = animalBaseHealth;
         animals[i].speed = DifficultyRules::of(difficulty).animalSpeed;

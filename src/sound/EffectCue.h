@@ -2,8 +2,8 @@
 
 #include <optional>
 
-enum class SoundEffect { spearThrow, hit, kill, growl, hurt, gameOver };
-inline constexpr int soundEffectCount = 6;
+// Each has its file and caption in EffectSounds.
+enum class SoundEffect { spearThrow, hit, kill, growl, hurt, gameOver, count };
 
 // Where a sound seems to come from, in the mixer's terms: `angleDegrees` 0
 // ahead, 90 right, 180 behind, 270 left; `distance` 0 at the listener up to

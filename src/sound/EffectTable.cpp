@@ -1,6 +1,7 @@
 #include "sound/EffectTable.h"
 
 #include "rules/HeardSide.h"
+#include "sound/EffectSounds.h"
 #include "sound/SoundChannels.h"
 
 #include <cmath>
@@ -17,10 +18,6 @@ void addAnimalCue(SoundEffect effect, int channel, const WorldEvent& event, cons
         cues.push_back({effect, channel, place, place->angleDegrees});
     }
 }
-
-// What each effect's caption says, in the order of SoundEffect's values.
-constexpr const char* captionWords[soundEffectCount] = {"spear thrown", "spear hits",   "bear falls",
-                                                        "bear growls",  "you are hurt", "round over"};
 
 }  // namespace
 
@@ -64,7 +61,7 @@ void EffectTable::addCues(const WorldEvent& event, const Listener& listener, dou
 }
 
 std::string EffectTable::caption(const EffectCue& cue) {
-    std::string text = std::string("[") + captionWords[static_cast<int>(cue.effect)];
+    std::string text = std::string("[") + EffectSounds::of(cue.effect).caption;
     if (cue.heardFrom) text += std::string(", ") + HeardSide::name(*cue.heardFrom);
     return text + "]";
 }

@@ -2,6 +2,7 @@
 
 #include "AssetManifest.h"
 #include "files/DataFolder.h"
+#include "sound/EffectSounds.h"
 #include "sound/SoundChannels.h"
 
 #include <SDL.h>
@@ -24,12 +25,7 @@ bool enabled = true;
 float ambienceVolume = 1.0f;
 float effectsVolume = 1.0f;
 
-// In the order of SoundEffect.
-constexpr const assets::File* effectFiles[soundEffectCount] = {
-    &assets::throwSound, &assets::hitSound,  &assets::killSound,
-    &assets::growlSound, &assets::hurtSound, &assets::gameOverSound,
-};
-std::array<Mix_Chunk*, soundEffectCount> effectChunks{};
+std::array<Mix_Chunk*, EffectSounds::count> effectChunks{};
 bool effectsLoaded = false;
 
 void releaseEffects() {
@@ -150,7 +146,7 @@ Mix_Chunk* loadWave(const std::string& path) {
 std::string SoundPlayer::ambientSoundPath() { return DataFolder::sounds() + assets::ambience.name; }
 
 std::string SoundPlayer::effectPath(SoundEffect effect) {
-    return DataFolder::sounds() + effectFiles[static_cast<int>(effect)]->name;
+    return DataFolder::sounds() + EffectSounds::of(effect).file->name;
 }
 
 void SoundPlayer::playLoop(const std::string& path) {
@@ -177,7 +173,7 @@ void SoundPlayer::loadEffects() {
         return;
     }
     releaseEffects();
-    for (int effect = 0; effect < soundEffectCount; ++effect) {
+    for (int effect = 0; effect < EffectSounds::count; ++effect) {
         effectChunks[effect] = loadWave(effectPath(static_cast<SoundEffect>(effect)));
     }
     effectsLoaded = true;

@@ -61,10 +61,12 @@ if grep -qF "basic.frag" "$GAME_ERR"; then
     fail "compile error: the message must be the log alone"
 fi
 
-# Link error: the terrain's fragment shader reads an input its vertex shader
-# never writes. Both compile; the program log names the input.
+# Link error: the HUD's fragment shader reads an input its vertex shader never
+# writes. Both compile; the program log names the input. The HUD's program is
+# built last of all, after every image is read, so the images are put back.
 fresh_copy link-error
-cat >"$SHADERS/terrain.frag" <<'EOF'
+cp -r "$BUILT_GAME_DIR/Textures" "$GAME_FOLDER/Textures"
+cat >"$SHADERS/overlay.frag" <<'EOF'
 #version 430 core
 in vec3 neverWritten;
 out vec4 colour;

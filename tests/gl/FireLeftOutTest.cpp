@@ -99,11 +99,11 @@ TEST_F(FireLeftOut, ABrokenStageNamesItsFileAndGivesTheWholeLog) {
     const ShaderProgram same(shaders + "particles_render.vert", "", shaders + "particles_render.frag");
     GlContext::reportCompileFailures(true);
 
-    ASSERT_GT(same.failure.size(), 1536u);
+    ASSERT_GT(same.failure().size(), 1536u);
     EXPECT_EQ(errors.rfind("Error! Shader file " + shaders +
                                "particles_render.frag wasn't compiled! "
                                "The compiler returned:\n\n" +
-                               same.failure + "\n",
+                               same.failure() + "\n",
                            0),
               0u)
         << errors;

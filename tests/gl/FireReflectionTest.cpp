@@ -70,7 +70,7 @@ TEST_F(FireReflection, EmbersStandOverTheFireTheReflectionSees) {
     }
     ASSERT_GT(changed, 20) << "no embers in the picture";
     // The embers drift up and a little east and north of the fire's place.
-    const GroundSpot at = Valley::classic().fire;
+    const GroundSpot at = Valley::classic().fireSpot();
     const glm::vec3 fire(at.x, game->insidesForTests().world.noise().groundHeight(at.x, at.z, 0.0), at.z);
     const glm::vec3 embers = fire + glm::vec3(0.03f, 0.1f, 0.03f);
     const glm::vec2 expected = pixelOf(reflection, embers);

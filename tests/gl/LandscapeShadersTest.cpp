@@ -131,7 +131,7 @@ protected:
     Rgba8 drawTerrain(const TerrainScene& scene) {
         const ShadowDepth shadow(scene.shadowDepth);
         target->clear(background);
-        const GLuint program = terrain->program;
+        const GLuint program = terrain->handle();
         glUseProgram(program);
         rock->bind(6);
         glUniform1i(glGetUniformLocation(program, "texHigh"), 6);
@@ -150,7 +150,7 @@ protected:
 
     Rgba8 drawSprite(const SolidTexture& image, const glm::mat4& mvp, const glm::vec4& plane) {
         target->clear(background);
-        const GLuint program = basic->program;
+        const GLuint program = basic->handle();
         glUseProgram(program);
         image.bind(5);
         glUniform1i(glGetUniformLocation(program, "color_texture"), 5);
@@ -235,9 +235,9 @@ TEST_F(LandscapeShadersTest, ShadowCastersWriteDepthOnlyWhereTheImageIsOpaque) {
     const std::unique_ptr<ShaderProgram> shadow = makeShaderPair("shadowMap");
     const SolidTexture opaque({0, 0, 0, 255});
     const SolidTexture clear({0, 0, 0, 0});
-    glUseProgram(shadow->program);
-    uploadMatrix(shadow->program, "depthMVP", topDown);
-    glUniform1i(glGetUniformLocation(shadow->program, "color_texture"), 3);
+    shadow->use();
+    uploadMatrix(shadow->handle(), "depthMVP", topDown);
+    glUniform1i(glGetUniformLocation(shadow->handle(), "color_texture"), 3);
     // The casters' vertex arrays are recorded against the basic program.
     TestQuad quad(basic.get(), TestQuad::ground(0.0f));
     for (const auto& [image, depth] : {std::pair{&opaque, 0.5f}, std::pair{&clear, 1.0f}}) {

@@ -121,8 +121,8 @@ TEST_F(Menus, CaptionsStandOverTheMenus) {
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width * rows * 3));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(0, static_cast<int>(0.16f * static_cast<float>(insides.height)), width, rows, GL_RGB,
-                 GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, static_cast<int>(0.16f * static_cast<float>(insides.height)), width, rows, GL_RGB, GL_UNSIGNED_BYTE,
+                 pixels.data());
     int whitest = 0;
     for (int y = 0; y < rows; ++y) {
         for (int x = width / 3; x < 2 * width / 3; ++x) {

@@ -33,7 +33,7 @@ std::vector<T> bufferContents(GLuint buffer) {
 }
 
 GLint enabledAttribute(GLuint vao, const ShaderProgram& program, const char* name) {
-    const GLint location = glGetAttribLocation(program.program, name);
+    const GLint location = program.attributeLocation(name);
     if (location < 0) return 0;
     GLint enabled = 0;
     glGetVertexArrayIndexediv(vao, static_cast<GLuint>(location), GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
@@ -67,14 +67,14 @@ protected:
 TEST_F(NatureObjects, WaterUploadsItsGridAndDrawsItWhole) {
     const auto program = makeWaterShader();
     Water water(program.get(), scene::gridColumns, scene::gridRows, scene::waterLevel);
-    EXPECT_EQ(bufferSize(water.vertexBuffer), 129 * 129 * 12);
-    EXPECT_EQ(bufferSize(water.normalBuffer), 129 * 129 * 12);
-    EXPECT_EQ(bufferSize(water.indexBuffer), 128 * 128 * 24);
-    EXPECT_EQ(water.uvBuffer, 0u);
-    EXPECT_EQ(enabledAttribute(water.vao, *program, "position"), GL_TRUE);
-    EXPECT_EQ(enabledAttribute(water.vao, *program, "normal"), GL_TRUE);
+    EXPECT_EQ(bufferSize(water.buffers().positions), 129 * 129 * 12);
+    EXPECT_EQ(bufferSize(water.buffers().normals), 129 * 129 * 12);
+    EXPECT_EQ(bufferSize(water.buffers().indices), 128 * 128 * 24);
+    EXPECT_EQ(water.buffers().uvs, 0u);
+    EXPECT_EQ(enabledAttribute(water.buffers().vertexArray, *program, "position"), GL_TRUE);
+    EXPECT_EQ(enabledAttribute(water.buffers().vertexArray, *program, "normal"), GL_TRUE);
 
-    glUseProgram(program->program);
+    program->use();
     EXPECT_EQ(trianglesDrawn([&] { water.draw(); }), 2u * 128u * 128u);
     GLint boundVao = -1;
     glGetIntegerv(GL_VERTEX_ARRAY_BINDING, &boundVao);
@@ -84,12 +84,12 @@ TEST_F(NatureObjects, WaterUploadsItsGridAndDrawsItWhole) {
 TEST_F(NatureObjects, CrossedSpriteIsFourQuads) {
     const auto program = makeBasicShader();
     CrossedSprite plant(program.get());
-    EXPECT_EQ(bufferSize(plant.vertexBuffer), 192);
-    EXPECT_EQ(bufferSize(plant.indexBuffer), 96);
-    EXPECT_EQ(bufferSize(plant.uvBuffer), 128);
-    EXPECT_EQ(plant.normalBuffer, 0u);
-    EXPECT_EQ(enabledAttribute(plant.vao, *program, "uv"), GL_TRUE);
-    glUseProgram(program->program);
+    EXPECT_EQ(bufferSize(plant.buffers().positions), 192);
+    EXPECT_EQ(bufferSize(plant.buffers().indices), 96);
+    EXPECT_EQ(bufferSize(plant.buffers().uvs), 128);
+    EXPECT_EQ(plant.buffers().normals, 0u);
+    EXPECT_EQ(enabledAttribute(plant.buffers().vertexArray, *program, "uv"), GL_TRUE);
+    program->use();
     EXPECT_EQ(trianglesDrawn([&] { plant.draw(); }), 8u);
 }
 
@@ -109,14 +109,14 @@ protected:
 
     static std::vector<int> treesAround(glm::vec3 camera) {
         std::vector<int> around;
-        for (int slot : trees->slots)
-            if (Forest::isVisible(trees->plantModels[static_cast<size_t>(slot)], camera)) around.push_back(slot);
+        for (int slot : trees->plantedSlots())
+            if (Forest::isVisible(trees->plantModels()[static_cast<size_t>(slot)], camera)) around.push_back(slot);
         return around;
     }
 
     // A view holding the whole landscape, so that only the square culls.
     static GLuint trianglesAround(std::optional<glm::vec3> camera) {
-        glUseProgram(program->program);
+        program->use();
         const glm::mat4 wholeLandscape = glm::scale(identity, glm::vec3(0.01f));
         return trianglesDrawn([&] { trees->draw(wholeLandscape, camera, program->uniformLocation("instanced")); });
     }
@@ -137,7 +137,7 @@ protected:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
         glClearColor(1.0f, 0.0f, 1.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        glUseProgram(program->program);
+        program->use();
         glUniform4f(program->uniformLocation("plane"), 0.0f, 0.0f, 0.0f, 1.0f);
         glUniform1i(program->uniformLocation("color_texture"), 0);
         trees->draw(viewProjection, slots, program->uniformLocation("instanced"));
@@ -158,14 +158,14 @@ Terrain* PlantedForest::terrain = nullptr;
 Forest* PlantedForest::trees = nullptr;
 
 TEST_F(PlantedForest, PlantsTheSeededTreesOnTheTerrain) {
-    ASSERT_EQ(trees->count, 16384);
-    ASSERT_EQ(trees->plantModels.size(), 16384u);
-    ASSERT_EQ(trees->slots.size(), 1292u);
-    ASSERT_TRUE(std::is_sorted(trees->slots.begin(), trees->slots.end()));
+    ASSERT_EQ(trees->candidateCount(), 16384);
+    ASSERT_EQ(trees->plantModels().size(), 16384u);
+    ASSERT_EQ(trees->plantedSlots().size(), 1292u);
+    ASSERT_TRUE(std::is_sorted(trees->plantedSlots().begin(), trees->plantedSlots().end()));
     size_t next = 0;
-    for (int i = 0; i < trees->count; ++i) {
-        const glm::mat4& model = trees->plantModels[static_cast<size_t>(i)];
-        if (next == trees->slots.size() || trees->slots[next] != i) {
+    for (int i = 0; i < trees->candidateCount(); ++i) {
+        const glm::mat4& model = trees->plantModels()[static_cast<size_t>(i)];
+        if (next == trees->plantedSlots().size() || trees->plantedSlots()[next] != i) {
             ASSERT_EQ(model, identity) << "empty slot " << i;
             continue;
         }
@@ -177,18 +177,20 @@ TEST_F(PlantedForest, PlantsTheSeededTreesOnTheTerrain) {
 TEST_F(PlantedForest, SharesOneMeshFedOneMatrixPerInstance) {
     for (GLuint location = 2; location < 6; ++location) {
         GLint enabled = 0, divisor = 0;
-        glGetVertexArrayIndexediv(trees->mesh->vao, location, GL_VERTEX_ATTRIB_ARRAY_ENABLED, &enabled);
-        glGetVertexArrayIndexediv(trees->mesh->vao, location, GL_VERTEX_ATTRIB_ARRAY_DIVISOR, &divisor);
+        glGetVertexArrayIndexediv(trees->treeMesh().buffers().vertexArray, location, GL_VERTEX_ATTRIB_ARRAY_ENABLED,
+                                  &enabled);
+        glGetVertexArrayIndexediv(trees->treeMesh().buffers().vertexArray, location, GL_VERTEX_ATTRIB_ARRAY_DIVISOR,
+                                  &divisor);
         EXPECT_EQ(enabled, GL_TRUE) << "location " << location;
         EXPECT_EQ(divisor, 1) << "location " << location;
     }
     const glm::mat4 viewProjection = glm::scale(identity, glm::vec3(0.5f));
-    const std::vector<int> drawn = {trees->slots[3], trees->slots[7]};
+    const std::vector<int> drawn = {trees->plantedSlots()[3], trees->plantedSlots()[7]};
     picture(viewProjection, drawn);
-    const auto matrices = bufferContents<glm::mat4>(trees->instanceBuffer);
+    const auto matrices = bufferContents<glm::mat4>(trees->instanceMatrices());
     ASSERT_EQ(matrices.size(), 2u);
     for (size_t k = 0; k < 2; ++k)
-        EXPECT_EQ(matrices[k], viewProjection * trees->plantModels[static_cast<size_t>(drawn[k])]);
+        EXPECT_EQ(matrices[k], viewProjection * trees->plantModels()[static_cast<size_t>(drawn[k])]);
 }
 
 // Trees outside the view are left out, and the picture does not change.
@@ -215,10 +217,10 @@ TEST_F(PlantedForest, AFlashTurnsTheSpritesTowardsItsColourAndNoFlashLeavesThemA
     const std::vector<int> drawn = trees->drawnSlots(viewProjection, eye);
     const std::vector<unsigned char> plain = picture(viewProjection, drawn);
     const GLint flash = program->uniformLocation("flash");
-    glUseProgram(program->program);
+    program->use();
     glUniform1f(flash, 1.0f);
     const std::vector<unsigned char> flashed = picture(viewProjection, drawn);
-    glUseProgram(program->program);
+    program->use();
     glUniform1f(flash, 0.0f);
     EXPECT_EQ(picture(viewProjection, drawn), plain);
     int redder = 0, otherwiseChanged = 0;
@@ -251,11 +253,11 @@ TEST_F(NatureObjects, BirdRewritesOnlyItsWingTips) {
     BirdMesh bird(program.get());
     BirdFlight flight;
     EXPECT_FLOAT_EQ(flight.pose[0][0], 0.1f);
-    const auto flat = bufferContents<glm::vec3>(bird.vertexBuffer);
+    const auto flat = bufferContents<glm::vec3>(bird.buffers().positions);
     ASSERT_EQ(flat.size(), 12u);
     for (glm::vec3 p : flat) EXPECT_LE(p.y, 0.75f);
-    EXPECT_EQ(bufferSize(bird.indexBuffer), 72);
-    EXPECT_EQ(bufferSize(bird.uvBuffer), 96);
+    EXPECT_EQ(bufferSize(bird.buffers().indices), 72);
+    EXPECT_EQ(bufferSize(bird.buffers().uvs), 96);
 
     struct Beat {
         float seconds;
@@ -266,14 +268,14 @@ TEST_F(NatureObjects, BirdRewritesOnlyItsWingTips) {
     for (Beat beat : {Beat{0.3f, 1.55f}, Beat{0.3f, -0.05f}, Beat{0.5f, 1.55f}, Beat{0.1f, 1.55f}}) {
         flight.update(beat.seconds);
         bird.showWings(flight.tipHeight());
-        const auto positions = bufferContents<glm::vec3>(bird.vertexBuffer);
+        const auto positions = bufferContents<glm::vec3>(bird.buffers().positions);
         ASSERT_EQ(positions.size(), 12u);
         for (size_t v = 0; v < 12; ++v) {
             const bool tip = v == 5 || v == 6 || v == 9 || v == 10;
             EXPECT_FLOAT_EQ(positions[v].y, tip ? beat.tipY : flat[v].y) << "vertex " << v;
         }
     }
-    glUseProgram(program->program);
+    program->use();
     EXPECT_EQ(trianglesDrawn([&] { bird.draw(); }), 6u);
 }
 

@@ -40,7 +40,7 @@ std::vector<unsigned char> overview(Game& game, const World& world, float second
     const glm::vec3 deepest =
         *std::min_element(ground.begin(), ground.end(), [](glm::vec3 a, glm::vec3 b) { return a.y < b.y; });
     std::vector<unsigned char> frames = frameFrom(game, glm::vec3(deepest.x, 2.5f, deepest.z - 3.0f), -0.6f, seconds);
-    const GroundSpot fire = world.valley().fire;
+    const GroundSpot fire = world.valley().fireSpot();
     const float fireGround = static_cast<float>(world.noise().groundHeight(fire.x, fire.z, 0.0));
     const glm::vec3 beforeFire(static_cast<float>(fire.x), fireGround + 1.5f, static_cast<float>(fire.z) - 0.7f);
     const std::vector<unsigned char> fireFrame = frameFrom(game, beforeFire, -1.1f, seconds);
@@ -116,7 +116,7 @@ TEST_F(NewValley, NothingBurnsOnWhereTheOldFireWas) {
     game = std::make_unique<Game>(unmarked);
     game->useWindow(GlContext::window());
     game->buildRenderer();
-    const GroundSpot oldFire = game->insidesForTests().world.valley().fire;
+    const GroundSpot oldFire = game->insidesForTests().world.valley().fireSpot();
     fireBurntAt(*game, oldFire, 1.0f);
     World& world = game->insidesForTests().world;
     world.newRound(Valley::seeded(newSeed), Difficulty::normal);

@@ -87,7 +87,7 @@ protected:
         target = std::make_unique<OffscreenTarget>(window.x, window.y);
         ASSERT_TRUE(target->complete());
         program = makeShaderPair("overlay");
-        ASSERT_TRUE(program->built) << program->failure;
+        ASSERT_TRUE(program->built()) << program->failure();
         // The game draws with these on; each overlay must leave them so.
         glEnable(GL_DEPTH_TEST);
         glEnable(GL_BLEND);
@@ -143,7 +143,7 @@ TEST_F(Text, AToggleMessageOverTheSkyReadsBackByOcr) {
     target->clear(sky);
     const TextLayout layout(window.y);
     text->draw(layout.stackUpwards({{"[fps count activated]", 1.0f}, {"[shadow mapping deactivated]", 0.8f}}, {20, 60}),
-               window);
+               layout, window);
     const std::string words = readWithOcr(Screen());
     EXPECT_NE(words.find("shadow mapping deactivated"), std::string::npos) << words;
     EXPECT_NE(words.find("fps count activated"), std::string::npos) << words;
@@ -153,7 +153,7 @@ TEST_F(Text, GlyphsAreBrightOnADarkenedPanelAndNothingElseChanges) {
     target->clear(sky);
     const TextLayout layout(window.y);
     const PlacedLine line{"HMW", {100, 100}, 1.0f};
-    text->draw({line}, window);
+    text->draw({line}, layout, window);
     const Screen screen;
     const int right = 100 + static_cast<int>(layout.panelWidth(line.text));
     const int top = 100 + static_cast<int>(layout.panelHeight());
@@ -178,7 +178,7 @@ TEST_F(Text, GlyphsAreBrightOnADarkenedPanelAndNothingElseChanges) {
 
 TEST_F(Text, AFadedLineDimsLessThanAFullOne) {
     target->clear(grey);
-    text->draw({{"", {0, 0}, 1.0f}, {"", {0, 200}, 0.25f}}, window);
+    text->draw({{"", {0, 0}, 1.0f}, {"", {0, 200}, 0.25f}}, TextLayout(window.y), window);
     const Screen screen;
     EXPECT_LT(Screen::brightness(screen.at(2, 2)), Screen::brightness(screen.at(2, 202)));
     EXPECT_LT(Screen::brightness(screen.at(2, 202)), 128);
@@ -187,7 +187,7 @@ TEST_F(Text, AFadedLineDimsLessThanAFullOne) {
 TEST_F(Text, NoLinesDrawNothingAndLeaveTheBlendFunctionAlone) {
     target->clear(grey);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    text->draw(std::vector<PlacedLine>{}, window);
+    text->draw(std::vector<PlacedLine>{}, TextLayout(window.y), window);
     GLint destination = 0;
     glGetIntegerv(GL_BLEND_DST_RGB, &destination);
     EXPECT_EQ(destination, GL_ONE);
@@ -241,7 +241,7 @@ protected:
     void SetUp() override {
         Overlay::SetUp();
         tintProgram = makeShaderPair("hurtTint");
-        ASSERT_TRUE(tintProgram->built) << tintProgram->failure;
+        ASSERT_TRUE(tintProgram->built()) << tintProgram->failure();
         tint = std::make_unique<HurtTint>(*tintProgram);
     }
 
@@ -339,7 +339,7 @@ protected:
     }
 
     NoiseGenerator noise;
-    Player player{noise, Valley::classic().start.x, Valley::classic().start.z};
+    Player player{noise, Valley::classic().startSpot().x, Valley::classic().startSpot().z};
     Camera camera;
     std::unique_ptr<ThreatMarks> marks;
 };

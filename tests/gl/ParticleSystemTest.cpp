@@ -89,16 +89,16 @@ GLint programParameter(GLuint program, GLenum name) {
 TEST_F(ParticleSystemTest, InitBuildsBothProgramsAndStartsFromTheGenerator) {
     ASSERT_TRUE(fire.init());
     const ParticleSystem::InsidesForTests insides = fire.insidesForTests();
-    ASSERT_TRUE(insides.updateProgram && insides.updateProgram->built);
-    ASSERT_TRUE(insides.renderProgram && insides.renderProgram->built);
+    ASSERT_TRUE(insides.updateProgram && insides.updateProgram->built());
+    ASSERT_TRUE(insides.renderProgram && insides.renderProgram->built());
     // The update runs no fragment stage and hands its six outputs to transform feedback.
     const ShaderProgram& update = *insides.updateProgram;
-    EXPECT_NE(update.geometryShader, 0u);
-    EXPECT_EQ(update.fragmentShader, 0u);
-    EXPECT_EQ(programParameter(update.program, GL_ATTACHED_SHADERS), 2);
-    EXPECT_EQ(programParameter(update.program, GL_TRANSFORM_FEEDBACK_VARYINGS), 6);
-    EXPECT_EQ(programParameter(update.program, GL_TRANSFORM_FEEDBACK_BUFFER_MODE), GL_INTERLEAVED_ATTRIBS);
-    EXPECT_EQ(programParameter(insides.renderProgram->program, GL_ATTACHED_SHADERS), 2);
+    EXPECT_NE(update.shader(GL_GEOMETRY_SHADER), 0u);
+    EXPECT_EQ(update.shader(GL_FRAGMENT_SHADER), 0u);
+    EXPECT_EQ(programParameter(update.handle(), GL_ATTACHED_SHADERS), 2);
+    EXPECT_EQ(programParameter(update.handle(), GL_TRANSFORM_FEEDBACK_VARYINGS), 6);
+    EXPECT_EQ(programParameter(update.handle(), GL_TRANSFORM_FEEDBACK_BUFFER_MODE), GL_INTERLEAVED_ATTRIBS);
+    EXPECT_EQ(programParameter(insides.renderProgram->handle(), GL_ATTACHED_SHADERS), 2);
     // Every uniform the steps set is found, once, by the name the shaders use.
     const ParticleSystem::Locations& at = insides.at;
     for (const GLint location : {at.timePassed, at.genPosition, at.genVelocityMin, at.genVelocityRange, at.genColor,
@@ -121,14 +121,14 @@ TEST_F(ParticleSystemTest, SecondInitChangesNothing) {
     step(0.016f);
     const ParticleSystem::InsidesForTests insides = fire.insidesForTests();
     const GLuint buffers[] = {insides.particleBuffers[0], insides.particleBuffers[1]};
-    const GLuint programs[] = {insides.updateProgram->program, insides.renderProgram->program};
+    const GLuint programs[] = {insides.updateProgram->handle(), insides.renderProgram->handle()};
     const int count = fire.count();
 
     EXPECT_FALSE(fire.init());
     EXPECT_EQ(insides.particleBuffers[0], buffers[0]);
     EXPECT_EQ(insides.particleBuffers[1], buffers[1]);
-    EXPECT_EQ(insides.updateProgram->program, programs[0]);
-    EXPECT_EQ(insides.renderProgram->program, programs[1]);
+    EXPECT_EQ(insides.updateProgram->handle(), programs[0]);
+    EXPECT_EQ(insides.renderProgram->handle(), programs[1]);
     EXPECT_EQ(fire.count(), count);
     EXPECT_EQ(currentBuffer(), 1);
 }

@@ -348,7 +348,7 @@ struct GameObjects {
                    .scene.insidesForTests()
                    .fire.insidesForTests()
                    .renderProgram})
-            programs.push_back((*program)->program);
+            programs.push_back((*program)->handle());
     }
 
     size_t total() const { return framebuffers.size() + renderbuffers.size() + textures.size() + programs.size(); }

@@ -31,7 +31,8 @@ protected:
         GlTest::SetUp();
         folder = fs::temp_directory_path() / ("mireholt-sceneobject-" + std::to_string(getpid()));
         fs::create_directories(folder);
-        program = makeShaderProgram(write("plain.vert", positionOnlyVertex), write("plain.frag", solidRedFragment));
+        program = std::make_unique<ShaderProgram>(write("plain.vert", positionOnlyVertex),
+                                                  write("plain.frag", solidRedFragment));
     }
     void TearDown() override {
         program.reset();
@@ -58,14 +59,14 @@ GLint boundVertexArray() {
 }  // namespace
 
 TEST_F(SceneObjectTest, ProgramWithoutUvStillDrawsTheObject) {
-    ASSERT_EQ(glGetAttribLocation(program->program, "uv"), -1);
-    ASSERT_EQ(glGetAttribLocation(program->program, "normal"), -1);
+    ASSERT_EQ(program->attributeLocation("uv"), -1);
+    ASSERT_EQ(program->attributeLocation("normal"), -1);
     const OffscreenTarget target(16, 16);
     ASSERT_TRUE(target.complete());
     target.clear({0, 0, 1, 1});
 
     TestQuad quad(program.get(), TestQuad::ground(0.0f));
-    glUseProgram(program->program);
+    program->use();
     quad.draw();
 
     EXPECT_EQ(target.centre(), (Rgba8{255, 0, 0, 255}));
@@ -75,7 +76,7 @@ TEST_F(SceneObjectTest, ProgramWithoutUvStillDrawsTheObject) {
 
 TEST_F(SceneObjectTest, WithoutAProgramEveryAttributeIsSkipped) {
     TestQuad quad(nullptr, TestQuad::ground(0.0f));
-    glBindVertexArray(quad.vao);
+    glBindVertexArray(quad.buffers().vertexArray);
     GLint maxAttributes = 0;
     glGetIntegerv(GL_MAX_VERTEX_ATTRIBS, &maxAttributes);
     for (GLuint location = 0; location < static_cast<GLuint>(maxAttributes); ++location) {
@@ -85,7 +86,7 @@ TEST_F(SceneObjectTest, WithoutAProgramEveryAttributeIsSkipped) {
     }
     GLint indices = 0;
     glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &indices);
-    EXPECT_EQ(static_cast<GLuint>(indices), quad.indexBuffer);
+    EXPECT_EQ(static_cast<GLuint>(indices), quad.buffers().indices);
     glBindVertexArray(0);
 }
 
@@ -93,10 +94,10 @@ TEST_F(SceneObjectTest, DestructionDeletesItsBuffersAndVertexArray) {
     GLuint names[4] = {};
     {
         TestQuad quad(program.get(), TestQuad::ground(0.0f));
-        names[0] = quad.vao;
-        names[1] = quad.vertexBuffer;
-        names[2] = quad.uvBuffer;
-        names[3] = quad.indexBuffer;
+        names[0] = quad.buffers().vertexArray;
+        names[1] = quad.buffers().positions;
+        names[2] = quad.buffers().uvs;
+        names[3] = quad.buffers().indices;
         EXPECT_TRUE(glIsVertexArray(names[0]));
         for (int i = 1; i < 4; ++i) EXPECT_TRUE(glIsBuffer(names[i])) << i;
     }

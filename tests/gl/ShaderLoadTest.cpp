@@ -52,24 +52,24 @@ TEST_F(ShaderLoadTest, ProgramKeepsItsFirstFailureAndIsNotBuilt) {
         ::testing::internal::CaptureStderr();
         const ShaderProgram program(vertex, geometry, fragment);
         ::testing::internal::GetCapturedStderr();
-        EXPECT_FALSE(program.built);
+        EXPECT_FALSE(program.built());
         if (failed == Failed::toOpen) {
-            EXPECT_EQ(program.failure, "failed to open shader file\n" + vertex);
-            EXPECT_EQ(program.vertexShader, 0u);
-            EXPECT_EQ(program.uncompiledFile, "");
+            EXPECT_EQ(program.failure(), "failed to open shader file\n" + vertex);
+            EXPECT_EQ(program.shader(GL_VERTEX_SHADER), 0u);
+            EXPECT_EQ(program.uncompiledFile(), "");
         } else {
-            const GLuint shader = failed == Failed::vertex     ? program.vertexShader
-                                  : failed == Failed::geometry ? program.geometryShader
-                                                               : program.fragmentShader;
+            const GLuint shader = failed == Failed::vertex     ? program.shader(GL_VERTEX_SHADER)
+                                  : failed == Failed::geometry ? program.shader(GL_GEOMETRY_SHADER)
+                                                               : program.shader(GL_FRAGMENT_SHADER);
             ASSERT_NE(shader, 0u);
-            EXPECT_NE(program.failure, "");
-            EXPECT_EQ(program.failure, infoLogOf(shader));
-            EXPECT_EQ(program.uncompiledFile, failed == Failed::vertex     ? vertex
-                                              : failed == Failed::geometry ? geometry
-                                                                           : fragment);
+            EXPECT_NE(program.failure(), "");
+            EXPECT_EQ(program.failure(), infoLogOf(shader));
+            EXPECT_EQ(program.uncompiledFile(), failed == Failed::vertex     ? vertex
+                                                : failed == Failed::geometry ? geometry
+                                                                             : fragment);
         }
         if (failed != Failed::fragment) {
-            EXPECT_EQ(program.fragmentShader, 0u) << "compiled after a failure";
+            EXPECT_EQ(program.shader(GL_FRAGMENT_SHADER), 0u) << "compiled after a failure";
         }
     }
 }

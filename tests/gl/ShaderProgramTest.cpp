@@ -46,14 +46,14 @@ TEST_F(ShaderProgramTest, EveryGamePairCompilesAndLinksFromTheGameFolder) {
     for (const GamePair& pair : gamePairs) {
         SCOPED_TRACE(pair.name);
         const std::unique_ptr<ShaderProgram> program = pair.make();
-        EXPECT_TRUE(program->built);
-        EXPECT_EQ(program->failure, "");
-        EXPECT_EQ(linkStatus(program->program), GL_TRUE);
-        EXPECT_TRUE(glIsShader(program->vertexShader));
-        EXPECT_TRUE(glIsShader(program->fragmentShader));
-        EXPECT_EQ(program->geometryShader, 0u);
+        EXPECT_TRUE(program->built());
+        EXPECT_EQ(program->failure(), "");
+        EXPECT_EQ(linkStatus(program->handle()), GL_TRUE);
+        EXPECT_TRUE(glIsShader(program->shader(GL_VERTEX_SHADER)));
+        EXPECT_TRUE(glIsShader(program->shader(GL_FRAGMENT_SHADER)));
+        EXPECT_EQ(program->shader(GL_GEOMETRY_SHADER), 0u);
         GLint attached = 0;
-        glGetProgramiv(program->program, GL_ATTACHED_SHADERS, &attached);
+        glGetProgramiv(program->handle(), GL_ATTACHED_SHADERS, &attached);
         EXPECT_EQ(attached, 2);
     }
 }
@@ -85,7 +85,7 @@ TEST_F(ShaderProgramTest, LandscapeProgramsOfferTheUniformsThePassesSet) {
     programs["shadowMap"] = makeShaderPair("shadowMap");
     for (const Expected& row : table) {
         SCOPED_TRACE(std::string(row.pair) + " " + row.uniform);
-        EXPECT_EQ(uniformType(programs.at(row.pair)->program, row.uniform), row.type);
+        EXPECT_EQ(uniformType(programs.at(row.pair)->handle(), row.uniform), row.type);
     }
 }
 
@@ -94,18 +94,18 @@ TEST_F(ShaderProgramTest, ShadowProgramReadsTheBasicVertexArraysAtTheSameLocatio
     const std::unique_ptr<ShaderProgram> shadow = makeShaderPair("shadowMap");
     for (const char* attribute : {"position", "uv"}) {
         SCOPED_TRACE(attribute);
-        const GLint location = glGetAttribLocation(basic->program, attribute);
+        const GLint location = glGetAttribLocation(basic->handle(), attribute);
         EXPECT_GE(location, 0);
-        EXPECT_EQ(glGetAttribLocation(shadow->program, attribute), location);
+        EXPECT_EQ(glGetAttribLocation(shadow->handle(), attribute), location);
     }
     const std::unique_ptr<ShaderProgram> terrain = makeTerrainShader();
-    EXPECT_GE(glGetAttribLocation(terrain->program, "position"), 0);
-    EXPECT_GE(glGetAttribLocation(terrain->program, "normal"), 0);
+    EXPECT_GE(glGetAttribLocation(terrain->handle(), "position"), 0);
+    EXPECT_GE(glGetAttribLocation(terrain->handle(), "normal"), 0);
 }
 
 TEST_F(ShaderProgramTest, DestructionDeletesTheProgramAndItsShaders) {
     std::unique_ptr<ShaderProgram> program = makeBasicShader();
-    const GLuint names[3] = {program->program, program->vertexShader, program->fragmentShader};
+    const GLuint names[3] = {program->handle(), program->shader(GL_VERTEX_SHADER), program->shader(GL_FRAGMENT_SHADER)};
     program.reset();
     EXPECT_FALSE(glIsProgram(names[0]));
     EXPECT_FALSE(glIsShader(names[1]));

@@ -16,7 +16,7 @@ protected:
 
     float uploadedMoveFactor() const {
         float value = -1.0f;
-        glGetUniformfv(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().program->program,
+        glGetUniformfv(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().program->handle(),
                        game->insidesForTests().renderer->insidesForTests().water.uniformLocations().moveFactor, &value);
         return value;
     }
@@ -30,7 +30,7 @@ protected:
 
     GLint samplerUnit(GLint location) const {
         GLint unit = -1;
-        glGetUniformiv(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().program->program,
+        glGetUniformiv(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().program->handle(),
                        location, &unit);
         return unit;
     }

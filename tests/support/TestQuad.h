@@ -14,11 +14,7 @@ public:
         const std::vector<glm::vec3> normals(4, normal);
         const std::vector<glm::vec2> uvs = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         const std::vector<GLuint> indices = {0, 1, 2, 0, 2, 3};
-        vertexBuffer = uploadBuffer(GL_ARRAY_BUFFER, corners);
-        indexBuffer = uploadBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
-        normalBuffer = uploadBuffer(GL_ARRAY_BUFFER, normals);
-        uvBuffer = uploadBuffer(GL_ARRAY_BUFFER, uvs);
-        buildVertexArray(program, {{"position", vertexBuffer, 3}, {"normal", normalBuffer, 3}, {"uv", uvBuffer, 2}});
+        uploadMesh(program, {corners, indices, normals, uvs});
     }
 
     // The square from (-1, -1) to (1, 1) at height y, lying in the x-z plane:

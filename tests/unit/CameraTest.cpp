@@ -37,7 +37,7 @@ protected:
     float groundAt(float x, float z) const { return static_cast<float>(noise.groundHeight(x, z, scene::eyeHeight)); }
 
     const NoiseGenerator noise;
-    Player player{noise, Valley::classic().start.x, Valley::classic().start.z};
+    Player player{noise, Valley::classic().startSpot().x, Valley::classic().startSpot().z};
 };
 
 TEST_F(Steering, PlayerStartsOnTheGroundAtTheStartingPoint) {

@@ -99,14 +99,6 @@ TEST(CommandLine, HelpNamesTheArgumentsTheFilesAndTheKeys) {
                              "F12",
                              "P, Pause",
                              "Enter",
-                             "raw_mouse_motion",
-                             "gamepad_look_speed",
-                             "captions",
-                             "threat_marks",
-                             "field_of_view",
-                             "difficulty",
-                             "text_scale",
-                             "screen_flashes",
                              "Escape",
                              "controls.ini"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;

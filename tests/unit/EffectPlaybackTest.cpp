@@ -1,4 +1,5 @@
 #include "files/DataFolder.h"
+#include "sound/EffectSounds.h"
 #include "sound/SoundChannels.h"
 #include "sound/SoundPlayer.h"
 
@@ -142,7 +143,7 @@ TEST_F(EffectPlayback, MissingAndDamagedEffectsStaySilent) {
     }
     DataFolder::setPrefix(folder.string() + "/");
     SoundPlayer::loadEffects();
-    for (int effect = 0; effect < soundEffectCount; ++effect) {
+    for (int effect = 0; effect < EffectSounds::count; ++effect) {
         SoundPlayer::play({static_cast<SoundEffect>(effect), soundChannels::player, std::nullopt});
     }
     EXPECT_EQ(Mix_Playing(-1), 0);

@@ -86,7 +86,7 @@ TEST(LongFrame, CameraMatricesStayFiniteWalkingAndFlying) {
     for (const bool flying : {false, true}) {
         for (const float length : frameLengths) {
             SCOPED_TRACE(::testing::Message() << (flying ? "flying " : "walking ") << length << " s");
-            Player player(noise, Valley::classic().start.x, Valley::classic().start.z);
+            Player player(noise, Valley::classic().startSpot().x, Valley::classic().startSpot().z);
             PlayerControls controls;
             controls.godMode = flying;
             // The turn of a pointer at (320, 180) in a 1 by 1 window.

@@ -29,17 +29,17 @@ TEST(AdditiveRandom, DrawsWhatTheCLibraryDraws) {
 // The game as it always was: its start, fire, spawn points and both seeds.
 TEST(Valley, ClassicIsTheGameAsItWas) {
     const Valley classic = Valley::classic();
-    EXPECT_FALSE(classic.seed.has_value());
-    EXPECT_EQ(classic.noiseSeed, 6);
-    EXPECT_EQ(classic.forestSeed, 5u);
-    EXPECT_EQ(classic.start.x, 8.74);
-    EXPECT_EQ(classic.start.z, 11.47);
-    EXPECT_EQ(classic.fire.x, 7.62);
-    EXPECT_EQ(classic.fire.z, 15.75);
+    EXPECT_FALSE(classic.valleySeed().has_value());
+    EXPECT_EQ(classic.heightsSeed(), 6);
+    EXPECT_EQ(classic.treesSeed(), 5u);
+    EXPECT_EQ(classic.startSpot().x, 8.74);
+    EXPECT_EQ(classic.startSpot().z, 11.47);
+    EXPECT_EQ(classic.fireSpot().x, 7.62);
+    EXPECT_EQ(classic.fireSpot().z, 15.75);
     const SpawnPoint spawns[] = {{50, 50}, {-40, -40}, {-30, 30}, {20, -20}};
-    for (std::size_t i = 0; i < classic.spawns.size(); ++i) {
-        EXPECT_EQ(classic.spawns[i].x, spawns[i].x) << "animal " << i;
-        EXPECT_EQ(classic.spawns[i].z, spawns[i].z) << "animal " << i;
+    for (std::size_t i = 0; i < classic.spawnPoints().size(); ++i) {
+        EXPECT_EQ(classic.spawnPoints()[i].x, spawns[i].x) << "animal " << i;
+        EXPECT_EQ(classic.spawnPoints()[i].z, spawns[i].z) << "animal " << i;
     }
 }
 
@@ -53,13 +53,13 @@ bool dryInField(const Valley& valley, double x, double z) {
 }
 
 void expectPlacementRules(const Valley& valley) {
-    const GroundSpot start = valley.start;
+    const GroundSpot start = valley.startSpot();
     EXPECT_TRUE(dryInField(valley, start.x, start.z)) << "start";
-    EXPECT_TRUE(dryInField(valley, valley.fire.x, valley.fire.z)) << "fire";
-    EXPECT_GE(std::hypot(valley.fire.x - start.x, valley.fire.z - start.z), 2.0) << "the fire on the start";
+    EXPECT_TRUE(dryInField(valley, valley.fireSpot().x, valley.fireSpot().z)) << "fire";
+    EXPECT_GE(std::hypot(valley.fireSpot().x - start.x, valley.fireSpot().z - start.z), 2.0) << "the fire on the start";
     // As far off as the nearest of the classic valley's: (20, -20) from (8.74, 11.47).
     const double classicNearest = std::hypot(20.0 - 8.74, -20.0 - 11.47);
-    for (const SpawnPoint& spawn : valley.spawns) {
+    for (const SpawnPoint& spawn : valley.spawnPoints()) {
         EXPECT_GT(groundAt(valley, spawn.x, spawn.z), scene::waterLevel) << "spawn " << spawn.x << ", " << spawn.z;
         EXPECT_GE(std::hypot(spawn.x - start.x, spawn.z - start.z), classicNearest)
             << "spawn " << spawn.x << ", " << spawn.z;
@@ -67,7 +67,7 @@ void expectPlacementRules(const Valley& valley) {
     const std::vector<glm::vec3> ground = TreeSlots::candidateVertices(valley.noise());
     EXPECT_TRUE(std::any_of(ground.begin(), ground.end(), [](glm::vec3 v) { return v.y < -0.8f; })) << "no lake";
     const std::vector<bool> trees =
-        TreeSlots::choose(ground, TreeSlots::candidateCount, valley.forestSeed, TreeSlots::threshold);
+        TreeSlots::choose(ground, TreeSlots::candidateCount, valley.treesSeed(), TreeSlots::threshold);
     for (std::size_t i = 0; i < trees.size(); ++i)
         if (trees[i]) {
             EXPECT_GE(std::hypot(ground[i].x - start.x, ground[i].z - start.z), 0.25) << "in the trunk of tree " << i;
@@ -76,9 +76,9 @@ void expectPlacementRules(const Valley& valley) {
 
 bool sameValley(const Valley& a, const Valley& b) {
     const auto same = [](GroundSpot p, GroundSpot q) { return p.x == q.x && p.z == q.z; };
-    return a.seed == b.seed && a.noiseSeed == b.noiseSeed && a.forestSeed == b.forestSeed && same(a.start, b.start) &&
-           same(a.fire, b.fire) &&
-           std::equal(a.spawns.begin(), a.spawns.end(), b.spawns.begin(),
+    return a.valleySeed() == b.valleySeed() && a.heightsSeed() == b.heightsSeed() && a.treesSeed() == b.treesSeed() &&
+           same(a.startSpot(), b.startSpot()) && same(a.fireSpot(), b.fireSpot()) &&
+           std::equal(a.spawnPoints().begin(), a.spawnPoints().end(), b.spawnPoints().begin(),
                       [](SpawnPoint p, SpawnPoint q) { return p.x == q.x && p.z == q.z; });
 }
 
@@ -145,13 +145,14 @@ TEST(Valley, NewRoundMovesTheWorldIntoTheValley) {
     World world;
     const Valley next = Valley::seeded(48213);
     world.newRound(next, Difficulty::normal);
-    EXPECT_EQ(world.valley().seed, next.seed);
-    EXPECT_EQ(world.player.position.x, static_cast<float>(next.start.x));
-    EXPECT_EQ(world.player.position.z, static_cast<float>(next.start.z));
-    EXPECT_FLOAT_EQ(world.player.position.y, static_cast<float>(groundAt(next, next.start.x, next.start.z) + 0.22));
+    EXPECT_EQ(world.valley().valleySeed(), next.valleySeed());
+    EXPECT_EQ(world.player.position.x, static_cast<float>(next.startSpot().x));
+    EXPECT_EQ(world.player.position.z, static_cast<float>(next.startSpot().z));
+    EXPECT_FLOAT_EQ(world.player.position.y,
+                    static_cast<float>(groundAt(next, next.startSpot().x, next.startSpot().z) + 0.22));
     for (std::size_t i = 0; i < world.animals.size(); ++i) {
-        EXPECT_EQ(world.animals[i].place.x, next.spawns[i].x);
-        EXPECT_EQ(world.animals[i].place.z, next.spawns[i].z);
+        EXPECT_EQ(world.animals[i].place.x, next.spawnPoints()[i].x);
+        EXPECT_EQ(world.animals[i].place.z, next.spawnPoints()[i].z);
     }
 }
 

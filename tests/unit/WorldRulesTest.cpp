@@ -112,7 +112,7 @@ protected:
     }
 
     glm::vec3 spawnGround(std::size_t index) const {
-        const SpawnPoint spawn = Valley::classic().spawns[index];
+        const SpawnPoint spawn = Valley::classic().spawnPoints()[index];
         return {spawn.x, static_cast<float>(world.noise().groundHeight(spawn.x, spawn.z, 0.0)), spawn.z};
     }
 
