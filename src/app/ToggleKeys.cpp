@@ -1,6 +1,7 @@
 #include "app/ToggleKeys.h"
 
 #include "app/Game.h"
+#include "language/Translate.h"
 
 #include <GLFW/glfw3.h>
 
@@ -11,26 +12,26 @@
 namespace {
 
 const Toggle toggles[] = {
-    {Action::sound, &Switches::sound, "sound", "[sound activated]", "[sound deactivated]", "F1", "sound on or off",
+    {Action::sound, &Switches::sound, "sound", N_("[sound activated]"), N_("[sound deactivated]"), "F1", N_("sound on or off"),
      &Game::applySound},
-    {Action::frameRate, &Switches::showFps, nullptr, "[fps count activated]", "[fps count deactivated]", "F2",
-     "print the frame rate", nullptr},
-    {Action::wireframe, &Switches::wireframe, "wireframe", "[wireframe mode activated]", "[wireframe mode deactivated]",
-     "F3", "wireframe", nullptr},
-    {Action::sampling, &Switches::nearestSampling, "nearest_sampling", "[sampling quality set to nearest neighbour]",
-     "[sampling quality set to bilinear]", "F4", "nearest or bilinear texture sampling", &Game::applySampling},
-    {Action::renderScale, &Switches::automaticScale, "automatic_render_scale", "[render scale set to automatic]",
-     "[render scale set to full resolution]", "F5", "automatic or full render scale", nullptr},
-    {Action::godMode, &Switches::godMode, nullptr, "[god mode activated]", "[god mode deactivated]", "F6",
-     "god mode: fly, and the animals do no harm", nullptr},
-    {Action::shadows, &Switches::shadows, "shadows", "[shadow mapping activated]", "[shadow mapping deactivated]", "F7",
-     "shadows", nullptr},
-    {Action::culling, &Switches::culling, "culling", "[Culling activated]", "[Culling deactivated]", "F8", "culling",
+    {Action::frameRate, &Switches::showFps, nullptr, N_("[fps count activated]"), N_("[fps count deactivated]"), "F2",
+     N_("print the frame rate"), nullptr},
+    {Action::wireframe, &Switches::wireframe, "wireframe", N_("[wireframe mode activated]"), N_("[wireframe mode deactivated]"),
+     "F3", N_("wireframe"), nullptr},
+    {Action::sampling, &Switches::nearestSampling, "nearest_sampling", N_("[sampling quality set to nearest neighbour]"),
+     N_("[sampling quality set to bilinear]"), "F4", N_("nearest or bilinear texture sampling"), &Game::applySampling},
+    {Action::renderScale, &Switches::automaticScale, "automatic_render_scale", N_("[render scale set to automatic]"),
+     N_("[render scale set to full resolution]"), "F5", N_("automatic or full render scale"), nullptr},
+    {Action::godMode, &Switches::godMode, nullptr, N_("[god mode activated]"), N_("[god mode deactivated]"), "F6",
+     N_("god mode: fly, and the animals do no harm"), nullptr},
+    {Action::shadows, &Switches::shadows, "shadows", N_("[shadow mapping activated]"), N_("[shadow mapping deactivated]"), "F7",
+     N_("shadows"), nullptr},
+    {Action::culling, &Switches::culling, "culling", N_("[Culling activated]"), N_("[Culling deactivated]"), "F8", N_("culling"),
      nullptr},
-    {Action::transparency, &Switches::transparency, "transparency", "[transparency activated]",
-     "[transparency deactivated]", "F9", "transparency", nullptr},
-    {Action::fullscreen, &Switches::fullscreen, "fullscreen", "[full screen activated]", "[full screen deactivated]",
-     "F11, Alt+Enter", "full screen or a window", &Game::applyFullscreen},
+    {Action::transparency, &Switches::transparency, "transparency", N_("[transparency activated]"),
+     N_("[transparency deactivated]"), "F9", N_("transparency"), nullptr},
+    {Action::fullscreen, &Switches::fullscreen, "fullscreen", N_("[full screen activated]"), N_("[full screen deactivated]"),
+     "F11, Alt+Enter", N_("full screen or a window"), &Game::applyFullscreen},
 };
 
 // The rows the state file keeps, gathered once.
@@ -55,7 +56,7 @@ const Toggle* ToggleKeys::toggle(InputCode input, int action, const Bindings& bi
     for (const Toggle& toggle : table()) {
         if (bindings.of(toggle.action) != input) continue;
         bool& flag = switches.*toggle.flag;
-        out << (flag ? toggle.messageWhenSet : toggle.messageWhenClear) << std::endl;
+        out << tr(flag ? toggle.messageWhenSet : toggle.messageWhenClear) << std::endl;
         flag = !flag;
         return &toggle;
     }
@@ -71,6 +72,6 @@ void ToggleKeys::printHelp(std::ostream& out) {
     for (const Toggle& toggle : table()) {
         std::string name = toggle.keyName;
         name.resize(std::max(name.size() + 2, helpKeyColumn), ' ');
-        out << "  " << name << toggle.help << "\n";
+        out << "  " << name << tr(toggle.help) << "\n";
     }
 }

@@ -1,5 +1,6 @@
 #include "sound/EffectTable.h"
 
+#include "language/Translate.h"
 #include "rules/HeardSide.h"
 #include "sound/SoundChannels.h"
 
@@ -19,8 +20,8 @@ void addAnimalCue(SoundEffect effect, int channel, const WorldEvent& event, cons
 }
 
 // What each effect's caption says, in the order of SoundEffect's values.
-constexpr const char* captionWords[soundEffectCount] = {"spear thrown", "spear hits",   "bear falls",
-                                                        "bear growls",  "you are hurt", "round over"};
+constexpr const char* captionWords[soundEffectCount] = {N_("spear thrown"), N_("spear hits"),   N_("bear falls"),
+                                                        N_("bear growls"),  N_("you are hurt"), N_("round over")};
 
 }  // namespace
 
@@ -64,8 +65,8 @@ void EffectTable::addCues(const WorldEvent& event, const Listener& listener, dou
 }
 
 std::string EffectTable::caption(const EffectCue& cue) {
-    std::string text = std::string("[") + captionWords[static_cast<int>(cue.effect)];
-    if (cue.heardFrom) text += std::string(", ") + HeardSide::name(*cue.heardFrom);
+    std::string text = "[" + tr(captionWords[static_cast<int>(cue.effect)]);
+    if (cue.heardFrom) text += ", " + tr(HeardSide::name(*cue.heardFrom));
     return text + "]";
 }
 
