@@ -1,11 +1,13 @@
 # The test language: each English string rewritten letter by letter into
-# accented look-alikes, a third longer, between brackets, so that a string
-# the catalogue missed shows plain English in the game. printf's directives
-# ("%d", "%02ld", "%s") pass untouched. Run as msgfilter's filter.
+# accented look-alikes, its vowels doubled (so that a reading which drops
+# the accents still finds no English word), a third longer, between
+# brackets: a string the catalogue missed shows plain English in the game.
+# printf's directives ("%d", "%02ld", "%s") pass untouched. Run as
+# msgfilter's filter.
 BEGIN {
     RS = "\001"
     plain = "aceilnorstuyzACEILNORSTUYZ"
-    split("á ç é í ĺ ñ ó ŕ š ţ ú ý ž Á Ç É Í Ĺ Ñ Ó Ŕ Š Ţ Ú Ý Ž", accented, " ")
+    split("áà ç éè íì ĺ ñ óò ŕ š ţ úù ý ž ÁÀ Ç ÉÈ ÍÌ Ĺ Ñ ÓÒ Ŕ Š Ţ ÚÙ Ý Ž", accented, " ")
 }
 {
     text = $0
@@ -33,6 +35,6 @@ BEGIN {
         out = out (at > 0 ? accented[at] : c)
     }
     pad = ""
-    for (i = 0; i < length(text) / 3; i++) pad = pad "~"
+    for (i = 0; i < length(text) / 8; i++) pad = pad "~"
     printf "[%s%s]%s", out, pad, trailing
 }
