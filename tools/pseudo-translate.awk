@@ -1,13 +1,13 @@
 # The test language: each English string rewritten letter by letter into
-# accented look-alikes, its vowels doubled (so that a reading which drops
-# the accents still finds no English word), a third longer, between
+# accented look-alikes, its vowels tripled (so that a reading which drops
+# the accents still finds no English word), half again as long or more, between
 # brackets: a string the catalogue missed shows plain English in the game.
 # printf's directives ("%d", "%02ld", "%s") pass untouched. Run as
 # msgfilter's filter.
 BEGIN {
     RS = "\001"
     plain = "aceilnorstuyzACEILNORSTUYZ"
-    split("áà ç éè íì ĺ ñ óò ŕ š ţ úù ý ž ÁÀ Ç ÉÈ ÍÌ Ĺ Ñ ÓÒ Ŕ Š Ţ ÚÙ Ý Ž", accented, " ")
+    split("áåá ç éëé íïí ĺ ñ óøó ŕ š ţ úüú ý ž ÁÅÁ Ç ÉËÉ ÍÏÍ Ĺ Ñ ÓØÓ Ŕ Š Ţ ÚÜÚ Ý Ž", accented, " ")
 }
 {
     text = $0

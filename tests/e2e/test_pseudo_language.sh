@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The tests' language "qps" rewrites every string of the template ("[sound
-# activated]" is "[[šóòúùñd áàçţíìváàţéèd]~~~]"): with it, no English word of
+# activated]" is "[[šóøóúüúñd áåáçţíïíváåáţéëéd]~~~]"): with it, no English word of
 # the toggle messages or the captions is read back from the window, so none
 # was left out of the catalogue. The same presses in English read those
 # words, which shows the reading can see them.
@@ -77,5 +77,5 @@ log "read in qps: $(tr '\n' ' ' <"$E2E_WORK/qps.words")"
 [ -z "$left" ] || fail "English read back in the test language: $left"
 # Something was read: the rewritten words' tildes.
 grep -q '~~' "$E2E_WORK/qps.words" || fail "nothing of the test language read back"
-grep -qF "[[šóòúùñd" "$GAME_OUT" || fail "the console line is not the test language's"
+grep -qF "[[šóøóúüúñd" "$GAME_OUT" || fail "the console line is not the test language's"
 assert_no_mesa_errors
