@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game in the player's language, on a machine with C.UTF-8 as its only
 # locale: the desktop's LANG=de_DE.UTF-8 alone gives German, language = ru
-# draws Cyrillic on the HUD that tesseract's Russian model reads back, and
-# the language chosen in Options turns the next message's words at once.
+# draws Cyrillic on the HUD that tesseract's Russian model reads back,
+# language = fr speaks French, and the language chosen in Options turns the
+# next message's words at once.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/menus.sh"
 
@@ -66,20 +67,23 @@ cyrillic=$(python3 -c 'import sys; print(sum(1 for c in sys.argv[1] if "\u0400" 
 grep -qF "тени" <<<"$words" || fail "\"тени\" not read on screen"
 quit_game
 
-# English at first, then German chosen in Options (its last row, one step
-# right of en), and the next message is German without a restart.
-printf 'language = en\n' >"$SETTINGS"
-play_in "[god mode activated]"
-words=$(shadows_message "[shadow mapping deactivated]" english)
-grep -qiF "shadow mapping deactivated" <<<"$words" || fail "the English message is not on screen"
+# French from the file, then German chosen in Options (its last row, two
+# steps left of fr): the next messages are German without a restart, also
+# the one already shown in French (gettext must not keep its old answer).
+printf 'language = fr\n' >"$SETTINGS"
+play_in "[mode dieu activé]"
+words=$(shadows_message "[ombres désactivées]" french)
+# The English model reads the letters without their accents.
+grep -qE "ombres d[ée]sactiv[ée]es" <<<"$words" || fail "the French message is not on screen"
+switch_with F7 "[ombres activées]" 30
 sleep 2.5
 menu_keys p Down Return
 for ((i = 0; i < 18; i++)); do menu_keys Down; done
-menu_keys Right Escape p
+menu_keys Left Left Escape p
 grep -qx 'language = de' "$SETTINGS" || fail "Options did not write language = de: $(grep language "$SETTINGS")"
-words=$(shadows_message "[Schatten an]" chosen)
+words=$(shadows_message "[Schatten aus]" chosen)
 log "read after the choice: $words"
-grep -qF "Schatten an" <<<"$words" || fail "the message did not turn German"
-grep -qiF "shadow" <<<"$words" && fail "English still on screen after the choice"
+grep -qF "Schatten aus" <<<"$words" || fail "the message did not turn German"
+grep -qF "ombres" <<<"$words" && fail "French still on screen after the choice"
 quit_game
 assert_no_mesa_errors
