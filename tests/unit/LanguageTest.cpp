@@ -6,6 +6,7 @@
 #include "files/SettingsFile.h"
 #include "files/SettingsTable.h"
 #include "language/Language.h"
+#include "language/Letters.h"
 #include "language/Translate.h"
 #include "language/Utf8.h"
 
@@ -106,6 +107,22 @@ TEST_F(Words, FillKeepsItsValuesInOrder) {
     EXPECT_EQ(fill("Survived %s, %s", {"1:05", "3 kills"}), "Survived 1:05, 3 kills");
     EXPECT_EQ(fill("no values %s", {}), "no values %s");
     EXPECT_EQ(fill("100%", {"x"}), "100%");
+}
+
+// The HUD's atlas and the menus' font hold Letters' ranges: every letter a
+// shipped catalogue writes must be among them, or it shows as a question mark.
+TEST(Letters, CoverEveryLetterOfTheCatalogues) {
+    const std::filesystem::path catalogues = std::filesystem::path(MIREHOLT_FIXTURE_DIR) / ".." / ".." / "po";
+    for (const char* language : {"de", "es", "fr", "pl", "ru"}) {
+        std::ifstream file(catalogues / (std::string(language) + ".po"));
+        ASSERT_TRUE(file) << language;
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        for (char32_t point : Utf8::decode(text)) {
+            if (point < U' ') continue;
+            EXPECT_TRUE(Letters::covers(point)) << language << ": U+" << std::hex << unsigned(point);
+        }
+    }
+    EXPECT_FALSE(Letters::covers(U'\u4E00'));
 }
 
 TEST(Utf8, DecodesEveryLengthAndMarksBrokenBytes) {
