@@ -43,56 +43,56 @@ CommandLine::Request CommandLine::request(int argc, const char* const* argv) {
 void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& settingsFile,
                             const std::filesystem::path& stateFile, const std::filesystem::path& recordsFile) {
     out << tr("Usage: mireholt [WIDTH HEIGHT FULLSCREEN]\n"
-           "       mireholt --help | --version\n"
-           "\n"
-           "Hold out in a hilly forest with a spear while the animals come for you.\n"
-           "\n"
-           "  WIDTH HEIGHT   the window's size in pixels\n"
-           "  FULLSCREEN     1 to fill the screen, anything else for a window\n"
-           "All three or none; given, they win over the settings file.\n"
-           "\n"
-           "Files:\n")
+              "       mireholt --help | --version\n"
+              "\n"
+              "Hold out in a hilly forest with a spear while the animals come for you.\n"
+              "\n"
+              "  WIDTH HEIGHT   the window's size in pixels\n"
+              "  FULLSCREEN     1 to fill the screen, anything else for a window\n"
+              "All three or none; given, they win over the settings file.\n"
+              "\n"
+              "Files:\n")
         << tr("  settings  ") << shown(settingsFile) << "\n"
         << tr("  state     ") << shown(stateFile) << "\n"
         << tr("  records   ") << shown(recordsFile) << "\n"
         << tr("  controls  controls.ini beside the settings: keys and buttons of your own,\n"
-           "            one 'action = key' line each, as 'walk_forward = Up'\n"
-           "  gamepads  gamecontrollerdb.txt beside the settings: extra mappings\n"
-           "  pictures  mireholt/ in XDG_PICTURES_DIR (user-dirs.dirs), else ~/Pictures\n"
-           "\n")
+              "            one 'action = key' line each, as 'walk_forward = Up'\n"
+              "  gamepads  gamecontrollerdb.txt beside the settings: extra mappings\n"
+              "  pictures  mireholt/ in XDG_PICTURES_DIR (user-dirs.dirs), else ~/Pictures\n"
+              "\n")
         << tr("Settings of the mouse, the gamepad and the valley, among the others in the file:\n"
-           "  raw_mouse_motion     automatic (while the pointer sends it), true or false\n"
-           "  gamepad_look_speed   radians a second the right stick turns at full tilt\n"
-           "  valley               classic (the one valley of old), a number (the valley of\n"
-           "                       that seed, the same every time) or new (a new one each\n"
-           "                       round); the game-over screen names a seeded valley\n"
-           "\n")
+              "  raw_mouse_motion     automatic (while the pointer sends it), true or false\n"
+              "  gamepad_look_speed   radians a second the right stick turns at full tilt\n"
+              "  valley               classic (the one valley of old), a number (the valley of\n"
+              "                       that seed, the same every time) or new (a new one each\n"
+              "                       round); the game-over screen names a seeded valley\n"
+              "\n")
         << tr("Settings to see, hear and play at ease:\n"
-           "  captions             true: each significant sound as a line with its side\n"
-           "  threat_marks         true: a close animal out of view marked at the edge\n"
-           "  field_of_view        vertical degrees, 60 to 100 (81.1 as the game began)\n"
-           "  difficulty           gentle, normal or hard, from the next round on\n"
-           "  text_scale           the size of every text on screen, 0.75 to 2\n"
-           "  screen_flashes       full, reduced or off: the hurt tint and the flashes\n"
-           "\n")
+              "  captions             true: each significant sound as a line with its side\n"
+              "  threat_marks         true: a close animal out of view marked at the edge\n"
+              "  field_of_view        vertical degrees, 60 to 100 (81.1 as the game began)\n"
+              "  difficulty           gentle, normal or hard, from the next round on\n"
+              "  text_scale           the size of every text on screen, 0.75 to 2\n"
+              "  screen_flashes       full, reduced or off: the hurt tint and the flashes\n"
+              "\n")
         << tr("Keys (the defaults; controls.ini changes all but Escape, Pause and Alt+Enter):\n"
-           "  mouse         look around\n"
-           "  left button   throw the spear\n"
-           "  W A S D       walk forward, back, left, right\n");
+              "  mouse         look around\n"
+              "  left button   throw the spear\n"
+              "  W A S D       walk forward, back, left, right\n");
     ToggleKeys::printHelp(out);
     out << tr("  F12           save a screenshot in the pictures folder's mireholt folder\n"
-           "  P, Pause      the pause menu: Resume, Options, Controls, Quit; P plays on\n"
-           "  Enter, Space  play again, after the game is over (or a click)\n"
-           "  gamepad       left stick walks, right stick looks, A or right trigger throws,\n"
-           "                Start opens the pause menu\n"
-           "  Escape        quit\n"
-           "\n")
+              "  P, Pause      the pause menu: Resume, Options, Controls, Quit; P plays on\n"
+              "  Enter, Space  play again, after the game is over (or a click)\n"
+              "  gamepad       left stick walks, right stick looks, A or right trigger throws,\n"
+              "                Start opens the pause menu\n"
+              "  Escape        quit\n"
+              "\n")
         << tr("Menus (mouse, keys or pad, at any moment):\n"
-           "  Up, Down      move; the mouse: point at a row; the pad: d-pad or left stick\n"
-           "  Left, Right   step the value of an option\n"
-           "  Enter         choose; the mouse: click; the pad: A\n"
-           "  Escape        back one screen (quit, from the pause menu); the pad: B\n"
-           "Options writes settings.ini and Controls writes controls.ini when you leave them.\n");
+              "  Up, Down      move; the mouse: point at a row; the pad: d-pad or left stick\n"
+              "  Left, Right   step the value of an option\n"
+              "  Enter         choose; the mouse: click; the pad: A\n"
+              "  Escape        back one screen (quit, from the pause menu); the pad: B\n"
+              "Options writes settings.ini and Controls writes controls.ini when you leave them.\n");
 }
 
 void CommandLine::printVersion(std::ostream& out) { out << "mireholt " << MIREHOLT_VERSION << "\n"; }
@@ -101,7 +101,8 @@ WindowSettings CommandLine::parse(int argc, const char* const* argv, WindowSetti
     if (argc < 4) {
         return defaults;
     }
-    static const char* const ordinals[3] = {N_("Could not parse first parameter"), N_("Could not parse second parameter"),
+    static const char* const ordinals[3] = {N_("Could not parse first parameter"),
+                                            N_("Could not parse second parameter"),
                                             N_("Could not parse third parameter")};
     int values[3] = {};
     for (int i = 0; i < 3; ++i) {

@@ -39,8 +39,7 @@ void Game::applySetting(const SettingRow& row) {
              game.controls.switches.fullscreen = game.settings.fullscreen;
              game.showFullscreen(game.settings.fullscreen);
          }},
-        {"language",
-         [](Game& game) { Language::choose(Language::choices()[static_cast<std::size_t>(game.settings.language)]); }},
+        {"language", [](Game& game) { Language::choose(static_cast<std::size_t>(game.settings.language)); }},
     };
     for (const Effect& effect : effects) {
         if (std::strcmp(effect.key, row.key) == 0) effect.apply(*this);

@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     SoftwareFallback::remember(argv);
     GameFolder::enter();
     const Settings settings = SettingsFile::load(UserFiles::settingsPath(), std::cerr);
-    Language::choose(Language::choices()[static_cast<std::size_t>(settings.language)]);
+    Language::choose(static_cast<std::size_t>(settings.language));
     Switches switches = rememberedSwitches(settings);
     // Full screen as the last game left it, unless the command line says.
     const WindowSettings window =

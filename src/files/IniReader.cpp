@@ -121,7 +121,8 @@ std::optional<std::string> IniReader::readAtStart(const std::filesystem::path& p
         if (missing != nullptr) *missing = true;
         return std::nullopt;
     case Load::unreadable:
-        errors << "mireholt: " << fill(tr("%s: cannot be read (%s); %s"), {path.string(), problem, instead}) << std::endl;
+        errors << "mireholt: " << fill(tr("%s: cannot be read (%s); %s"), {path.string(), problem, instead})
+               << std::endl;
         return std::nullopt;
     case Load::read:
         break;

@@ -52,8 +52,9 @@ Switches StateFile::parse(std::string_view text, const std::string& fileName, st
         const std::optional<bool> parsed = IniReader::toBool(value);
         if (fault) return;
         if (key == nullptr || !parsed) {
-            fault = fileName + ":" + std::to_string(line) +
-                    fill(tr(": damaged (%s: %s)"), {name, key == nullptr ? tr("unknown key") : tr("not true or false")});
+            fault =
+                fileName + ":" + std::to_string(line) +
+                fill(tr(": damaged (%s: %s)"), {name, key == nullptr ? tr("unknown key") : tr("not true or false")});
             return;
         }
         switches.*key->flag = *parsed;

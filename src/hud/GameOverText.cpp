@@ -36,8 +36,10 @@ std::vector<std::string> screenLines(const RoundSummary& summary) {
     std::vector<std::string> lines = {
         fill(tr("Survived %s, %s"), {minutesAndSeconds(round.seconds), killCount(round.kills)}),
         fill(tr("Difficulty %s"), {tr(nameOf(round.difficulty))})};
-    lines.push_back(marked(fill(tr("Best time %s"), {minutesAndSeconds(records.bestSeconds)}), summary.outcome.newBestTime));
-    lines.push_back(marked(fill(tr("Most kills %s"), {std::to_string(records.mostKills)}), summary.outcome.newMostKills));
+    lines.push_back(
+        marked(fill(tr("Best time %s"), {minutesAndSeconds(records.bestSeconds)}), summary.outcome.newBestTime));
+    lines.push_back(
+        marked(fill(tr("Most kills %s"), {std::to_string(records.mostKills)}), summary.outcome.newMostKills));
     if (!summary.outcome.eligible) lines.push_back(tr("God mode was on: no record this round"));
     if (summary.valleySeed) lines.push_back(valleyName(*summary.valleySeed));
     // A blank line between what happened and what to do next.
@@ -48,7 +50,8 @@ std::vector<std::string> screenLines(const RoundSummary& summary) {
 }
 
 std::string consoleLine(double survivedSeconds, int kills, std::optional<std::uint32_t> valleySeed) {
-    const std::string line = fill(tr("Game over: survived %s, %s"), {minutesAndSeconds(survivedSeconds), killCount(kills)});
+    const std::string line =
+        fill(tr("Game over: survived %s, %s"), {minutesAndSeconds(survivedSeconds), killCount(kills)});
     return valleySeed ? line + ", " + valleyName(*valleySeed) : line;
 }
 

@@ -45,8 +45,8 @@ int GamepadMappings::load(const std::filesystem::path& path, std::ostream& error
     }
     if (bad > 0) {
         errors << "mireholt: " << path.string() << ":" << firstBad
-               << fill(trn(": not a gamepad mapping (%s such line ignored)", ": not a gamepad mapping (%s such lines ignored)",
-                           static_cast<unsigned long>(bad)),
+               << fill(trn(": not a gamepad mapping (%s such line ignored)",
+                           ": not a gamepad mapping (%s such lines ignored)", static_cast<unsigned long>(bad)),
                        {std::to_string(bad)})
                << std::endl;
     }

@@ -136,7 +136,9 @@ const Numbered* runOf(InputCode input) {
     return nullptr;
 }
 
-std::string numberIn(const Numbered& run, InputCode input) { return std::to_string(run.firstNumber + input.code - run.first); }
+std::string numberIn(const Numbered& run, InputCode input) {
+    return std::to_string(run.firstNumber + input.code - run.first);
+}
 
 // The file's name in the player's words ("F" has no entry and stays).
 std::string translatedName(InputCode input) {

@@ -15,9 +15,7 @@ namespace {
 constexpr std::array<const char*, 7> choiceNames = {"system", "en", "de", "es", "fr", "pl", "ru"};
 
 // "de_DE.UTF-8" and "de_DE@euro" name the language gettext calls "de_DE".
-std::string withoutCodeset(std::string locale) {
-    return locale.substr(0, locale.find_first_of(".@"));
-}
+std::string withoutCodeset(std::string locale) { return locale.substr(0, locale.find_first_of(".@")); }
 
 bool isPlainC(const std::string& locale) { return locale.empty() || locale == "C" || locale == "POSIX"; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ public:
     static void start(const std::string& catalogueFolder);
     // One of choices(), in effect for every string translated from now on.
     static void choose(std::string_view choice);
+    // The same by the choice's place in choices(), as the settings keep it.
+    static void choose(std::size_t place) { choose(choices()[place]); }
     // The language in use as a two-letter code: "en", "fr", ... ("en" in the
     // C locale or with no language set at all).
     static std::string code();

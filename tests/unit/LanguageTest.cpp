@@ -84,8 +84,9 @@ TEST_F(Words, TheDesktopsLanguageHoldsWithoutItsLocale) {
         const char* code;
         const char* toggle;
     };
-    for (const Case& c : {Case{"LANG", "de_DE.UTF-8", "de", "[Ton an]"}, Case{"LC_MESSAGES", "ru_RU.UTF-8", "ru", "[звук включён]"},
-                          Case{"LANGUAGE", "pl:de", "pl", "[dźwięk włączony]"}, Case{"LANG", "C.UTF-8", "en", "[sound activated]"}}) {
+    for (const Case& c :
+         {Case{"LANG", "de_DE.UTF-8", "de", "[Ton an]"}, Case{"LC_MESSAGES", "ru_RU.UTF-8", "ru", "[звук включён]"},
+          Case{"LANGUAGE", "pl:de", "pl", "[dźwięk włączony]"}, Case{"LANG", "C.UTF-8", "en", "[sound activated]"}}) {
         SetUp();
         setenv(c.variable, c.value, 1);
         Language::start("locale");
@@ -130,9 +131,9 @@ TEST(Utf8, DecodesEveryLengthAndMarksBrokenBytes) {
         std::string text;
         std::u32string points;
     };
-    for (const Case& c : {Case{"Ab", U"Ab"}, Case{"é×", U"é×"}, Case{"łЖ„", U"łЖ„"}, Case{"\xF0\x9F\x90\xBB", U"\U0001F43B"},
-                          Case{"a\xFFz", U"a\uFFFDz"}, Case{"\xC3", U"\uFFFD"}, Case{"\xE2\x80z", U"\uFFFD\uFFFDz"},
-                          Case{"\xC0\xAF", U"\uFFFD\uFFFD"}}) {
+    for (const Case& c : {Case{"Ab", U"Ab"}, Case{"é×", U"é×"}, Case{"łЖ„", U"łЖ„"},
+                          Case{"\xF0\x9F\x90\xBB", U"\U0001F43B"}, Case{"a\xFFz", U"a\uFFFDz"}, Case{"\xC3", U"\uFFFD"},
+                          Case{"\xE2\x80z", U"\uFFFD\uFFFDz"}, Case{"\xC0\xAF", U"\uFFFD\uFFFD"}}) {
         EXPECT_EQ(Utf8::decode(c.text), c.points) << c.text;
     }
 }
