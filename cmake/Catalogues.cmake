@@ -26,14 +26,17 @@ set(MIREHOLT_METAINFO_TEMPLATE desktop/io.github.mireholt.metainfo.xml.in)
 # The template as the sources make it now, in the build: the catalogues'
 # completeness is checked against this one.
 set(MIREHOLT_POT ${CMAKE_BINARY_DIR}/po/mireholt.pot)
+# Every run of xgettext writes the header again, each with the package's name.
+set(MIREHOLT_POT_HEADER --package-name=mireholt --package-version=${PROJECT_VERSION}
+  --msgid-bugs-address=maintainers@mireholt)
 add_custom_command(OUTPUT ${MIREHOLT_POT}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/po
-  COMMAND ${MIREHOLT_XGETTEXT} --from-code=UTF-8 --language=C++ --keyword=tr --keyword=trn:1,2
-    --keyword=trc:1c,2 --keyword=N_ --keyword=NC_:1c,2 --add-comments=TRANSLATORS: --sort-by-file
-    --package-name=mireholt --package-version=${PROJECT_VERSION} --msgid-bugs-address=maintainers@mireholt
-    -o ${MIREHOLT_POT} ${MIREHOLT_TRANSLATED_SOURCES}
-  COMMAND ${MIREHOLT_XGETTEXT} --join-existing --language=Desktop -o ${MIREHOLT_POT} ${MIREHOLT_DESKTOP_TEMPLATE}
-  COMMAND ${MIREHOLT_XGETTEXT} --join-existing --its=/usr/share/gettext/its/metainfo.its
+  COMMAND ${MIREHOLT_XGETTEXT} ${MIREHOLT_POT_HEADER} --from-code=UTF-8 --language=C++ --keyword=tr
+    --keyword=trn:1,2 --keyword=trc:1c,2 --keyword=N_ --keyword=NC_:1c,2 --add-comments=TRANSLATORS:
+    --sort-by-file -o ${MIREHOLT_POT} ${MIREHOLT_TRANSLATED_SOURCES}
+  COMMAND ${MIREHOLT_XGETTEXT} ${MIREHOLT_POT_HEADER} --join-existing --language=Desktop -o ${MIREHOLT_POT}
+    ${MIREHOLT_DESKTOP_TEMPLATE}
+  COMMAND ${MIREHOLT_XGETTEXT} ${MIREHOLT_POT_HEADER} --join-existing --its=/usr/share/gettext/its/metainfo.its
     -o ${MIREHOLT_POT} ${MIREHOLT_METAINFO_TEMPLATE}
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
   DEPENDS ${MIREHOLT_TRANSLATED_SOURCES} ${MIREHOLT_DESKTOP_TEMPLATE} ${MIREHOLT_METAINFO_TEMPLATE}
