@@ -2,6 +2,7 @@
 
 #include "app/ToggleKeys.h"
 #include "files/SettingsHelp.h"
+#include "language/Translate.h"
 
 #include <cstring>
 #include <optional>
@@ -22,7 +23,7 @@ std::optional<int> parseInt(const char* text) {
 }
 
 std::string shown(const std::filesystem::path& path) {
-    return path.empty() ? "(none: neither the XDG folder nor HOME is set)" : path.string();
+    return path.empty() ? tr("(none: neither the XDG folder nor HOME is set)") : path.string();
 }
 
 }  // namespace
@@ -42,51 +43,45 @@ CommandLine::Request CommandLine::request(int argc, const char* const* argv) {
 
 void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& settingsFile,
                             const std::filesystem::path& stateFile, const std::filesystem::path& recordsFile) {
-    out << "Usage: mireholt [WIDTH HEIGHT FULLSCREEN]\n"
-           "       mireholt --help | --version\n"
-           "\n"
-           "Hold out in a hilly forest with a spear while the animals come for you.\n"
-           "\n"
-           "  WIDTH HEIGHT   the window's size in pixels\n"
-           "  FULLSCREEN     1 to fill the screen, anything else for a window\n"
-           "All three or none; given, they win over the settings file.\n"
-           "\n"
-           "Files:\n"
-           "  settings  "
-        << shown(settingsFile)
-        << "\n"
-           "  state     "
-        << shown(stateFile)
-        << "\n"
-           "  records   "
-        << shown(recordsFile)
-        << "\n"
-           "  controls  controls.ini beside the settings: keys and buttons of your own,\n"
-           "            one 'action = key' line each, as 'walk_forward = Up'\n"
-           "  gamepads  gamecontrollerdb.txt beside the settings: extra mappings\n"
-           "  pictures  mireholt/ in XDG_PICTURES_DIR (user-dirs.dirs), else ~/Pictures\n"
-           "\n"
-           "Settings, one 'key = value' line each in the settings file:\n";
+    out << tr("Usage: mireholt [WIDTH HEIGHT FULLSCREEN]\n"
+              "       mireholt --help | --version\n"
+              "\n"
+              "Hold out in a hilly forest with a spear while the animals come for you.\n"
+              "\n"
+              "  WIDTH HEIGHT   the window's size in pixels\n"
+              "  FULLSCREEN     1 to fill the screen, anything else for a window\n"
+              "All three or none; given, they win over the settings file.\n"
+              "\n"
+              "Files:\n")
+        << tr("  settings  ") << shown(settingsFile) << "\n"
+        << tr("  state     ") << shown(stateFile) << "\n"
+        << tr("  records   ") << shown(recordsFile) << "\n"
+        << tr("  controls  controls.ini beside the settings: keys and buttons of your own,\n"
+              "            one 'action = key' line each, as 'walk_forward = Up'\n"
+              "  gamepads  gamecontrollerdb.txt beside the settings: extra mappings\n"
+              "  pictures  mireholt/ in XDG_PICTURES_DIR (user-dirs.dirs), else ~/Pictures\n"
+              "\n")
+        << tr("Settings, one 'key = value' line each in the settings file:\n");
     SettingsHelp::printPlain(out);
     out << "\n"
-           "Keys (the defaults; controls.ini changes all but Escape, Pause and Alt+Enter):\n"
-           "  mouse         look around\n"
-           "  left button   throw the spear\n"
-           "  W A S D       walk forward, back, left, right\n";
+        << tr("Keys (the defaults; controls.ini changes all but Escape, Pause and Alt+Enter):\n"
+              "  mouse         look around\n"
+              "  left button   throw the spear\n"
+              "  W A S D       walk forward, back, left, right\n");
     ToggleKeys::printHelp(out);
-    out << "  F12           save a screenshot in the pictures folder's mireholt folder\n"
-           "  P, Pause      the pause menu: Resume, Options, Controls, Quit; P plays on\n"
-           "  Enter, Space  play again, after the game is over (or a click)\n"
-           "  gamepad       left stick walks, right stick looks, A or right trigger throws,\n"
-           "                Start opens the pause menu\n"
-           "  Escape        quit\n"
-           "\n"
-           "Menus (mouse, keys or pad, at any moment):\n"
-           "  Up, Down      move; the mouse: point at a row; the pad: d-pad or left stick\n"
-           "  Left, Right   step the value of an option\n"
-           "  Enter         choose; the mouse: click; the pad: A\n"
-           "  Escape        back one screen (quit, from the pause menu); the pad: B\n"
-           "Options writes settings.ini and Controls writes controls.ini when you leave them.\n";
+    out << tr("  F12           save a screenshot in the pictures folder's mireholt folder\n"
+              "  P, Pause      the pause menu: Resume, Options, Controls, Quit; P plays on\n"
+              "  Enter, Space  play again, after the game is over (or a click)\n"
+              "  gamepad       left stick walks, right stick looks, A or right trigger throws,\n"
+              "                Start opens the pause menu\n"
+              "  Escape        quit\n"
+              "\n")
+        << tr("Menus (mouse, keys or pad, at any moment):\n"
+              "  Up, Down      move; the mouse: point at a row; the pad: d-pad or left stick\n"
+              "  Left, Right   step the value of an option\n"
+              "  Enter         choose; the mouse: click; the pad: A\n"
+              "  Escape        back one screen (quit, from the pause menu); the pad: B\n"
+              "Options writes settings.ini and Controls writes controls.ini when you leave them.\n");
 }
 
 void CommandLine::printVersion(std::ostream& out) { out << "mireholt " << MIREHOLT_VERSION << "\n"; }
@@ -95,12 +90,14 @@ WindowSettings CommandLine::parse(int argc, const char* const* argv, WindowSetti
     if (argc < 4) {
         return defaults;
     }
-    static const char* const ordinals[3] = {"first", "second", "third"};
+    static const char* const ordinals[3] = {N_("Could not parse first parameter"),
+                                            N_("Could not parse second parameter"),
+                                            N_("Could not parse third parameter")};
     int values[3] = {};
     for (int i = 0; i < 3; ++i) {
         const std::optional<int> value = parseInt(argv[i + 1]);
         if (!value) {
-            errors << "Could not parse " << ordinals[i] << " parameter" << std::endl;
+            errors << tr(ordinals[i]) << std::endl;
             return defaults;
         }
         values[i] = *value;

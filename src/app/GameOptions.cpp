@@ -2,6 +2,7 @@
 
 #include "files/SettingsFile.h"
 #include "input/BindingsFile.h"
+#include "language/Language.h"
 #include "screens/ControlsScreen.h"
 #include "screens/OptionsScreen.h"
 #include "sound/SoundPlayer.h"
@@ -38,6 +39,7 @@ void Game::applySetting(const SettingRow& row) {
              game.controls.switches.fullscreen = game.settings.fullscreen;
              game.showFullscreen(game.settings.fullscreen);
          }},
+        {"language", [](Game& game) { Language::choose(static_cast<std::size_t>(game.settings.language)); }},
     };
     for (const Effect& effect : effects) {
         if (std::strcmp(effect.key, row.key) == 0) effect.apply(*this);

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "input/InputNames.h"
+#include "language/Translate.h"
 
 #include <GLFW/glfw3.h>
 
@@ -12,26 +13,27 @@
 namespace {
 
 const Toggle toggles[] = {
-    {Action::sound, &Switches::sound, "sound", "[sound activated]", "[sound deactivated]", "sound on or off", 0,
-     &Game::applySound},
-    {Action::frameRate, &Switches::showFps, nullptr, "[fps count activated]", "[fps count deactivated]",
-     "print the frame rate", 0, nullptr},
-    {Action::wireframe, &Switches::wireframe, "wireframe", "[wireframe mode activated]", "[wireframe mode deactivated]",
-     "wireframe", 0, nullptr},
-    {Action::sampling, &Switches::nearestSampling, "nearest_sampling", "[sampling quality set to nearest neighbour]",
-     "[sampling quality set to bilinear]", "nearest or bilinear texture sampling", 0, &Game::applySampling},
-    {Action::renderScale, &Switches::automaticScale, "automatic_render_scale", "[render scale set to automatic]",
-     "[render scale set to full resolution]", "automatic or full render scale", 0, nullptr},
-    {Action::godMode, &Switches::godMode, nullptr, "[god mode activated]", "[god mode deactivated]",
-     "god mode: fly, and the animals do no harm", 0, nullptr},
-    {Action::shadows, &Switches::shadows, "shadows", "[shadow mapping activated]", "[shadow mapping deactivated]",
-     "shadows", 0, nullptr},
-    {Action::culling, &Switches::culling, "culling", "[Culling activated]", "[Culling deactivated]", "culling", 0,
-     nullptr},
-    {Action::transparency, &Switches::transparency, "transparency", "[transparency activated]",
-     "[transparency deactivated]", "transparency", 0, nullptr},
-    {Action::fullscreen, &Switches::fullscreen, "fullscreen", "[full screen activated]", "[full screen deactivated]",
-     "full screen or a window", GLFW_KEY_ENTER, &Game::applyFullscreen},
+    {Action::sound, &Switches::sound, "sound", N_("[sound activated]"), N_("[sound deactivated]"),
+     N_("sound on or off"), 0, &Game::applySound},
+    {Action::frameRate, &Switches::showFps, nullptr, N_("[fps count activated]"), N_("[fps count deactivated]"),
+     N_("print the frame rate"), 0, nullptr},
+    {Action::wireframe, &Switches::wireframe, "wireframe", N_("[wireframe mode activated]"),
+     N_("[wireframe mode deactivated]"), N_("wireframe"), 0, nullptr},
+    {Action::sampling, &Switches::nearestSampling, "nearest_sampling",
+     N_("[sampling quality set to nearest neighbour]"), N_("[sampling quality set to bilinear]"),
+     N_("nearest or bilinear texture sampling"), 0, &Game::applySampling},
+    {Action::renderScale, &Switches::automaticScale, "automatic_render_scale", N_("[render scale set to automatic]"),
+     N_("[render scale set to full resolution]"), N_("automatic or full render scale"), 0, nullptr},
+    {Action::godMode, &Switches::godMode, nullptr, N_("[god mode activated]"), N_("[god mode deactivated]"),
+     N_("god mode: fly, and the animals do no harm"), 0, nullptr},
+    {Action::shadows, &Switches::shadows, "shadows", N_("[shadow mapping activated]"),
+     N_("[shadow mapping deactivated]"), N_("shadows"), 0, nullptr},
+    {Action::culling, &Switches::culling, "culling", N_("[Culling activated]"), N_("[Culling deactivated]"),
+     N_("culling"), 0, nullptr},
+    {Action::transparency, &Switches::transparency, "transparency", N_("[transparency activated]"),
+     N_("[transparency deactivated]"), N_("transparency"), 0, nullptr},
+    {Action::fullscreen, &Switches::fullscreen, "fullscreen", N_("[full screen activated]"),
+     N_("[full screen deactivated]"), N_("full screen or a window"), GLFW_KEY_ENTER, &Game::applyFullscreen},
 };
 
 // The rows the state file keeps, gathered once.
@@ -56,7 +58,7 @@ const Toggle* ToggleKeys::toggle(InputCode input, int action, const Bindings& bi
     for (const Toggle& toggle : table()) {
         if (bindings.of(toggle.action) != input) continue;
         bool& flag = switches.*toggle.flag;
-        out << (flag ? toggle.messageWhenSet : toggle.messageWhenClear) << std::endl;
+        out << tr(flag ? toggle.messageWhenSet : toggle.messageWhenClear) << std::endl;
         flag = !flag;
         return &toggle;
     }
@@ -79,6 +81,6 @@ void ToggleKeys::printHelp(std::ostream& out) {
         std::string name = InputNames::fileName(Bindings::row(toggle.action).fallback);
         if (toggle.altKey != 0) name += ", Alt+" + InputNames::fileName({InputCode::Device::key, toggle.altKey});
         name.resize(std::max(name.size() + 2, helpKeyColumn), ' ');
-        out << "  " << name << toggle.help << "\n";
+        out << "  " << name << tr(toggle.help) << "\n";
     }
 }

@@ -6,6 +6,7 @@
 #include "files/StateFile.h"
 #include "files/UserFiles.h"
 #include "input/BindingsFile.h"
+#include "language/Language.h"
 #include "platform/SoftwareFallback.h"
 #include "sound/SoundPlayer.h"
 
@@ -26,6 +27,7 @@ Switches rememberedSwitches(const Settings& settings) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    Language::start(GameFolder::catalogues());
     switch (CommandLine::request(argc, argv)) {
     case CommandLine::Request::help:
         CommandLine::printHelp(std::cout, UserFiles::settingsPath(), UserFiles::statePath(), UserFiles::recordsPath());
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
     SoftwareFallback::remember(argv);
     GameFolder::enter();
     const Settings settings = SettingsFile::load(UserFiles::settingsPath(), std::cerr);
+    Language::choose(static_cast<std::size_t>(settings.language));
     Switches switches = rememberedSwitches(settings);
     // Full screen as the last game left it, unless the command line says.
     const WindowSettings window =

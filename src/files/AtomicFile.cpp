@@ -1,4 +1,5 @@
 #include "files/AtomicFile.h"
+#include "language/Translate.h"
 
 #include <unistd.h>
 
@@ -11,7 +12,7 @@
 namespace {
 
 bool fail(const std::filesystem::path& path, const std::string& why, std::ostream& errors) {
-    errors << "mireholt: could not write " << path.string() << ": " << why << std::endl;
+    errors << "mireholt: " << fill(tr("could not write %s: %s"), {path.string(), why}) << std::endl;
     return false;
 }
 

@@ -35,13 +35,30 @@ fs::path GameFolder::find(const fs::path& workingDirectory, const fs::path& exec
 
 std::string GameFolder::prefixFrom(const fs::path& folder) { return "../" + folder.filename().string() + "/"; }
 
-void GameFolder::enter() {
+namespace {
+
+fs::path ownFolder() {
     std::error_code error;
     const fs::path workingDirectory = fs::current_path(error);
     // The kernel's link names the real file, even when the game was started
     // through a symbolic link; empty when it cannot be read.
     const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    const fs::path folder = find(workingDirectory, executable);
+    return GameFolder::find(workingDirectory, executable);
+}
+
+}  // namespace
+
+fs::path GameFolder::catalogues() {
+    const fs::path folder = ownFolder();
+    if (folder.empty()) return "locale";
+    std::error_code error;
+    const fs::path inside = folder / "locale";
+    return fs::is_directory(inside, error) ? inside : folder.parent_path() / "locale";
+}
+
+void GameFolder::enter() {
+    std::error_code error;
+    const fs::path folder = ownFolder();
     if (folder.empty()) {
         return;
     }

@@ -12,6 +12,9 @@ public:
     // DataFolder at it. Without one the game stays where it is and reports the
     // first file it misses.
     static void enter();
+    // The compiled catalogues: locale/ in the data folder, or share/locale
+    // beside an installed share/mireholt; "locale" when no folder is found.
+    static std::filesystem::path catalogues();
 
     // In this order: "mireholt" beside the working directory, the layout the
     // game has always run in; the executable's own folder, whatever its name;

@@ -1,4 +1,5 @@
 #include "files/IniReader.h"
+#include "language/Translate.h"
 
 #include <ini.h>
 
@@ -90,7 +91,7 @@ IniReader::Load IniReader::load(const std::filesystem::path& path, std::string& 
         return Load::missing;
     }
     if (error || status.type() != std::filesystem::file_type::regular) {
-        problem = error ? error.message() : "not a regular file";
+        problem = error ? error.message() : tr("not a regular file");
         return Load::unreadable;
     }
     std::ifstream file(path, std::ios::binary);
@@ -101,7 +102,7 @@ IniReader::Load IniReader::load(const std::filesystem::path& path, std::string& 
         return Load::unreadable;
     }
     if (static_cast<std::size_t>(file.gcount()) > largestFile) {
-        problem = "larger than " + std::to_string(largestFile / 1024) + " KiB";
+        problem = fill(tr("larger than %s KiB"), {std::to_string(largestFile / 1024)});
         return Load::unreadable;
     }
     buffer.resize(static_cast<std::size_t>(file.gcount()));
@@ -120,7 +121,8 @@ std::optional<std::string> IniReader::readAtStart(const std::filesystem::path& p
         if (missing != nullptr) *missing = true;
         return std::nullopt;
     case Load::unreadable:
-        errors << "mireholt: " << path.string() << ": cannot be read (" << problem << "); " << instead << std::endl;
+        errors << "mireholt: " << fill(tr("%s: cannot be read (%s); %s"), {path.string(), problem, instead})
+               << std::endl;
         return std::nullopt;
     case Load::read:
         break;

@@ -2,6 +2,7 @@
 
 #include "files/AtomicFile.h"
 #include "files/IniReader.h"
+#include "language/Translate.h"
 
 #include <array>
 #include <charconv>
@@ -76,15 +77,16 @@ Records setAside(const std::filesystem::path& path, const std::string& fault, st
     std::error_code error;
     std::filesystem::rename(path, aside, error);
     notes << "mireholt: " << fault << "; "
-          << (error ? "it could not be kept aside (" + error.message() + ")" : "kept as " + aside.string())
-          << ", the records start empty" << std::endl;
+          << (error ? fill(tr("it could not be kept aside (%s)"), {error.message()})
+                    : fill(tr("kept as %s"), {aside.string()}))
+          << tr(", the records start empty") << std::endl;
     return {};
 }
 
 }  // namespace
 
 Records RecordsFile::load(const std::filesystem::path& path, std::ostream& notes) {
-    const std::optional<std::string> text = IniReader::readAtStart(path, notes, "the records start empty");
+    const std::optional<std::string> text = IniReader::readAtStart(path, notes, tr("the records start empty"));
     if (!text) return {};
     std::string fault;
     const std::optional<Records> records = parse(*text, path.string(), fault);
@@ -97,16 +99,15 @@ std::optional<Records> RecordsFile::parse(std::string_view text, const std::stri
     const auto entry = [&](std::string_view section, std::string_view name, std::string_view value, int line) {
         if (!fault.empty()) return;
         if (!section.empty() || !take(records, name, value)) {
-            fault = fileName + ":" + std::to_string(line) + ": damaged (" + std::string(name) + " = " +
-                    std::string(value) + ")";
+            fault = fileName + ":" + std::to_string(line) + fill(tr(": damaged (%s = %s)"), {name, value});
         }
         anyKey = true;
     };
     const int badLine = IniReader::parse(text, entry);
     if (badLine > 0 && fault.empty()) {
-        fault = fileName + ":" + std::to_string(badLine) + ": damaged (not a 'key = value' line)";
+        fault = fileName + ":" + std::to_string(badLine) + tr(": damaged (not a 'key = value' line)");
     }
-    if (fault.empty() && !anyKey) fault = fileName + ": damaged (empty)";
+    if (fault.empty() && !anyKey) fault = fileName + tr(": damaged (empty)");
     if (!fault.empty()) return std::nullopt;
     return records;
 }

@@ -52,6 +52,9 @@ struct Settings {
     enum class Flashes { full, reduced, off };
     Flashes screenFlashes = Flashes::full;
     ValleyChoice valley;
+    // The language of the game's words; system follows the desktop.
+    enum class LanguageChoice { system, en, de, es, fr, pl, ru };
+    LanguageChoice language = LanguageChoice::system;
 
     bool operator==(const Settings&) const = default;
 };

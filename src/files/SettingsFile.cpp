@@ -4,12 +4,13 @@
 #include "files/IniEdit.h"
 #include "files/IniReader.h"
 #include "files/SettingsTable.h"
+#include "language/Translate.h"
 
 #include <sstream>
 
 Settings SettingsFile::load(const std::filesystem::path& path, std::ostream& errors) {
     bool missing = false;
-    const std::optional<std::string> text = IniReader::readAtStart(path, errors, "using the defaults", &missing);
+    const std::optional<std::string> text = IniReader::readAtStart(path, errors, tr("using the defaults"), &missing);
     if (missing) AtomicFile::write(path, defaultText(), errors);
     return text ? parse(*text, path.string(), errors) : Settings{};
 }
@@ -23,19 +24,19 @@ Settings SettingsFile::parse(std::string_view text, const std::string& fileName,
         if (row == nullptr) {
             errors << where;
             IniReader::writeName(errors, section, name);
-            errors << ": unknown key; ignored" << std::endl;
+            errors << tr(": unknown key; ignored") << std::endl;
             return;
         }
         const SettingRow::Reading problem =
-            tooLong ? SettingRow::Reading("the line is too long") : row->read(value, settings);
+            tooLong ? SettingRow::Reading(tr("the line is too long")) : row->read(value, settings);
         if (problem) {
-            errors << where << row->key << ": '" << value << "': " << *problem << "; using the default "
-                   << row->show(Settings{}) << std::endl;
+            errors << where << row->key << ": '" << value << "': " << tr(problem->c_str())
+                   << fill(tr("; using the default %s"), {row->show(Settings{})}) << std::endl;
         }
     };
     const int badLine = IniReader::parse(text, entry, &tooLong);
     if (badLine > 0) {
-        errors << "mireholt: " << fileName << ":" << badLine << ": not a 'key = value' line; ignored" << std::endl;
+        errors << "mireholt: " << fileName << ":" << badLine << tr(": not a 'key = value' line; ignored") << std::endl;
     }
     return settings;
 }

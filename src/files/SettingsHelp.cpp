@@ -1,6 +1,7 @@
 #include "files/SettingsHelp.h"
 
 #include "files/SettingsTable.h"
+#include "language/Translate.h"
 
 #include <algorithm>
 #include <sstream>
@@ -59,7 +60,7 @@ void SettingsHelp::printPlain(std::ostream& out) {
         std::string key = std::string("  ") + row.key;
         key.resize(column, ' ');
         out << key;
-        printWrapped(out, std::string(row.comment) + "; " + defaultOf(row) + " by default.", column);
+        printWrapped(out, fill(tr("%s; %s by default."), {tr(row.comment), defaultOf(row)}), column);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "files/SettingsTable.h"
 
 #include "files/IniReader.h"
+#include "language/Language.h"
+#include "language/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -28,19 +30,19 @@ std::string showBool(bool value) { return value ? "true" : "false"; }
 
 Reading readBool(std::string_view value, bool& member) {
     const std::optional<bool> parsed = IniReader::toBool(value);
-    if (!parsed) return "not true or false";
+    if (!parsed) return N_("not true or false");
     member = *parsed;
     return std::nullopt;
 }
 
 Reading readFloat(std::string_view value, float& member, const Range& range) {
     const std::optional<float> parsed = IniReader::toFloat(value);
-    if (!parsed) return "not a number";
+    if (!parsed) return N_("not a number");
     const auto lowest = static_cast<float>(range.lowest);
     const auto highest = static_cast<float>(range.highest);
     if (*parsed > highest || *parsed < lowest || (*parsed == lowest && !range.lowestIncluded)) {
-        return std::string("not ") + (range.lowestIncluded ? "from " : "above ") + IniReader::fromFloat(lowest) +
-               (range.lowestIncluded ? " to " : " and at most ") + IniReader::fromFloat(highest);
+        return fill(range.lowestIncluded ? tr("not from %s to %s") : tr("not above %s and at most %s"),
+                    {IniReader::fromFloat(lowest), IniReader::fromFloat(highest)});
     }
     member = *parsed;
     return std::nullopt;
@@ -48,11 +50,11 @@ Reading readFloat(std::string_view value, float& member, const Range& range) {
 
 Reading readInt(std::string_view value, int& member, const Range& range) {
     const std::optional<int> parsed = IniReader::toInt(value);
-    if (!parsed) return "not a whole number";
+    if (!parsed) return N_("not a whole number");
     const auto lowest = static_cast<int>(range.lowest);
     const auto highest = static_cast<int>(range.highest);
     if (*parsed < lowest || *parsed > highest) {
-        return "not from " + std::to_string(lowest) + " to " + std::to_string(highest);
+        return fill(tr("not from %s to %s"), {std::to_string(lowest), std::to_string(highest)});
     }
     member = *parsed;
     return std::nullopt;
@@ -67,12 +69,12 @@ Reading readChoice(std::string_view value, Enum& member, std::span<const char* c
             return std::nullopt;
         }
     }
-    std::string expected = "not ";
-    for (std::size_t index = 0; index < names.size(); ++index) {
-        expected += names[index];
-        expected += index + 2 < names.size() ? ", " : index + 1 < names.size() ? " or " : "";
+    std::string allButLast;
+    for (std::size_t index = 0; index + 1 < names.size(); ++index) {
+        allButLast += names[index];
+        allButLast += index + 2 < names.size() ? ", " : "";
     }
-    return expected;
+    return fill(tr("not %s or %s"), {allButLast, names.back()});
 }
 
 template <typename Enum>
@@ -81,11 +83,12 @@ std::string showChoice(Enum value, std::span<const char* const> names) {
 }
 
 // In the order of Settings::RawMotion.
-constexpr std::array<const char*, 3> rawMotionNames = {"automatic", "true", "false"};
-constexpr std::array<const char*, 2> scaleChoices = {"automatic", "full"};
-constexpr std::array<const char*, 3> flashesNames = {"full", "reduced", "off"};
+// Marked for the catalogue: the menus show each value in the player's words.
+constexpr std::array<const char*, 3> rawMotionNames = {N_("automatic"), N_("true"), N_("false")};
+constexpr std::array<const char*, 2> scaleChoices = {N_("automatic"), N_("full")};
+constexpr std::array<const char*, 3> flashesNames = {N_("full"), N_("reduced"), N_("off")};
 // A seed is a value of its own, shown as its number beside these.
-constexpr std::array<const char*, 2> valleyChoices = {"classic", "new"};
+constexpr std::array<const char*, 2> valleyChoices = {N_("classic"), N_("new")};
 
 Reading readRawMotion(std::string_view value, Settings::RawMotion& member) {
     if (value == "automatic") {
@@ -93,7 +96,7 @@ Reading readRawMotion(std::string_view value, Settings::RawMotion& member) {
         return std::nullopt;
     }
     bool on = false;
-    if (readBool(value, on)) return "not automatic, true or false";
+    if (readBool(value, on)) return N_("not automatic, true or false");
     member = on ? Settings::RawMotion::on : Settings::RawMotion::off;
     return std::nullopt;
 }
@@ -104,7 +107,7 @@ Reading readScale(std::string_view value, bool& automatic) {
         automatic = value == "automatic";
         return std::nullopt;
     }
-    return "not automatic or full";
+    return N_("not automatic or full");
 }
 
 // "classic", "new" or a seed: a whole number that fits 32 bits.
@@ -116,7 +119,7 @@ Reading readValley(std::string_view value, ValleyChoice& member) {
     std::uint32_t seed = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seed);
     if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
-        return "not classic, new or a whole number from 0 to 4294967295";
+        return N_("not classic, new or a whole number from 0 to 4294967295");
     }
     member = {ValleyChoice::Kind::seeded, seed};
     return std::nullopt;
@@ -136,8 +139,8 @@ std::string showValley(const ValleyChoice& valley) {
 
 const SettingRow rowTable[] = {
     {"mouse_sensitivity",
-     "Mouse sensitivity",
-     "Radians of turn per pixel the mouse moves (above 0, up to 1)",
+     N_("Mouse sensitivity"),
+     N_("Radians of turn per pixel the mouse moves (above 0, up to 1)"),
      Kind::number,
      sensitivityRange,
      {},
@@ -145,23 +148,23 @@ const SettingRow rowTable[] = {
      [](const Settings& s) { return IniReader::fromFloat(s.mouseSensitivity); },
      [](std::string_view v, Settings& s) { return readFloat(v, s.mouseSensitivity, sensitivityRange); }},
     {"invert_mouse",
-     "Invert mouse",
-     "Moving the mouse forward looks down (true or false)",
+     N_("Invert mouse"),
+     N_("Moving the mouse forward looks down (true or false)"),
      Kind::toggle,
      noRange,
      {},
      true,
      [](const Settings& s) { return showBool(s.invertMouse); },
      [](std::string_view v, Settings& s) { return readBool(v, s.invertMouse); }},
-    {"raw_mouse_motion", "Raw mouse motion",
-     "Turn by the mouse's own motion, without the desktop's acceleration (automatic: while the pointer "
-     "sends it; true or false)",
+    {"raw_mouse_motion", N_("Raw mouse motion"),
+     N_("Turn by the mouse's own motion, without the desktop's acceleration (automatic: while the pointer "
+        "sends it; true or false)"),
      Kind::choice, noRange, rawMotionNames, true,
      [](const Settings& s) { return showChoice(s.rawMouseMotion, rawMotionNames); },
      [](std::string_view v, Settings& s) { return readRawMotion(v, s.rawMouseMotion); }},
     {"gamepad_look_speed",
-     "Gamepad look speed",
-     "Radians a second the gamepad's right stick turns the view at full tilt (above 0, up to 20)",
+     N_("Gamepad look speed"),
+     N_("Radians a second the gamepad's right stick turns the view at full tilt (above 0, up to 20)"),
      Kind::number,
      lookSpeedRange,
      {},
@@ -169,8 +172,8 @@ const SettingRow rowTable[] = {
      [](const Settings& s) { return IniReader::fromFloat(s.gamepadLookSpeed); },
      [](std::string_view v, Settings& s) { return readFloat(v, s.gamepadLookSpeed, lookSpeedRange); }},
     {"ambience_volume",
-     "Ambience volume",
-     "Loudness of the forest's sound (0 silent to 1 full)",
+     N_("Ambience volume"),
+     N_("Loudness of the forest's sound (0 silent to 1 full)"),
      Kind::number,
      volumeRange,
      {},
@@ -178,8 +181,8 @@ const SettingRow rowTable[] = {
      [](const Settings& s) { return IniReader::fromFloat(s.ambienceVolume); },
      [](std::string_view v, Settings& s) { return readFloat(v, s.ambienceVolume, volumeRange); }},
     {"effects_volume",
-     "Effects volume",
-     "Loudness of the sound effects (0 silent to 1 full)",
+     N_("Effects volume"),
+     N_("Loudness of the sound effects (0 silent to 1 full)"),
      Kind::number,
      volumeRange,
      {},
@@ -187,8 +190,8 @@ const SettingRow rowTable[] = {
      [](const Settings& s) { return IniReader::fromFloat(s.effectsVolume); },
      [](std::string_view v, Settings& s) { return readFloat(v, s.effectsVolume, volumeRange); }},
     {"vsync",
-     "Vertical sync",
-     "Wait for the display's refresh before showing a frame (true or false)",
+     N_("Vertical sync"),
+     N_("Wait for the display's refresh before showing a frame (true or false)"),
      Kind::toggle,
      noRange,
      {},
@@ -196,8 +199,8 @@ const SettingRow rowTable[] = {
      [](const Settings& s) { return showBool(s.vsync); },
      [](std::string_view v, Settings& s) { return readBool(v, s.vsync); }},
     {"frame_cap",
-     "Frame cap",
-     "Frames per second at most (0 for no limit, up to 1000)",
+     N_("Frame cap"),
+     N_("Frames per second at most (0 for no limit, up to 1000)"),
      Kind::whole,
      frameCapRange,
      {},
@@ -205,21 +208,21 @@ const SettingRow rowTable[] = {
      [](const Settings& s) { return std::to_string(s.frameCap); },
      [](std::string_view v, Settings& s) { return readInt(v, s.frameCap, frameCapRange); }},
     {"pause_when_unfocused",
-     "Pause when unfocused",
-     "Stop the game while its window is minimised or loses the focus (true or false)",
+     N_("Pause when unfocused"),
+     N_("Stop the game while its window is minimised or loses the focus (true or false)"),
      Kind::toggle,
      noRange,
      {},
      true,
      [](const Settings& s) { return showBool(s.pauseWhenUnfocused); },
      [](std::string_view v, Settings& s) { return readBool(v, s.pauseWhenUnfocused); }},
-    {"render_scale", "Render scale", "Render scale until F5 changes it, which the game remembers (automatic or full)",
-     Kind::choice, noRange, scaleChoices, true,
-     [](const Settings& s) { return std::string(s.automaticScale ? "automatic" : "full"); },
+    {"render_scale", N_("Render scale"),
+     N_("Render scale until F5 changes it, which the game remembers (automatic or full)"), Kind::choice, noRange,
+     scaleChoices, true, [](const Settings& s) { return std::string(s.automaticScale ? "automatic" : "full"); },
      [](std::string_view v, Settings& s) { return readScale(v, s.automaticScale); }},
     {"width",
-     "Window width",
-     "Window width in pixels (1 to 16384; the command line wins)",
+     N_("Window width"),
+     N_("Window width in pixels (1 to 16384; the command line wins)"),
      Kind::whole,
      windowSideRange,
      {},
@@ -227,8 +230,8 @@ const SettingRow rowTable[] = {
      [](const Settings& s) { return std::to_string(s.width); },
      [](std::string_view v, Settings& s) { return readInt(v, s.width, windowSideRange); }},
     {"height",
-     "Window height",
-     "Window height in pixels (1 to 16384; the command line wins)",
+     N_("Window height"),
+     N_("Window height in pixels (1 to 16384; the command line wins)"),
      Kind::whole,
      windowSideRange,
      {},
@@ -236,8 +239,8 @@ const SettingRow rowTable[] = {
      [](const Settings& s) { return std::to_string(s.height); },
      [](std::string_view v, Settings& s) { return readInt(v, s.height, windowSideRange); }},
     {"fullscreen",
-     "Full screen",
-     "Fill the screen (true or false; the command line wins)",
+     N_("Full screen"),
+     N_("Fill the screen (true or false; the command line wins)"),
      Kind::toggle,
      noRange,
      {},
@@ -245,8 +248,8 @@ const SettingRow rowTable[] = {
      [](const Settings& s) { return showBool(s.fullscreen); },
      [](std::string_view v, Settings& s) { return readBool(v, s.fullscreen); }},
     {"captions",
-     "Captions",
-     "Show each significant sound as a line of text with its side (true or false)",
+     N_("Captions"),
+     N_("Show each significant sound as a line of text with its side (true or false)"),
      Kind::toggle,
      noRange,
      {},
@@ -254,8 +257,8 @@ const SettingRow rowTable[] = {
      [](const Settings& s) { return showBool(s.captions); },
      [](std::string_view v, Settings& s) { return readBool(v, s.captions); }},
     {"threat_marks",
-     "Threat marks",
-     "Mark an animal close by but out of view at the window's edge (true or false)",
+     N_("Threat marks"),
+     N_("Mark an animal close by but out of view at the window's edge (true or false)"),
      Kind::toggle,
      noRange,
      {},
@@ -263,36 +266,40 @@ const SettingRow rowTable[] = {
      [](const Settings& s) { return showBool(s.threatMarks); },
      [](std::string_view v, Settings& s) { return readBool(v, s.threatMarks); }},
     {"field_of_view",
-     "Field of view",
-     "Vertical field of view in degrees (60 to 100)",
+     N_("Field of view"),
+     N_("Vertical field of view in degrees (60 to 100)"),
      Kind::number,
      fieldOfViewRange,
      {},
      true,
      [](const Settings& s) { return IniReader::fromFloat(s.fieldOfView); },
      [](std::string_view v, Settings& s) { return readFloat(v, s.fieldOfView, fieldOfViewRange); }},
-    {"difficulty", "Difficulty", "How hard the animals hunt, from the next round (gentle, normal or hard)",
+    {"difficulty", N_("Difficulty"), N_("How hard the animals hunt, from the next round (gentle, normal or hard)"),
      Kind::choice, noRange, difficultyNames, true,
      [](const Settings& s) { return showChoice(s.difficulty, difficultyNames); },
      [](std::string_view v, Settings& s) { return readChoice(v, s.difficulty, difficultyNames); }},
     {"text_scale",
-     "Text size",
-     "Size of every text on screen (0.75 to 2)",
+     N_("Text size"),
+     N_("Size of every text on screen (0.75 to 2)"),
      Kind::number,
      textScaleRange,
      {},
      true,
      [](const Settings& s) { return IniReader::fromFloat(s.textScale); },
      [](std::string_view v, Settings& s) { return readFloat(v, s.textScale, textScaleRange); }},
-    {"screen_flashes", "Screen flashes", "Strength of the hurt tint and the marks' flashes (full, reduced or off)",
-     Kind::choice, noRange, flashesNames, true,
-     [](const Settings& s) { return showChoice(s.screenFlashes, flashesNames); },
+    {"screen_flashes", N_("Screen flashes"),
+     N_("Strength of the hurt tint and the marks' flashes (full, reduced or off)"), Kind::choice, noRange, flashesNames,
+     true, [](const Settings& s) { return showChoice(s.screenFlashes, flashesNames); },
      [](std::string_view v, Settings& s) { return readChoice(v, s.screenFlashes, flashesNames); }},
-    {"valley", "Valley",
-     "The valley to play in (classic, a whole number for the valley of that seed, or new for a new one "
-     "each round)",
+    {"valley", N_("Valley"),
+     N_("The valley to play in (classic, a whole number for the valley of that seed, or new for a new one "
+        "each round)"),
      Kind::choice, noRange, valleyChoices, true, [](const Settings& s) { return showValley(s.valley); },
      [](std::string_view v, Settings& s) { return readValley(v, s.valley); }},
+    {"language", N_("Language"),
+     N_("The language of the game's words (system follows the desktop; en, de, es, fr, pl or ru)"), Kind::choice,
+     noRange, Language::choices(), true, [](const Settings& s) { return showChoice(s.language, Language::choices()); },
+     [](std::string_view v, Settings& s) { return readChoice(v, s.language, Language::choices()); }},
 };
 
 // The smallest value a range open at its lowest end offers is one step up.

@@ -2,6 +2,7 @@
 
 #include "files/AtomicFile.h"
 #include "files/IniReader.h"
+#include "language/Translate.h"
 
 #include <optional>
 
@@ -15,7 +16,7 @@ const KeptSwitch* findKey(std::span<const KeptSwitch> kept, std::string_view nam
 }
 
 Switches startOver(const Switches& start, const std::string& why, std::ostream& notes) {
-    notes << "mireholt: " << why << "; the switches start as usual" << std::endl;
+    notes << "mireholt: " << why << tr("; the switches start as usual") << std::endl;
     return start;
 }
 
@@ -33,7 +34,7 @@ Switches StateFile::load(const std::filesystem::path& path, std::span<const Kept
     case IniReader::Load::missing:
         return start;
     case IniReader::Load::unreadable:
-        return startOver(start, path.string() + ": cannot be read (" + problem + ")", notes);
+        return startOver(start, fill(tr("%s: cannot be read (%s)"), {path.string(), problem}), notes);
     case IniReader::Load::read:
         break;
     }
@@ -51,8 +52,9 @@ Switches StateFile::parse(std::string_view text, const std::string& fileName, st
         const std::optional<bool> parsed = IniReader::toBool(value);
         if (fault) return;
         if (key == nullptr || !parsed) {
-            fault = fileName + ":" + std::to_string(line) + ": damaged (" + std::string(name) + ": " +
-                    (key == nullptr ? "unknown key)" : "not true or false)");
+            fault =
+                fileName + ":" + std::to_string(line) +
+                fill(tr(": damaged (%s: %s)"), {name, key == nullptr ? tr("unknown key") : tr("not true or false")});
             return;
         }
         switches.*key->flag = *parsed;
@@ -60,13 +62,13 @@ Switches StateFile::parse(std::string_view text, const std::string& fileName, st
     };
     const int badLine = IniReader::parse(text, entry);
     if (badLine > 0 && !fault) {
-        fault = fileName + ":" + std::to_string(badLine) + ": damaged (not a 'key = value' line)";
+        fault = fileName + ":" + std::to_string(badLine) + tr(": damaged (not a 'key = value' line)");
     }
     if (fault) {
         return startOver(start, *fault, notes);
     }
     if (!anyKey) {
-        return startOver(start, fileName + ": empty", notes);
+        return startOver(start, fileName + tr(": empty"), notes);
     }
     return switches;
 }

@@ -1,5 +1,7 @@
 #include "hud/CaptionLog.h"
 
+#include "language/Translate.h"
+
 #include <algorithm>
 
 void CaptionLog::add(const std::string& text, double now) {
@@ -20,7 +22,8 @@ std::vector<ShownLine> CaptionLog::visible(double now) const {
     for (const Caption& caption : captions) {
         const double left = shownFor - (now - caption.last);
         if (left <= 0.0) continue;
-        const std::string count = caption.count > 1 ? " x" + std::to_string(caption.count) : "";
+        // TRANSLATORS: a caption heard again, "x3" after its words; "×" where the language writes it.
+        const std::string count = caption.count > 1 ? fill(tr(" x%s"), {std::to_string(caption.count)}) : "";
         lines.push_back({caption.text + count, static_cast<float>(std::min(1.0, left / fadesFor))});
     }
     return lines;

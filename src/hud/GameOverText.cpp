@@ -1,5 +1,7 @@
 #include "hud/GameOverText.h"
 
+#include "language/Translate.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -15,12 +17,14 @@ std::string minutesAndSeconds(double seconds) {
     return text;
 }
 
-std::string killCount(int kills) { return std::to_string(kills) + (kills == 1 ? " kill" : " kills"); }
+std::string killCount(int kills) {
+    return fill(trn("%s kill", "%s kills", static_cast<unsigned long>(std::max(kills, 0))), {std::to_string(kills)});
+}
 
 // The words that bring the same valley back: its seed is the setting's value.
-std::string valleyName(std::uint32_t seed) { return "valley " + std::to_string(seed); }
+std::string valleyName(std::uint32_t seed) { return fill(tr("valley %s"), {std::to_string(seed)}); }
 
-std::string marked(std::string line, bool beaten) { return beaten ? line + " - new best!" : line; }
+std::string marked(std::string line, bool beaten) { return beaten ? line + tr(" - new best!") : line; }
 
 }  // namespace
 
@@ -29,21 +33,25 @@ namespace GameOverText {
 std::vector<std::string> screenLines(const RoundSummary& summary) {
     const RoundResult& round = summary.round;
     const RecordTally& records = summary.records.at(round.difficulty);
-    std::vector<std::string> lines = {"Survived " + minutesAndSeconds(round.seconds) + ", " + killCount(round.kills),
-                                      "Difficulty " + std::string(nameOf(round.difficulty))};
-    lines.push_back(marked("Best time " + minutesAndSeconds(records.bestSeconds), summary.outcome.newBestTime));
-    lines.push_back(marked("Most kills " + std::to_string(records.mostKills), summary.outcome.newMostKills));
-    if (!summary.outcome.eligible) lines.push_back("God mode was on: no record this round");
+    std::vector<std::string> lines = {
+        fill(tr("Survived %s, %s"), {minutesAndSeconds(round.seconds), killCount(round.kills)}),
+        fill(tr("Difficulty %s"), {tr(nameOf(round.difficulty))})};
+    lines.push_back(
+        marked(fill(tr("Best time %s"), {minutesAndSeconds(records.bestSeconds)}), summary.outcome.newBestTime));
+    lines.push_back(
+        marked(fill(tr("Most kills %s"), {std::to_string(records.mostKills)}), summary.outcome.newMostKills));
+    if (!summary.outcome.eligible) lines.push_back(tr("God mode was on: no record this round"));
     if (summary.valleySeed) lines.push_back(valleyName(*summary.valleySeed));
     // A blank line between what happened and what to do next.
     lines.push_back("");
-    lines.push_back("Enter, Space or click: play again");
-    lines.push_back("Escape: quit");
+    lines.push_back(tr("Enter, Space or click: play again"));
+    lines.push_back(tr("Escape: quit"));
     return lines;
 }
 
 std::string consoleLine(double survivedSeconds, int kills, std::optional<std::uint32_t> valleySeed) {
-    const std::string line = "Game over: survived " + minutesAndSeconds(survivedSeconds) + ", " + killCount(kills);
+    const std::string line =
+        fill(tr("Game over: survived %s, %s"), {minutesAndSeconds(survivedSeconds), killCount(kills)});
     return valleySeed ? line + ", " + valleyName(*valleySeed) : line;
 }
 

@@ -5,6 +5,7 @@
 #include "gl/Texture.h"
 #include "hud/CentredPanel.h"
 #include "hud/TextLayout.h"
+#include "language/Translate.h"
 
 #include <cmath>
 
@@ -72,7 +73,7 @@ void ScreenFeedback::draw(double now, glm::ivec2 window, float health) const {
     crosshair->draw(window);
     marker->draw(now, window, flashShare);
     threatMarks->draw(threats, window, textScale);
-    if (pausedShown) text->draw(CentredPanel::shape("paused", {}, window, false, textScale), window);
+    if (pausedShown) text->draw(CentredPanel::shape(tr("paused"), {}, window, false, textScale), window);
 }
 
 // Over the pause label and the menus: a function key pressed in a rest or a

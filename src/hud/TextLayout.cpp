@@ -1,8 +1,11 @@
 #include "hud/TextLayout.h"
 
 #include "generated/FontMetrics.h"
+#include "language/Utf8.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -13,10 +16,16 @@ constexpr float linesPerEm = 36.0f;
 const glm::vec4 panelColour(0.0f, 0.0f, 0.0f, 0.6f);
 const glm::vec3 textColour(1.0f);
 
-// Characters the atlas lacks show as a question mark.
-const font::Glyph& glyphOf(char character) {
-    if (character < font::firstCharacter || character > font::lastCharacter) character = '?';
-    return font::glyphs[character - font::firstCharacter];
+const font::Glyph* foundGlyph(char32_t codePoint) {
+    const auto* const end = std::end(font::codePoints);
+    const auto* const found = std::lower_bound(std::begin(font::codePoints), end, codePoint);
+    return found != end && *found == codePoint ? &font::glyphs[found - std::begin(font::codePoints)] : nullptr;
+}
+
+// Letters the atlas lacks show as a question mark.
+const font::Glyph& glyphOf(char32_t codePoint) {
+    const font::Glyph* glyph = foundGlyph(codePoint);
+    return glyph != nullptr ? *glyph : *foundGlyph(U'?');
 }
 
 // Atlas texture coordinates of a box given in picture pixels from the top.
@@ -36,7 +45,7 @@ float TextLayout::panelHeight() const { return std::round(font::lineHeight * pix
 
 float TextLayout::panelWidth(std::string_view text) const {
     float advance = 0.0f;
-    for (char character : text) advance += glyphOf(character).advance;
+    for (char32_t codePoint : Utf8::decode(text)) advance += glyphOf(codePoint).advance;
     return std::round(advance * pixelsPerAtlasPixel + 2.0f * padding());
 }
 
@@ -66,8 +75,8 @@ void TextLayout::appendText(std::vector<OverlayVertex>& vertices, const PlacedLi
 void TextLayout::appendGlyphs(std::vector<OverlayVertex>& vertices, std::string_view text, glm::vec2 pen,
                               float alpha) const {
     const float s = pixelsPerAtlasPixel;
-    for (char character : text) {
-        const font::Glyph& glyph = glyphOf(character);
+    for (char32_t codePoint : Utf8::decode(text)) {
+        const font::Glyph& glyph = glyphOf(codePoint);
         if (glyph.width > 0) {
             const glm::vec2 low(std::round(pen.x + glyph.bearingX * s), pen.y + (glyph.bearingY - glyph.height) * s);
             const glm::vec2 high = low + glm::vec2(glyph.width, glyph.height) * s;

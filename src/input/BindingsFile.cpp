@@ -3,6 +3,7 @@
 #include "files/IniEdit.h"
 #include "files/IniReader.h"
 #include "input/InputNames.h"
+#include "language/Translate.h"
 
 #include <algorithm>
 #include <array>
@@ -20,12 +21,12 @@ const ActionRow* findAction(std::string_view key) {
 
 // Why `value` cannot be the action's, or nothing when it can.
 std::optional<std::string> problemWith(const ActionRow& row, std::string_view value, bool tooLong) {
-    if (tooLong) return "the line is too long";
+    if (tooLong) return tr("the line is too long");
     const std::optional<InputCode> input = InputNames::parse(value);
-    if (!input) return "not a key or button";
+    if (!input) return tr("not a key or button");
     if (Bindings::fits(row.action, *input)) return std::nullopt;
-    if (InputNames::fileName(*input) == "Escape") return "Escape stays quit";
-    return row.padOnly ? "not a gamepad button" : "not a key or mouse button";
+    if (InputNames::fileName(*input) == "Escape") return tr("Escape stays quit");
+    return row.padOnly ? tr("not a gamepad button") : tr("not a key or mouse button");
 }
 
 std::string where(const std::string& fileName, int line) {
@@ -49,16 +50,16 @@ std::vector<Given> readLines(std::string_view text, const std::string& fileName,
         if (row == nullptr) {
             errors << where(fileName, line);
             IniReader::writeName(errors, section, name);
-            errors << ": unknown action; ignored" << std::endl;
+            errors << tr(": unknown action; ignored") << std::endl;
         } else if (const std::optional<std::string> problem = problemWith(*row, value, tooLong)) {
             errors << where(fileName, line) << row->fileKey << ": '" << value << "': " << *problem
-                   << "; using the default " << InputNames::fileName(row->fallback) << std::endl;
+                   << fill(tr("; using the default %s"), {InputNames::fileName(row->fallback)}) << std::endl;
         } else {
             last[static_cast<std::size_t>(row->action)] = Given{row->action, *InputNames::parse(value), line};
         }
     };
     const int badLine = IniReader::parse(text, entry, &tooLong);
-    if (badLine > 0) errors << where(fileName, badLine) << "not a 'action = key' line; ignored" << std::endl;
+    if (badLine > 0) errors << where(fileName, badLine) << tr("not a 'action = key' line; ignored") << std::endl;
     std::vector<Given> lines;
     for (const std::optional<Given>& given : last) {
         if (given) lines.push_back(*given);
@@ -70,7 +71,7 @@ std::vector<Given> readLines(std::string_view text, const std::string& fileName,
 }  // namespace
 
 Bindings BindingsFile::load(const std::filesystem::path& path, std::ostream& errors) {
-    const std::optional<std::string> text = IniReader::readAtStart(path, errors, "using the default keys");
+    const std::optional<std::string> text = IniReader::readAtStart(path, errors, tr("using the default keys"));
     return text ? parse(*text, path.string(), errors) : Bindings{};
 }
 
@@ -82,8 +83,10 @@ Bindings BindingsFile::parse(std::string_view text, const std::string& fileName,
         const std::optional<Action> holder = bindings.actionOf(given.input);
         if (holder && *holder != given.action && fromFile[static_cast<std::size_t>(*holder)]) {
             errors << where(fileName, given.line) << Bindings::row(given.action).fileKey << ": '"
-                   << InputNames::fileName(given.input) << "': already " << Bindings::row(*holder).fileKey
-                   << "'s; using " << InputNames::fileName(bindings.of(given.action)) << std::endl;
+                   << InputNames::fileName(given.input) << "': "
+                   << fill(tr("already %s's; using %s"),
+                           {Bindings::row(*holder).fileKey, InputNames::fileName(bindings.of(given.action))})
+                   << std::endl;
             continue;
         }
         bindings.bind(given.action, given.input);

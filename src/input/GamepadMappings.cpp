@@ -1,6 +1,7 @@
 #include "input/GamepadMappings.h"
 
 #include "files/IniReader.h"
+#include "language/Translate.h"
 
 #include <GLFW/glfw3.h>
 
@@ -26,7 +27,7 @@ bool taken(const std::string& line) {
 }  // namespace
 
 int GamepadMappings::load(const std::filesystem::path& path, std::ostream& errors) {
-    const std::optional<std::string> text = IniReader::readAtStart(path, errors, "no extra gamepad mappings");
+    const std::optional<std::string> text = IniReader::readAtStart(path, errors, tr("no extra gamepad mappings"));
     if (!text) return 0;
     std::istringstream lines(*text);
     int number = 0;
@@ -43,8 +44,11 @@ int GamepadMappings::load(const std::filesystem::path& path, std::ostream& error
         }
     }
     if (bad > 0) {
-        errors << "mireholt: " << path.string() << ":" << firstBad << ": not a gamepad mapping (" << bad
-               << (bad == 1 ? " such line" : " such lines") << " ignored)" << std::endl;
+        errors << "mireholt: " << path.string() << ":" << firstBad
+               << fill(trn(": not a gamepad mapping (%s such line ignored)",
+                           ": not a gamepad mapping (%s such lines ignored)", static_cast<unsigned long>(bad)),
+                       {std::to_string(bad)})
+               << std::endl;
     }
     return good;
 }

@@ -1,6 +1,7 @@
 #include "platform/DisplayWatch.h"
 
 #include "console/FatalError.h"
+#include "language/Translate.h"
 
 #include <GLFW/glfw3.h>
 #define GLFW_EXPOSE_NATIVE_X11
@@ -35,7 +36,7 @@ int onProtocolError(Display* display, XErrorEvent* error) {
 
 // Xlib exits when this returns, so it never does.
 int onLostConnection(Display*) {
-    fatalError("lost the connection to the display");
+    fatalError(tr("lost the connection to the display"));
     return 0;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/SoftwareFallback.h"
+#include "language/Translate.h"
 
 #include <GLFW/glfw3.h>
 #include <unistd.h>
@@ -25,7 +26,7 @@ void SoftwareFallback::tryAfterFailedWindow(int windowError) {
     if (arguments == nullptr || !shouldTry(windowError, std::getenv("LIBGL_ALWAYS_SOFTWARE"))) {
         return;
     }
-    std::cerr << "The graphics driver offers no OpenGL 4.3: mireholt uses the software renderer" << std::endl;
+    std::cerr << tr("The graphics driver offers no OpenGL 4.3: mireholt uses the software renderer") << std::endl;
     std::cout.flush();
     std::fflush(nullptr);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);

@@ -1,13 +1,16 @@
 #include "rules/HeardSide.h"
 
+#include "language/Translate.h"
+
 #include <cmath>
 #include <numbers>
 
 namespace {
 
 // Clockwise from ahead, each the middle of its 45 degrees.
-constexpr const char* sideNames[] = {"ahead",  "ahead right", "right", "behind right",
-                                     "behind", "behind left", "left",  "ahead left"};
+// Marked for the catalogue: the captions show them in the player's words.
+constexpr const char* sideNames[] = {N_("ahead"),  N_("ahead right"), N_("right"), N_("behind right"),
+                                     N_("behind"), N_("behind left"), N_("left"),  N_("ahead left")};
 constexpr int sideCount = 8;
 constexpr int sideWidth = 360 / sideCount;
 

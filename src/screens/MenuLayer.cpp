@@ -1,5 +1,7 @@
 #include "screens/MenuLayer.h"
 
+#include "language/Letters.h"
+
 #include <backends/imgui_impl_opengl3.h>
 #include <imgui.h>
 #include <imgui_freetype.h>
@@ -79,7 +81,7 @@ void MenuLayer::fitFont(float pixels) {
         ImFontConfig config;
         config.SizePixels = size;
         if (own) {
-            io.Fonts->AddFontFromFileTTF(fontPath.c_str(), size, &config);
+            io.Fonts->AddFontFromFileTTF(fontPath.c_str(), size, &config, Letters::glyphRanges());
         } else {
             io.Fonts->AddFontDefault(&config);
         }

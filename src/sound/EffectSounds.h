@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AssetManifest.h"
+#include "language/Translate.h"
 #include "sound/EffectCue.h"
 
 #include <cstddef>
@@ -18,12 +19,12 @@ struct EffectSound {
 class EffectSounds {
 public:
     static constexpr EffectSound rows[] = {
-        {SoundEffect::spearThrow, &assets::throwSound, "spear thrown"},
-        {SoundEffect::hit, &assets::hitSound, "spear hits"},
-        {SoundEffect::kill, &assets::killSound, "bear falls"},
-        {SoundEffect::growl, &assets::growlSound, "bear growls"},
-        {SoundEffect::hurt, &assets::hurtSound, "you are hurt"},
-        {SoundEffect::gameOver, &assets::gameOverSound, "round over"},
+        {SoundEffect::spearThrow, &assets::throwSound, N_("spear thrown")},
+        {SoundEffect::hit, &assets::hitSound, N_("spear hits")},
+        {SoundEffect::kill, &assets::killSound, N_("bear falls")},
+        {SoundEffect::growl, &assets::growlSound, N_("bear growls")},
+        {SoundEffect::hurt, &assets::hurtSound, N_("you are hurt")},
+        {SoundEffect::gameOver, &assets::gameOverSound, N_("round over")},
     };
     static constexpr int count = static_cast<int>(SoundEffect::count);
 

@@ -1,5 +1,6 @@
 #include "sound/EffectTable.h"
 
+#include "language/Translate.h"
 #include "rules/HeardSide.h"
 #include "sound/EffectSounds.h"
 #include "sound/SoundChannels.h"
@@ -61,8 +62,8 @@ void EffectTable::addCues(const WorldEvent& event, const Listener& listener, dou
 }
 
 std::string EffectTable::caption(const EffectCue& cue) {
-    std::string text = std::string("[") + EffectSounds::of(cue.effect).caption;
-    if (cue.heardFrom) text += std::string(", ") + HeardSide::name(*cue.heardFrom);
+    std::string text = std::string("[") + tr(EffectSounds::of(cue.effect).caption);
+    if (cue.heardFrom) text += std::string(", ") + tr(HeardSide::name(*cue.heardFrom));
     return text + "]";
 }
 

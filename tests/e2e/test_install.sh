@@ -2,7 +2,8 @@
 # The desktop install: into a fresh prefix whose path holds a space, the
 # executable, its data, a valid menu entry that starts the game without a
 # terminal, the icon at every theme size, a manual page that renders without a
-# warning and AppStream metadata that validates and names the menu entry; the
+# warning and AppStream metadata that validates and names the menu entry,
+# both in every language, the catalogues where the installed game finds them; the
 # installed game, started from / by the
 # entry's own Exec line read as a launcher reads it, plays and ends cleanly.
 source "$(dirname "$0")/lib.sh"
@@ -35,6 +36,16 @@ eval "command_line=($unescaped)"
 [ ${#command_line[@]} -eq 1 ] && [ "${command_line[0]}" = "$prefix/bin/mireholt" ] ||
     fail "the menu entry's Exec=$exec_value runs '${command_line[*]}'"
 
+# Every language's words in the entry and the metadata, and its catalogue
+# where the installed game finds it (the tests' own language stays out).
+for pair in "de|GenericName[de]=Überlebensspiel" "ru|Comment[ru]=Продержись в холмистом лесу с копьём, пока звери идут за тобой" \
+    "fr|Keywords[fr]=survie;forêt;3D;" "es|GenericName[es]=Juego de supervivencia" "pl|GenericName[pl]=Gra survivalowa"; do
+    language=${pair%%|*}
+    grep -qxF "${pair#*|}" "$entry" || fail "the menu entry lacks ${pair#*|}"
+    [ -s "$prefix/share/locale/$language/LC_MESSAGES/mireholt.mo" ] || fail "no $language catalogue in share/locale"
+done
+[ ! -e "$prefix/share/locale/qps" ] || fail "the tests' language was installed"
+
 manual=$prefix/share/man/man6/mireholt.6.gz
 [ -s "$manual" ] || fail "no manual page in share/man/man6"
 MANWIDTH=80 man -l --warnings "$manual" >"$E2E_WORK/manual.txt" 2>"$E2E_WORK/manual.err" ||
@@ -51,6 +62,12 @@ appstreamcli validate --no-net "$metainfo" >"$E2E_WORK/metainfo.log" 2>&1 ||
 grep -q '^E:' "$E2E_WORK/metainfo.log" && fail "AppStream errors: $(cat "$E2E_WORK/metainfo.log")"
 grep -qF '<launchable type="desktop-id">mireholt.desktop</launchable>' "$metainfo" ||
     fail "the AppStream metadata does not launch the installed menu entry"
+grep -qF '<summary xml:lang="de">Halte mit einem Speer in einem hügeligen Wald durch, während die Tiere dich jagen</summary>' \
+    "$metainfo" || fail "the AppStream metadata has no German summary"
+grep -qF '<p xml:lang="ru">Небольшая игра на выживание' "$metainfo" || fail "the AppStream metadata has no Russian description"
+# The installed game reads its catalogues from share/locale.
+LANGUAGE=pl "$prefix/bin/mireholt" --help | head -n 1 | grep -qF "Użycie: mireholt" ||
+    fail "the installed game's --help is not Polish with LANGUAGE=pl"
 
 GAME_FOLDER=$(dirname "${command_line[0]}")
 GAME_CWD=/

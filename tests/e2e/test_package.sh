@@ -32,7 +32,8 @@ dpkg-deb --fsys-tarfile "$deb" | tar -t | sed 's|^\./|/|' >"$E2E_WORK/contents.t
 for file in /usr/games/mireholt /usr/share/mireholt/Shader/basic.vert /usr/share/mireholt/Textures/tree.png \
     /usr/share/mireholt/Sounds/nature.wav /usr/share/applications/mireholt.desktop \
     /usr/share/icons/hicolor/256x256/apps/mireholt.png /usr/share/metainfo/io.github.mireholt.metainfo.xml \
-    /usr/share/man/man6/mireholt.6.gz /usr/share/doc/mireholt/copyright /usr/share/doc/mireholt/changelog.gz; do
+    /usr/share/man/man6/mireholt.6.gz /usr/share/doc/mireholt/copyright /usr/share/doc/mireholt/changelog.gz \
+    /usr/share/locale/de/LC_MESSAGES/mireholt.mo /usr/share/locale/ru/LC_MESSAGES/mireholt.mo; do
     grep -qx "$file" "$E2E_WORK/contents.txt" || fail "$file not in the package"
 done
 grep -q '^/usr/bin/' "$E2E_WORK/contents.txt" && fail "the package puts something in /usr/bin"

@@ -1,8 +1,11 @@
 #include "FontAtlas.h"
 
+#include "language/Letters.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -62,7 +65,29 @@ void copyCoverage(const FT_Bitmap& bitmap, const GlyphBox& box, Image& picture) 
     }
 }
 
+// The glyph's picture and placing, or nothing where the font has no glyph.
+std::optional<GlyphBox> renderGlyph(FT_Face face, char32_t codePoint) {
+    if (FT_Get_Char_Index(face, codePoint) == 0 || FT_Load_Char(face, codePoint, FT_LOAD_RENDER) != 0) {
+        std::cerr << "the font has no glyph for U+" << std::hex << std::uppercase << static_cast<unsigned>(codePoint)
+                  << std::dec << '\n';
+        return std::nullopt;
+    }
+    const FT_GlyphSlot slot = face->glyph;
+    GlyphBox box;
+    box.width = static_cast<int>(slot->bitmap.width);
+    box.height = static_cast<int>(slot->bitmap.rows);
+    box.bearingX = slot->bitmap_left;
+    box.bearingY = slot->bitmap_top;
+    box.advance = fromFixed(slot->advance.x);
+    return box;
+}
+
 }  // namespace
+
+const GlyphBox& FontAtlas::glyph(char32_t codePoint) const {
+    const auto found = std::lower_bound(codePoints.begin(), codePoints.end(), codePoint);
+    return glyphs.at(static_cast<std::size_t>(found - codePoints.begin()));
+}
 
 std::optional<FontAtlas> rasteriseFont(const std::string& fontFile, int pixelSize, int atlasSize) {
     FT_Library rawLibrary = nullptr;
@@ -85,24 +110,18 @@ std::optional<FontAtlas> rasteriseFont(const std::string& fontFile, int pixelSiz
     atlas.lineHeight = fromFixed(face->size->metrics.height);
     atlas.ascender = fromFixed(face->size->metrics.ascender);
     Shelves shelves(atlasSize);
-    for (int character = FontAtlas::firstCharacter; character <= FontAtlas::lastCharacter; ++character) {
-        if (FT_Load_Char(face.get(), static_cast<FT_ULong>(character), FT_LOAD_RENDER) != 0) {
-            std::cerr << "the font has no glyph for '" << static_cast<char>(character) << "'\n";
-            return std::nullopt;
+    for (const Letters::Range& range : Letters::ranges()) {
+        for (char32_t codePoint = range.first; codePoint <= range.last; ++codePoint) {
+            std::optional<GlyphBox> box = renderGlyph(face.get(), codePoint);
+            if (!box) return std::nullopt;
+            if (!shelves.place(*box)) {
+                std::cerr << "the glyphs do not fit a " << atlasSize << " pixel atlas\n";
+                return std::nullopt;
+            }
+            copyCoverage(face->glyph->bitmap, *box, atlas.picture);
+            atlas.codePoints.push_back(codePoint);
+            atlas.glyphs.push_back(*box);
         }
-        const FT_GlyphSlot slot = face->glyph;
-        GlyphBox box;
-        box.width = static_cast<int>(slot->bitmap.width);
-        box.height = static_cast<int>(slot->bitmap.rows);
-        box.bearingX = slot->bitmap_left;
-        box.bearingY = slot->bitmap_top;
-        box.advance = fromFixed(slot->advance.x);
-        if (!shelves.place(box)) {
-            std::cerr << "the glyphs do not fit a " << atlasSize << " pixel atlas\n";
-            return std::nullopt;
-        }
-        copyCoverage(slot->bitmap, box, atlas.picture);
-        atlas.glyphs.push_back(box);
     }
     return atlas;
 }
@@ -126,8 +145,12 @@ std::string fontMetricsHeader(const FontAtlas& atlas) {
     out << "inline constexpr int pixelSize = " << atlas.pixelSize << ";\n";
     out << "inline constexpr float lineHeight = " << atlas.lineHeight << "f;\n";
     out << "inline constexpr float ascender = " << atlas.ascender << "f;\n";
-    out << "inline constexpr char firstCharacter = " << FontAtlas::firstCharacter << ";\n";
-    out << "inline constexpr char lastCharacter = " << FontAtlas::lastCharacter << ";\n\n";
+    out << "\n// The code points the atlas holds, ascending; glyphs[i] is codePoints[i]'s.\n"
+           "inline constexpr char32_t codePoints[] = {";
+    for (std::size_t i = 0; i < atlas.codePoints.size(); ++i) {
+        out << (i % 12 == 0 ? "\n    " : " ") << static_cast<unsigned>(atlas.codePoints[i]) << "u,";
+    }
+    out << "\n};\n\n";
     out << "inline constexpr Glyph glyphs[] = {\n";
     for (const GlyphBox& box : atlas.glyphs) {
         out << "    {" << box.x << ", " << box.y << ", " << box.width << ", " << box.height << ", " << box.bearingX

@@ -20,19 +20,20 @@ struct GlyphBox {
     float advance = 0.0f;
 };
 
-// The printable ASCII characters of a TrueType font rasterised at one pixel
-// size into a square grey picture: white where a glyph covers, black
-// elsewhere, with a gap around each glyph so filtering never bleeds one into
-// the next.
+// Every letter the game's languages write (Letters::ranges) of a TrueType
+// font rasterised at one pixel size into a square grey picture: white where a
+// glyph covers, black elsewhere, with a gap around each glyph so filtering
+// never bleeds one into the next.
 struct FontAtlas {
-    static constexpr int firstCharacter = 32;
-    static constexpr int lastCharacter = 126;
-
     Image picture{1, 1};
-    std::vector<GlyphBox> glyphs;  // firstCharacter .. lastCharacter in order
+    std::vector<char32_t> codePoints;  // ascending
+    std::vector<GlyphBox> glyphs;      // one for each code point, in their order
     int pixelSize = 0;
     float lineHeight = 0.0f;  // baseline to baseline
     float ascender = 0.0f;    // top of the line box to the baseline
+
+    // The box of a code point the atlas holds.
+    const GlyphBox& glyph(char32_t codePoint) const;
 };
 
 // Nothing when the font cannot be read or its glyphs do not fit the picture;

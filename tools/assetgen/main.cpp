@@ -99,7 +99,7 @@ bool writeIcons(const std::filesystem::path& themes) {
     return ok;
 }
 
-// The text's font: printable ASCII of DejaVu Sans at a size that stays crisp
+// The text's font: every letter of the game's languages in DejaVu Sans at a size that stays crisp
 // scaled down to the 16 to 30 pixel lines the game draws.
 constexpr int fontPixelSize = 32;
 

@@ -31,7 +31,7 @@ inline constexpr File bird{"Textures", "bird.png", Kind::Sprite, 512};
 inline constexpr File glow{"Textures", "RnXuP.png", Kind::Sprite, 128};
 inline constexpr File flame{"Textures", "fire.png", Kind::Sprite, 256};
 // Grey coverage of the text's glyphs; where each one sits is compiled in.
-inline constexpr File font{"Textures", "font.png", Kind::OpaqueMap, 512};
+inline constexpr File font{"Textures", "font.png", Kind::OpaqueMap, 1024};
 inline constexpr File ambience{"Sounds", "nature.wav", Kind::Sound, 0};
 inline constexpr File throwSound{"Sounds", "throw.wav", Kind::Sound, 0};
 inline constexpr File hitSound{"Sounds", "hit.wav", Kind::Sound, 0};

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# The tests' language "qps" rewrites every string of the template ("[sound
+# activated]" is "[[šóøóúüúñd áåáçţíïíváåáţéëéd]~~~]"): with it, no English word of
+# the toggle messages or the captions is read back from the window, so none
+# was left out of the catalogue. The same presses in English read those
+# words, which shows the reading can see them.
+source "$(dirname "$0")/lib.sh"
+
+SETTINGS="$XDG_CONFIG_HOME/mireholt/settings.ini"
+printf 'captions = true\n' >"$SETTINGS"
+GAME_UNSET=(LANGUAGE LC_ALL LC_MESSAGES LANG)
+# The template's words in the messages and captions shown below.
+readonly english=(sound activated deactivated count wireframe mode sampling quality nearest neighbour
+    bilinear render scale automatic resolution shadow mapping culling transparency spear thrown)
+
+# read_bottom NAME: the words in the window's lower third, white letters
+# kept black on white, one a line, lower case.
+read_bottom() {
+    screenshot_now "$E2E_WORK/$1.png"
+    convert "$E2E_WORK/$1.png" -gravity South -crop 100%x35%+0+0 +repage -resize 200% \
+        -colorspace Gray -threshold 85% -negate "$E2E_WORK/$1-big.png"
+    tesseract "$E2E_WORK/$1-big.png" - --psm 11 2>/dev/null | tr -cs '[:alpha:]~' '\n' | tr '[:upper:]' '[:lower:]'
+}
+
+# press_and_read NAME KEY...: the keys' messages (and a throw's caption)
+# read while they all show; waits for the frame lines to show each was taken.
+press_and_read() {
+    local name=$1
+    shift
+    local mark
+    mark=$(grep -c '^\[' "$GAME_OUT")
+    send_key "$@"
+    xdotool click --window "$WID" 1
+    local deadline=$((SECONDS + 30))
+    until [ "$(grep -c '^\[' "$GAME_OUT")" -ge $((mark + $#)) ]; do
+        ((SECONDS <= deadline)) || fail "not every key of $* was reported"
+        sleep 0.1
+    done
+    sleep 0.6
+    read_bottom "$name"
+    sleep 2.5
+}
+
+# play LANGUAGE: every switch's message in two batches that fit the five
+# lines shown, all words read, into $E2E_WORK/LANGUAGE.words.
+play() {
+    GAME_ENV=(LANGUAGE="$1")
+    start_game
+    wait_window 60
+    send_key F6 F2
+    wait_for_line "$GAME_OUT" "fps: " 60 || fail "no frame lines in $1"
+    sleep 2.5
+    {
+        press_and_read "$1-1" F1 F3 F4 F5
+        press_and_read "$1-2" F7 F8 F9 F3 F1
+    } >"$E2E_WORK/$1.words"
+    xdotool keydown --window "$WID" Escape
+    wait_exit 30 || fail "exit code $GAME_EXIT_CODE after Escape"
+    xdotool keyup Escape
+}
+
+english_words_in() {
+    local word
+    for word in "${english[@]}"; do
+        grep -qxF "$word" "$E2E_WORK/$1.words" && echo "$word"
+    done
+}
+
+play en
+seen=$(english_words_in en | wc -l)
+log "English words read in English: $seen of ${#english[@]}"
+((seen * 2 >= ${#english[@]})) || fail "only $seen English words read back in English: the reading sees too little"
+
+play qps
+left=$(english_words_in qps | tr '\n' ' ')
+log "read in qps: $(tr '\n' ' ' <"$E2E_WORK/qps.words")"
+[ -z "$left" ] || fail "English read back in the test language: $left"
+# Something was read: the rewritten words' tildes.
+grep -q '~~' "$E2E_WORK/qps.words" || fail "nothing of the test language read back"
+grep -qF "[[šóøóúüúñd" "$GAME_OUT" || fail "the console line is not the test language's"
+assert_no_mesa_errors
