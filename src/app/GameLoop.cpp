@@ -98,6 +98,7 @@ void Game::playFrame(const WindowReading& input) {
     if (!pace.paused) renderer->advance(deltaTime);
     renderer->drawFrame(world, camera, switches, quality, controls.frameTime, stepDone);
     showMenus(input);
+    narrateFrame();
     renderer->drawLines(controls.frameTime);
 }
 

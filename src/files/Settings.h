@@ -52,6 +52,9 @@ struct Settings {
     enum class Flashes { full, reduced, off };
     Flashes screenFlashes = Flashes::full;
     ValleyChoice valley;
+    // The menus, the game-over panel and the messages spoken through the
+    // desktop's speech service.
+    bool narration = false;
 
     bool operator==(const Settings&) const = default;
 };

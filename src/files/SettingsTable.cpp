@@ -86,6 +86,8 @@ constexpr std::array<const char*, 2> scaleChoices = {"automatic", "full"};
 constexpr std::array<const char*, 3> flashesNames = {"full", "reduced", "off"};
 // A seed is a value of its own, shown as its number beside these.
 constexpr std::array<const char*, 2> valleyChoices = {"classic", "new"};
+// In the order of false and true.
+constexpr std::array<const char*, 2> narrationNames = {"off", "on"};
 
 Reading readRawMotion(std::string_view value, Settings::RawMotion& member) {
     if (value == "automatic") {
@@ -293,6 +295,10 @@ const SettingRow rowTable[] = {
      "each round)",
      Kind::choice, noRange, valleyChoices, true, [](const Settings& s) { return showValley(s.valley); },
      [](std::string_view v, Settings& s) { return readValley(v, s.valley); }},
+    {"narration", "Narration",
+     "Speak the menus, the game-over panel and the messages through speech-dispatcher (off or on)", Kind::choice,
+     noRange, narrationNames, true, [](const Settings& s) { return showChoice(s.narration, narrationNames); },
+     [](std::string_view v, Settings& s) { return readChoice(v, s.narration, narrationNames); }},
 };
 
 // The smallest value a range open at its lowest end offers is one step up.

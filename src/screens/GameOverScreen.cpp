@@ -17,3 +17,5 @@ ScreenAnswer GameOverScreen::answer(const MenuInput& input) {
     if (input.moves.choose || input.pointerPressed) return ScreenAnswer::playAgain;
     return ScreenAnswer::stay;
 }
+
+ScreenWords GameOverScreen::words() const { return {GameOverText::title, lines, {}, 0, 0, ""}; }

@@ -15,6 +15,7 @@ public:
 
     void draw() override;
     ScreenAnswer answer(const MenuInput& input) override;
+    ScreenWords words() const override;
 
 private:
     std::vector<std::string> lines;

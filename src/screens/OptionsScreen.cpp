@@ -1,6 +1,7 @@
 #include "screens/OptionsScreen.h"
 
 #include "screens/MenuPanel.h"
+#include "screens/SettingWords.h"
 
 #include <imgui.h>
 
@@ -19,6 +20,19 @@ std::vector<const SettingRow*> optionRows() {
 
 constexpr const char* resetLabel = "Reset to defaults";
 constexpr const char* backLabel = "Back";
+
+const char* kindWord(SettingRow::Kind kind) {
+    switch (kind) {
+    case SettingRow::Kind::number:
+    case SettingRow::Kind::whole:
+        return "slider";
+    case SettingRow::Kind::toggle:
+        return "switch";
+    case SettingRow::Kind::choice:
+        break;
+    }
+    return "choice";
+}
 
 }  // namespace
 
@@ -106,4 +120,15 @@ ScreenAnswer OptionsScreen::answer(const MenuInput& input) {
         return ScreenAnswer::stay;
     }
     return ScreenAnswer::back;
+}
+
+ScreenWords OptionsScreen::words() const {
+    const int focused = rows.focused();
+    const int settingsCount = static_cast<int>(shown.size());
+    RowWords row{focused == settingsCount ? resetLabel : backLabel, "", ""};
+    if (focused < settingsCount) {
+        const SettingRow& setting = *shown[focused];
+        row = {setting.label, SettingWords::value(setting, settings), kindWord(setting.kind)};
+    }
+    return {title, {}, row, focused, settingsCount + 2, ""};
 }

@@ -20,6 +20,7 @@ public:
 
     void draw() override;
     ScreenAnswer answer(const MenuInput& input) override;
+    ScreenWords words() const override;
     void leave() override { left(); }
 
     static constexpr const char* title = "Options";

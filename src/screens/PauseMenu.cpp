@@ -38,3 +38,7 @@ ScreenAnswer PauseMenu::answer(const MenuInput& input) {
     if (input.moves.back) return ScreenAnswer::quit;
     return rows.follow(input) ? choices[rows.focused()].answer : ScreenAnswer::stay;
 }
+
+ScreenWords PauseMenu::words() const {
+    return {title, {}, {choices[rows.focused()].label, "", ""}, rows.focused(), static_cast<int>(std::size(choices)), ""};
+}
