@@ -118,13 +118,19 @@ survived=$(grep -F "Game over: survived " "$GAME_OUT" | sed -E 's/^Game over: su
 send_key Escape
 wait_exit 20 || fail "exit code $GAME_EXIT_CODE after the narrated game"
 
-log "the service goes away during a game"
+log "--narrate, and the service goes away during the game"
+echo "difficulty = hard" >"$XDG_CONFIG_HOME/mireholt/settings.ini"
 before=$(spoken | wc -l)
-start_game 1280 720 0
+start_game --narrate 1280 720 0
 wait_window 60
 # God mode: no game over ends these two games before they are quit.
 send_key F6 F2
-wait_spoken $((before + 2))
+sleep 0.5
+# Options opened and left write the settings file.
+menu_keys p Down Return Escape p
+wait_spoken $((before + 6))
+grep -qx "narration = on" "$XDG_CONFIG_HOME/mireholt/settings.ini" &&
+    fail "--narrate reached the settings file: $(cat "$XDG_CONFIG_HOME/mireholt/settings.ini")"
 stop_speech_service
 playing "with the service gone"
 menu_keys p p
@@ -136,7 +142,7 @@ playing "after the service went away"
 quit_with_escape 20 || fail "exit code $GAME_EXIT_CODE after the service went away"
 
 log "no service at all"
-start_game 1280 720 0
+start_game --narrate 1280 720 0
 wait_window 60
 wait_for_line "$GAME_OUT" "$UNREACHABLE" 20 || fail "no line says the service cannot be reached"
 send_key F6 F2
