@@ -2,9 +2,11 @@
 # Narration through a speech-dispatcher of the test's own (its dummy voice,
 # its own socket, and a log that records every message it is given): with
 # narration = on, what the pause menu, the options, a rebinding, a message in
-# play and the game-over panel say reaches the service in order. A service
-# that goes away during a game costs one line and no hang; with no service
-# at all the game says so once and plays.
+# play and the game-over panel say reaches the service in order, each line
+# cutting the last short. --narrate narrates one run and leaves the settings
+# file as it was. A service that stops answering holds up no frame, and one
+# that goes away during a game costs one line and no hang; with no service at
+# all the game says so once and plays.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/menus.sh"
 
@@ -47,6 +49,13 @@ trap 'stop_speech_service; e2e_cleanup' EXIT
 # spoken: each message the service was given, a line each, in order.
 spoken() {
     sed -n 's/.*Queueing message |\(.*\)| with priority .*/\1/p' "$SPEECH_LOG"
+}
+
+# uncut: how many messages the service was given with no cancel of the
+# one before since the last: a new line must cut the last one short.
+uncut() {
+    grep -a -o 'DATA:|CANCEL SELF\|Queueing message |' "$SPEECH_LOG" |
+        awk '/CANCEL/ { cancelled = 1; next } { if (!cancelled) uncut++; cancelled = 0 } END { print uncut + 0 }'
 }
 
 # wait_spoken N: waits until the service has been given N messages.
@@ -117,6 +126,7 @@ survived=$(grep -F "Game over: survived " "$GAME_OUT" | sed -E 's/^Game over: su
     fail "the game-over panel spoken as \"$last\" (the console said $survived)"
 send_key Escape
 wait_exit 20 || fail "exit code $GAME_EXIT_CODE after the narrated game"
+[ "$(uncut)" -eq 0 ] || fail "$(uncut) messages were queued without cutting the one before short"
 
 log "--narrate, and the service goes away during the game"
 echo "difficulty = hard" >"$XDG_CONFIG_HOME/mireholt/settings.ini"
@@ -131,6 +141,11 @@ menu_keys p Down Return Escape p
 wait_spoken $((before + 6))
 grep -qx "narration = on" "$XDG_CONFIG_HOME/mireholt/settings.ini" &&
     fail "--narrate reached the settings file: $(cat "$XDG_CONFIG_HOME/mireholt/settings.ini")"
+# A service that takes lines and answers nothing holds up no frame.
+kill -STOP "$SPEECH_PID"
+menu_keys p Down Down p F4 F4
+playing "with the service frozen"
+kill -CONT "$SPEECH_PID"
 stop_speech_service
 playing "with the service gone"
 menu_keys p p

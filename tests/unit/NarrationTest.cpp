@@ -1,3 +1,4 @@
+#include "MenuInputs.h"
 #include "files/SettingsTable.h"
 #include "hud/GameOverText.h"
 #include "screens/ControlsScreen.h"
@@ -16,18 +17,6 @@
 #include <vector>
 
 namespace {
-
-MenuInput moved(bool MenuMoves::*move) {
-    MenuInput input;
-    input.moves.*move = true;
-    return input;
-}
-
-MenuInput pressed(int key) {
-    MenuInput input;
-    input.pressed = InputCode{InputCode::Device::key, key};
-    return input;
-}
 
 const MenuInput down = moved(&MenuMoves::down);
 const MenuInput up = moved(&MenuMoves::up);
