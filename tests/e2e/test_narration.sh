@@ -41,6 +41,8 @@ CONF
 
 stop_speech_service() {
     kill "$SPEECH_PID" 2>/dev/null
+    # A service a failed check left frozen hears the end only once it runs.
+    kill -CONT "$SPEECH_PID" 2>/dev/null
     wait "$SPEECH_PID" 2>/dev/null
     SPEECH_PID=
 }
