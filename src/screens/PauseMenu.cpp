@@ -40,5 +40,6 @@ ScreenAnswer PauseMenu::answer(const MenuInput& input) {
 }
 
 ScreenWords PauseMenu::words() const {
-    return {title, {}, {choices[rows.focused()].label, "", ""}, rows.focused(), static_cast<int>(std::size(choices)), ""};
+    const int count = static_cast<int>(std::size(choices));
+    return {title, {}, {choices[rows.focused()].label, "", ""}, rows.focused(), count, ""};
 }

@@ -14,7 +14,7 @@ struct UnitRow {
 };
 
 const UnitRow units[] = {
-    {"ambience_volume", Unit::percent}, {"effects_volume", Unit::percent}, {"text_scale", Unit::percent},
+    {"ambience_volume", Unit::percent}, {"effects_volume", Unit::percent},    {"text_scale", Unit::percent},
     {"field_of_view", Unit::degrees},   {"frame_cap", Unit::framesPerSecond},
 };
 

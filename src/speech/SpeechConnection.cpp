@@ -13,8 +13,7 @@ constexpr const char* connectionName = "narration";
 // started it; it takes a second or so, which the worker waits out.
 std::unique_ptr<SpeechConnection> SpeechConnection::open(const std::string& language) {
     char* reason = nullptr;
-    SPDConnection* connection =
-        spd_open2(clientName, connectionName, nullptr, SPD_MODE_THREADED, nullptr, 1, &reason);
+    SPDConnection* connection = spd_open2(clientName, connectionName, nullptr, SPD_MODE_THREADED, nullptr, 1, &reason);
     std::free(reason);
     if (connection == nullptr) return nullptr;
     // A voice of another language reads the words all the same: no reason

@@ -60,7 +60,11 @@ TEST(SettingWords, EachKindOfRowInWords) {
         {"frame_cap", [](Settings&) {}, "None"},
         {"frame_cap", [](Settings& s) { s.frameCap = 60; }, "60 frames a second"},
         {"mouse_sensitivity", [](Settings&) {}, "0.005"},
-        {"valley", [](Settings& s) { s.valley = {ValleyChoice::Kind::seeded, 48213}; }, "48213"},
+        {"valley",
+         [](Settings& s) {
+             s.valley = {ValleyChoice::Kind::seeded, 48213};
+         },
+         "48213"},
     };
     for (const Case& c : cases) {
         Settings settings;
@@ -83,9 +87,9 @@ std::vector<std::string> heard(Screen& screen, const std::vector<MenuInput>& inp
 
 TEST(ScreenNarration, ThePauseMenuSaysItsTitleAndRowThenEachRowTheFocusReaches) {
     PauseMenu menu({"Walk W A S D", {"F1  Sound"}});
-    EXPECT_EQ(heard(menu, {down, resting, down, up, up, up}),
-              (std::vector<std::string>{"Paused. Resume, 1 of 4", "Options", "", "Controls", "Options", "Resume",
-                                        "Quit"}));
+    EXPECT_EQ(
+        heard(menu, {down, resting, down, up, up, up}),
+        (std::vector<std::string>{"Paused. Resume, 1 of 4", "Options", "", "Controls", "Options", "Resume", "Quit"}));
 }
 
 class OptionsNarration : public ::testing::Test {
@@ -161,7 +165,8 @@ TEST(ScreenNarration, TheGameOverPanelSaysEveryLineAndTheChoices) {
 TEST(ScreenNarration, AScreenBackOnTopOrOpenedAgainIsSaidWhole) {
     PauseMenu menu({});
     Settings settings;
-    OptionsScreen options(settings, [](const SettingRow&) {}, [] {});
+    OptionsScreen options(
+        settings, [](const SettingRow&) {}, [] {});
     ScreenNarration narration;
     narration.follow(&menu);
     menu.answer(down);
