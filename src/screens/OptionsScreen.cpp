@@ -20,6 +20,7 @@ std::vector<const SettingRow*> optionRows() {
 
 constexpr const char* resetLabel = "Reset to defaults";
 constexpr const char* backLabel = "Back";
+constexpr const char* resetSpoken = "Every setting has its default again";
 
 const char* kindWord(SettingRow::Kind kind) {
     switch (kind) {
@@ -54,6 +55,7 @@ void OptionsScreen::goRound(const SettingRow& row) {
 }
 
 void OptionsScreen::resetAll() {
+    resetJustNow = true;
     const Settings defaults;
     for (const SettingRow* row : shown) {
         if (row->show(settings) == row->show(defaults)) continue;
@@ -101,6 +103,7 @@ void OptionsScreen::draw() {
 }
 
 ScreenAnswer OptionsScreen::answer(const MenuInput& input) {
+    resetJustNow = false;
     if (input.moves.resume) return ScreenAnswer::resume;
     if (input.moves.back) return ScreenAnswer::back;
     const bool chosen = rows.follow(input);
@@ -130,5 +133,5 @@ ScreenWords OptionsScreen::words() const {
         const SettingRow& setting = *shown[focused];
         row = {setting.label, SettingWords::value(setting, settings), kindWord(setting.kind)};
     }
-    return {title, {}, row, focused, settingsCount + 2, ""};
+    return {title, {}, row, focused, settingsCount + 2, resetJustNow ? resetSpoken : ""};
 }

@@ -38,4 +38,6 @@ private:
     std::vector<const SettingRow*> shown;
     // The settings' rows, then "Reset to defaults" and "Back".
     MenuRows rows;
+    // Said for the frame of a reset only, so that each reset is heard.
+    bool resetJustNow = false;
 };

@@ -121,12 +121,14 @@ TEST_F(OptionsNarration, AChangeSaysTheNewValueAsItLandsAndNothingWhenNoneLands)
     EXPECT_EQ(lines, (std::vector<std::string>{"95 percent", "100 percent", "", "95 percent"}));
 }
 
-TEST_F(OptionsNarration, TheRowsUnderTheSettingsAreTheirLabelsAlone) {
+TEST_F(OptionsNarration, TheRowsUnderTheSettingsAreTheirLabelsAloneAndEachResetIsSaid) {
     std::vector<MenuInput> toTheEnd(static_cast<std::size_t>(optionCount()), down);
-    toTheEnd.push_back(down);
+    const std::vector<MenuInput> resets = {enter(), resting, enter(), down};
+    toTheEnd.insert(toTheEnd.end(), resets.begin(), resets.end());
     const std::vector<std::string> lines = heard(screen, toTheEnd);
-    EXPECT_EQ(lines[lines.size() - 2], "Reset to defaults");
-    EXPECT_EQ(lines.back(), "Back");
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 5, lines.end()),
+              (std::vector<std::string>{"Reset to defaults", "Every setting has its default again", "",
+                                        "Every setting has its default again", "Back"}));
 }
 
 class ControlsNarration : public ::testing::Test {
