@@ -13,8 +13,8 @@ namespace {
 
 enum class Link { connecting, speaking, unreachable, lost };
 
-// Long enough for a last line to reach a live service; short enough that a
-// hung one does not hold the window open.
+// Long enough for the worker to close a connection to a live service; short
+// enough that a hung one does not hold up the game's end.
 constexpr std::chrono::milliseconds endingWait{500};
 
 }  // namespace
