@@ -4,6 +4,7 @@
 //
 //   frame_views [--frames N] [--shots DIR] [--compare DIR [--tolerance MEAN]
 //               [--changed SHARE]] [--scale S] [--detail D] [--only VIEW]
+//               [--narration] [--menu]
 //
 // --frames N   measure each view over N frames (default 200; 0 measures nothing),
 //              at a fixed render scale and again with the automatic one
@@ -15,9 +16,12 @@
 // --scale S    the fixed render scale of the pictures and the first table (default 1)
 // --detail D   the fixed detail step of the pictures and the first table (default 0, full)
 // --only VIEW  measure only this view (for a profiler attached meanwhile)
+// --narration  with narration on (speech-dispatcher at SPEECHD_ADDRESS, or none)
+// --menu       every frame with the pause menu over it
 #include "WaterImageWatch.h"
 #include "app/Game.h"
 #include "files/UsualWindow.h"
+#include "screens/PauseMenu.h"
 
 #include <FreeImage.h>
 #include <sys/resource.h>
@@ -30,6 +34,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -190,6 +195,8 @@ struct Options {
     int frames = 200;
     std::string shotDirectory;
     bool smallShots = false;
+    bool narration = false;
+    bool menu = false;
     std::string compareDirectory;
     std::string onlyView;
     double tolerance = 2.0;
@@ -197,12 +204,25 @@ struct Options {
     FrameQuality quality;
 };
 
+// The options that take no value.
+struct Flag {
+    const char* name;
+    bool Options::*member;
+};
+const Flag flags[] = {
+    {"--small-shots", &Options::smallShots},
+    {"--narration", &Options::narration},
+    {"--menu", &Options::menu},
+};
+
 Options parseOptions(int argc, char** argv) {
     Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
-        if (name == "--small-shots") {
-            options.smallShots = true;
+        const auto flag = std::find_if(std::begin(flags), std::end(flags),
+                                       [&name](const Flag& candidate) { return name == candidate.name; });
+        if (flag != std::end(flags)) {
+            options.*(flag->member) = true;
             continue;
         }
         const char* value = i + 1 < argc ? argv[++i] : "";
@@ -430,9 +450,11 @@ int main(int argc, char** argv) {
     Settings settings;
     settings.width = windowWidth;
     settings.height = windowHeight;
+    settings.narration = options.narration;
     Game& game = *new Game(settings);
     game.switches().godMode = true;  // the camera stays where a view puts it, and nobody dies
     game.initWindow();
+    if (options.menu) game.insidesForTests().screens.push(std::make_unique<PauseMenu>(PauseMenu::Reminder{}));
     game.insidesForTests().quality = options.quality;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     placeCamera(game, views[0]);

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -20,6 +21,16 @@ std::optional<int> parseInt(const char* text) {
         return std::nullopt;
     }
     return value;
+}
+
+constexpr const char* narrateSwitch = "--narrate";
+
+// The arguments after the program's name, less the switch.
+std::vector<const char*> sizeArguments(int argc, const char* const* argv) {
+    std::vector<const char*> arguments;
+    for (int index = 1; index < argc; ++index)
+        if (std::strcmp(argv[index], narrateSwitch) != 0) arguments.push_back(argv[index]);
+    return arguments;
 }
 
 std::string shown(const std::filesystem::path& path) {
@@ -43,7 +54,7 @@ CommandLine::Request CommandLine::request(int argc, const char* const* argv) {
 
 void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& settingsFile,
                             const std::filesystem::path& stateFile, const std::filesystem::path& recordsFile) {
-    out << tr("Usage: mireholt [WIDTH HEIGHT FULLSCREEN]\n"
+    out << tr("Usage: mireholt [--narrate] [WIDTH HEIGHT FULLSCREEN]\n"
               "       mireholt --help | --version\n"
               "\n"
               "Hold out in a hilly forest with a spear while the animals come for you.\n"
@@ -51,6 +62,8 @@ void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& sett
               "  WIDTH HEIGHT   the window's size in pixels\n"
               "  FULLSCREEN     1 to fill the screen, anything else for a window\n"
               "All three or none; given, they win over the settings file.\n"
+              "  --narrate      speak the menus and the messages in this run, as\n"
+              "                 narration = on does\n"
               "\n"
               "Files:\n")
         << tr("  settings  ") << shown(settingsFile) << "\n"
@@ -86,8 +99,13 @@ void CommandLine::printHelp(std::ostream& out, const std::filesystem::path& sett
 
 void CommandLine::printVersion(std::ostream& out) { out << "mireholt " << MIREHOLT_VERSION << "\n"; }
 
+bool CommandLine::narrate(int argc, const char* const* argv) {
+    return static_cast<int>(sizeArguments(argc, argv).size()) < argc - 1;
+}
+
 WindowSettings CommandLine::parse(int argc, const char* const* argv, WindowSettings defaults, std::ostream& errors) {
-    if (argc < 4) {
+    const std::vector<const char*> arguments = sizeArguments(argc, argv);
+    if (arguments.size() < 3) {
         return defaults;
     }
     static const char* const ordinals[3] = {N_("Could not parse first parameter"),
@@ -95,7 +113,7 @@ WindowSettings CommandLine::parse(int argc, const char* const* argv, WindowSetti
                                             N_("Could not parse third parameter")};
     int values[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const std::optional<int> value = parseInt(argv[i + 1]);
+        const std::optional<int> value = parseInt(arguments[i]);
         if (!value) {
             errors << tr(ordinals[i]) << std::endl;
             return defaults;

@@ -9,8 +9,9 @@ struct WindowSettings {
     bool fullscreen;
 };
 
-// The optional "width height fullscreen" arguments: all three or none; or,
-// as the first argument only, a question about the game itself.
+// The optional "width height fullscreen" arguments: all three or none, and
+// --narrate anywhere among them; or, as the first argument only, a question
+// about the game itself.
 class CommandLine {
 public:
     enum class Request { play, help, version };
@@ -24,6 +25,9 @@ public:
     static void printHelp(std::ostream& out, const std::filesystem::path& settingsFile,
                           const std::filesystem::path& stateFile, const std::filesystem::path& recordsFile);
     static void printVersion(std::ostream& out);
+
+    // Whether --narrate asks for narration in this run, whatever the settings say.
+    static bool narrate(int argc, const char* const* argv);
 
     // Returns `defaults` unless all three arguments parse; reports the first
     // that does not on `errors`.

@@ -14,6 +14,7 @@ Game::Game(const Settings& settings, const Bindings& bindings)
       pad(settings.gamepadLookSpeed, settings.invertMouse, bindings),
       world(Valley::chosen(settings.valley, Valley::freshSeed()), settings.difficulty) {
     controls.switches.automaticScale = settings.automaticScale;
+    followNarration();
 }
 
 Game::~Game() = default;

@@ -18,8 +18,10 @@
 #include "rules/World.h"
 #include "screens/MenuLayer.h"
 #include "screens/PadNavigation.h"
+#include "screens/ScreenNarration.h"
 #include "screens/ScreenStack.h"
 #include "sound/EffectTable.h"
+#include "speech/Narrator.h"
 #include "view/QualityLadder.h"
 
 #include <GL/glew.h>
@@ -78,6 +80,9 @@ public:
     // A line on the console and the same words on screen for two seconds
     // (a line end of its own is dropped).
     void say(std::string line);
+    // Narration in this run whatever the settings say, kept out of the
+    // settings file unless the player sets it in Options.
+    void narrateThisRun();
     // Counts a frame's wall-clock length (not the first's) and sets this
     // frame's quality; the whole picture when the automatic scale is off.
     void adaptQuality(double frameSeconds);
@@ -192,6 +197,11 @@ private:
     void saveSettings();
     void openControls();
     void saveBindings();
+    // A narrator while the settings ask for narration, none otherwise.
+    void followNarration();
+    void narrateInNewLanguage();
+    // The narrator's news of the service, and what the menus show now.
+    void narrateFrame();
 
     void onFocus(bool focused);
     static void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
@@ -249,6 +259,9 @@ private:
     // Where the pointer was at the last menu frame; none before a screen's
     // first.
     std::optional<glm::vec2> lastPointer;
+    std::unique_ptr<Narrator> narrator;
+    ScreenNarration screenNarration;
+    bool narrationForRunOnly = false;
 
     float deltaTime = 0.0f;
     bool quit = false;

@@ -104,6 +104,7 @@ void Game::say(std::string line) {
     if (!line.empty() && line.back() == '\n') line.pop_back();
     std::cout << line << std::endl;
     if (renderer) renderer->showMessage(line, controls.frameTime);
+    if (narrator) narrator->say(line);
 }
 
 // A click with a menu up is the menu's, and throws nothing.

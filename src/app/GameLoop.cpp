@@ -102,6 +102,7 @@ void Game::playFrame(const WindowReading& input) {
     if (!pace.paused) renderer->advance(deltaTime);
     renderer->drawFrame(shown, camera, switches, quality, controls.frameTime, stepDone);
     showMenus(input);
+    narrateFrame();
     renderer->drawLines(controls.frameTime);
 }
 

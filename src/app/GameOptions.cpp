@@ -39,7 +39,16 @@ void Game::applySetting(const SettingRow& row) {
              game.controls.switches.fullscreen = game.settings.fullscreen;
              game.showFullscreen(game.settings.fullscreen);
          }},
-        {"language", [](Game& game) { Language::choose(static_cast<std::size_t>(game.settings.language)); }},
+        {"language",
+         [](Game& game) {
+             Language::choose(static_cast<std::size_t>(game.settings.language));
+             game.narrateInNewLanguage();
+         }},
+        {"narration",
+         [](Game& game) {
+             game.narrationForRunOnly = false;
+             game.followNarration();
+         }},
     };
     for (const Effect& effect : effects) {
         if (std::strcmp(effect.key, row.key) == 0) effect.apply(*this);
@@ -58,9 +67,11 @@ void Game::saveSettings() {
     if (keptFiles.settings.empty()) return;
     std::ostringstream ignored;
     Settings kept = SettingsFile::load(keptFiles.settings, ignored);
+    const bool fileNarration = kept.narration;
     for (const SettingRow& row : SettingsTable::rows()) {
         if (row.inOptions) row.read(row.show(settings), kept);
     }
+    if (narrationForRunOnly) kept.narration = fileNarration;
     std::ostringstream errors;
     if (!SettingsFile::save(keptFiles.settings, kept, errors)) say(errors.str());
 }

@@ -55,6 +55,7 @@ int main(int argc, char** argv) {
     const Bindings bindings = BindingsFile::load(UserFiles::bindingsPath(), std::cerr);
     auto game = std::make_unique<Game>(played, bindings);
     game->switches() = switches;
+    if (CommandLine::narrate(argc, argv)) game->narrateThisRun();
     game->keepFiles({UserFiles::recordsPath(), UserFiles::settingsPath(), UserFiles::bindingsPath()});
     game->run();
     StateFile::save(UserFiles::statePath(), ToggleKeys::kept(), game->switches(), std::cerr);

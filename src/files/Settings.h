@@ -55,6 +55,9 @@ struct Settings {
     // The language of the game's words; system follows the desktop.
     enum class LanguageChoice { system, en, de, es, fr, pl, ru };
     LanguageChoice language = LanguageChoice::system;
+    // The menus, the game-over panel and the messages spoken through the
+    // desktop's speech service.
+    bool narration = false;
 
     bool operator==(const Settings&) const = default;
 };

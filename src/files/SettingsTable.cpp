@@ -89,6 +89,8 @@ constexpr std::array<const char*, 2> scaleChoices = {N_("automatic"), N_("full")
 constexpr std::array<const char*, 3> flashesNames = {N_("full"), N_("reduced"), N_("off")};
 // A seed is a value of its own, shown as its number beside these.
 constexpr std::array<const char*, 2> valleyChoices = {N_("classic"), N_("new")};
+// In the order of false and true.
+constexpr std::array<const char*, 2> narrationNames = {N_("off"), N_("on")};
 
 Reading readRawMotion(std::string_view value, Settings::RawMotion& member) {
     if (value == "automatic") {
@@ -300,6 +302,10 @@ const SettingRow rowTable[] = {
      N_("The language of the game's words (system follows the desktop; en, de, es, fr, pl or ru)"), Kind::choice,
      noRange, Language::choices(), true, [](const Settings& s) { return showChoice(s.language, Language::choices()); },
      [](std::string_view v, Settings& s) { return readChoice(v, s.language, Language::choices()); }},
+    {"narration", N_("Narration"),
+     N_("Speak the menus, the game-over panel and the messages through speech-dispatcher (off or on)"), Kind::choice,
+     noRange, narrationNames, true, [](const Settings& s) { return showChoice(s.narration, narrationNames); },
+     [](std::string_view v, Settings& s) { return readChoice(v, s.narration, narrationNames); }},
 };
 
 // The smallest value a range open at its lowest end offers is one step up.

@@ -15,6 +15,7 @@ constexpr const char* resetLabel = "Reset to defaults";
 constexpr const char* backLabel = "Back";
 constexpr const char* listeningLabel = "press a key or button";
 constexpr const char* listeningHint = "Escape keeps the key it has";
+constexpr const char* listeningSpoken = ": press a key";
 
 int actionCount() { return static_cast<int>(Bindings::table().size()); }
 
@@ -80,4 +81,16 @@ ScreenAnswer ControlsScreen::answer(const MenuInput& input) {
         return ScreenAnswer::back;
     }
     return ScreenAnswer::stay;
+}
+
+ScreenWords ControlsScreen::words() const {
+    const int focused = rows.focused();
+    RowWords row{focused == actionCount() ? resetLabel : backLabel, "", ""};
+    if (focused < actionCount()) {
+        const ActionRow& action = Bindings::table()[focused];
+        row = {action.label, InputNames::shown(bindings.of(action.action)), "key"};
+    }
+    const std::string notice =
+        listeningFor ? std::string(Bindings::row(*listeningFor).label) + listeningSpoken : message;
+    return {title, {}, row, focused, actionCount() + 2, notice};
 }

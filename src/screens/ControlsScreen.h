@@ -18,6 +18,7 @@ public:
 
     void draw() override;
     ScreenAnswer answer(const MenuInput& input) override;
+    ScreenWords words() const override;
     bool listening() const override { return listeningFor.has_value(); }
     void leave() override { left(); }
 

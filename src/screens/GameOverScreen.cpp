@@ -34,3 +34,5 @@ ScreenAnswer GameOverScreen::answer(const MenuInput& input) {
 }
 
 bool GameOverScreen::takesPresses() const { return clock() - shownAt >= settleSeconds; }
+
+ScreenWords GameOverScreen::words() const { return {GameOverText::title, lines, {}, 0, 0, ""}; }

@@ -18,6 +18,7 @@ public:
 
     void draw() override;
     ScreenAnswer answer(const MenuInput& input) override;
+    ScreenWords words() const override;
 
     static constexpr double settleSeconds = 0.6;
 

@@ -1,6 +1,7 @@
 #include "screens/OptionsScreen.h"
 
 #include "screens/MenuPanel.h"
+#include "screens/SettingWords.h"
 
 #include <imgui.h>
 
@@ -19,6 +20,20 @@ std::vector<const SettingRow*> optionRows() {
 
 constexpr const char* resetLabel = "Reset to defaults";
 constexpr const char* backLabel = "Back";
+constexpr const char* resetSpoken = "Every setting has its default again";
+
+const char* kindWord(SettingRow::Kind kind) {
+    switch (kind) {
+    case SettingRow::Kind::number:
+    case SettingRow::Kind::whole:
+        return "slider";
+    case SettingRow::Kind::toggle:
+        return "switch";
+    case SettingRow::Kind::choice:
+        break;
+    }
+    return "choice";
+}
 
 }  // namespace
 
@@ -40,6 +55,7 @@ void OptionsScreen::goRound(const SettingRow& row) {
 }
 
 void OptionsScreen::resetAll() {
+    resetJustNow = true;
     const Settings defaults;
     for (const SettingRow* row : shown) {
         if (row->show(settings) == row->show(defaults)) continue;
@@ -87,6 +103,7 @@ void OptionsScreen::draw() {
 }
 
 ScreenAnswer OptionsScreen::answer(const MenuInput& input) {
+    resetJustNow = false;
     if (input.moves.resume) return ScreenAnswer::resume;
     if (input.moves.back) return ScreenAnswer::back;
     const bool chosen = rows.follow(input);
@@ -106,4 +123,15 @@ ScreenAnswer OptionsScreen::answer(const MenuInput& input) {
         return ScreenAnswer::stay;
     }
     return ScreenAnswer::back;
+}
+
+ScreenWords OptionsScreen::words() const {
+    const int focused = rows.focused();
+    const int settingsCount = static_cast<int>(shown.size());
+    RowWords row{focused == settingsCount ? resetLabel : backLabel, "", ""};
+    if (focused < settingsCount) {
+        const SettingRow& setting = *shown[focused];
+        row = {setting.label, SettingWords::value(setting, settings), kindWord(setting.kind)};
+    }
+    return {title, {}, row, focused, settingsCount + 2, resetJustNow ? resetSpoken : ""};
 }

@@ -20,6 +20,7 @@ public:
 
     void draw() override;
     ScreenAnswer answer(const MenuInput& input) override;
+    ScreenWords words() const override;
     void leave() override { left(); }
 
     static constexpr const char* title = "Options";
@@ -37,4 +38,6 @@ private:
     std::vector<const SettingRow*> shown;
     // The settings' rows, then "Reset to defaults" and "Back".
     MenuRows rows;
+    // Said for the frame of a reset only, so that each reset is heard.
+    bool resetJustNow = false;
 };

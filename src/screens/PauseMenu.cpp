@@ -38,3 +38,8 @@ ScreenAnswer PauseMenu::answer(const MenuInput& input) {
     if (input.moves.back) return ScreenAnswer::quit;
     return rows.follow(input) ? choices[rows.focused()].answer : ScreenAnswer::stay;
 }
+
+ScreenWords PauseMenu::words() const {
+    const int count = static_cast<int>(std::size(choices));
+    return {title, {}, {choices[rows.focused()].label, "", ""}, rows.focused(), count, ""};
+}

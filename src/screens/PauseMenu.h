@@ -21,6 +21,7 @@ public:
 
     void draw() override;
     ScreenAnswer answer(const MenuInput& input) override;
+    ScreenWords words() const override;
 
     static constexpr const char* title = "paused";
 

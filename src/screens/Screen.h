@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/MenuInput.h"
+#include "screens/ScreenWords.h"
 
 // What the screen on top asks of the game after a frame.
 enum class ScreenAnswer { stay, back, resume, quit, playAgain, openOptions, openControls };
@@ -19,4 +20,6 @@ public:
     virtual bool listening() const { return false; }
     // The screen is left, by going back or by closing every menu.
     virtual void leave() {}
+    // What the screen shows now, in words, for narration.
+    virtual ScreenWords words() const = 0;
 };

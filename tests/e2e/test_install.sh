@@ -29,12 +29,20 @@ grep -qx "Icon=mireholt" "$entry" || fail "the menu entry does not name the icon
 # A launcher undoes the string escapes (a doubled backslash), the field-code
 # escape (%%), then splits the arguments by their double quotes, inside which
 # a backslash escapes ", `, $ and \: the way the shell reads double quotes.
-exec_value=$(sed -n 's/^Exec=//p' "$entry")
+exec_value=$(sed -n '1,/^\[Desktop Action/ s/^Exec=//p' "$entry")
 unescaped=${exec_value//\\\\/\\}
 unescaped=${unescaped//%%/%}
 eval "command_line=($unescaped)"
 [ ${#command_line[@]} -eq 1 ] && [ "${command_line[0]}" = "$prefix/bin/mireholt" ] ||
     fail "the menu entry's Exec=$exec_value runs '${command_line[*]}'"
+# The entry's second action: the same program, narrated.
+action_exec=$(sed -n '/^\[Desktop Action narrate\]/,$ s/^Exec=//p' "$entry")
+grep -qx "Name=Play with narration" "$entry" || fail "no action \"Play with narration\" in the menu entry"
+unescaped=${action_exec//\\\\/\\}
+unescaped=${unescaped//%%/%}
+eval "command_line=($unescaped)"
+[ "${command_line[*]}" = "$prefix/bin/mireholt --narrate" ] ||
+    fail "the narrated action's Exec=$action_exec runs '${command_line[*]}'"
 
 # Every language's words in the entry and the metadata, and its catalogue
 # where the installed game finds it (the tests' own language stays out).

@@ -16,9 +16,12 @@ deb=$MIREHOLT_BUILD_DIR/mireholt_${version}_amd64.deb
 
 depends=$(dpkg-deb -f "$deb" Depends)
 log "Depends: $depends"
-for library in libglfw3 libglew2.2 libfreeimage3 libsdl2-mixer-2.0-0 libinih1 libc6; do
+for library in libglfw3 libglew2.2 libfreeimage3 libsdl2-mixer-2.0-0 libinih1 libspeechd2 libc6; do
     grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q "\bspeech-dispatcher\b" <<<"$recommends" || fail "Recommends lacks speech-dispatcher: $recommends"
+grep -q "\bspeech-dispatcher\b" <<<"$depends" && fail "Depends holds the speech service: $depends"
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "not in section games"
 
 # The README promises no errors and no warnings: only its informational notes.
@@ -53,7 +56,7 @@ remove_package() {
 }
 trap 'remove_package; e2e_cleanup' EXIT
 
-exec_value=$(sed -n 's/^Exec=//p' /usr/share/applications/mireholt.desktop)
+exec_value=$(sed -n '1,/^\[Desktop Action/ s/^Exec=//p' /usr/share/applications/mireholt.desktop)
 eval "command_line=($exec_value)"
 [ "${command_line[*]}" = /usr/games/mireholt ] || fail "the menu entry runs '${command_line[*]}'"
 GAME_FOLDER=/usr/games

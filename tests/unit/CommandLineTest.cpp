@@ -35,6 +35,10 @@ const ParseCase parseCases[] = {
     {{"", "600", "1"}, defaults, "Could not parse first parameter\n"},
     {{"abc", "def", "ghi"}, defaults, "Could not parse first parameter\n"},
     {{"99999999999", "600", "1"}, defaults, "Could not parse first parameter\n"},
+    {{"--narrate"}, defaults, ""},
+    {{"--narrate", "800", "600", "1"}, {800, 600, true}, ""},
+    {{"800", "--narrate", "600", "0"}, {800, 600, false}, ""},
+    {{"800", "600", "--narrate"}, defaults, ""},
 };
 
 TEST(CommandLine, ParsesAllThreeOrNone) {
@@ -83,6 +87,18 @@ TEST(CommandLine, HelpAndVersionOnlyAsTheFirstArgument) {
     }
 }
 
+// Narration for one run, wherever the switch stands among the arguments.
+TEST(CommandLine, NarrateAnywhereAsksForNarration) {
+    const std::vector<std::vector<const char*>> asking = {{"--narrate"}, {"800", "600", "1", "--narrate"}};
+    const std::vector<std::vector<const char*>> notAsking = {{}, {"800", "600", "1"}, {"--narrated"}, {"-narrate"}};
+    const auto narrates = [](std::vector<const char*> arguments) {
+        arguments.insert(arguments.begin(), "mireholt");
+        return CommandLine::narrate(static_cast<int>(arguments.size()), arguments.data());
+    };
+    for (const auto& arguments : asking) EXPECT_TRUE(narrates(arguments)) << arguments.back();
+    for (const auto& arguments : notAsking) EXPECT_FALSE(narrates(arguments)) << arguments.size();
+}
+
 TEST(CommandLine, HelpNamesTheArgumentsTheFilesAndTheKeys) {
     std::ostringstream out;
     CommandLine::printHelp(out, "/c/mireholt/settings.ini", "/s/mireholt/state.ini", "/s/mireholt/records.ini");
@@ -99,6 +115,7 @@ TEST(CommandLine, HelpNamesTheArgumentsTheFilesAndTheKeys) {
                              "F12",
                              "P, Pause",
                              "Enter",
+                             "--narrate",
                              "Escape",
                              "controls.ini"}) {
         EXPECT_NE(help.find(part), std::string::npos) << part;

@@ -1,3 +1,4 @@
+#include "MenuInputs.h"
 #include "files/SettingsTable.h"
 #include "screens/ControlsScreen.h"
 #include "screens/GameOverScreen.h"
@@ -14,18 +15,6 @@
 #include <vector>
 
 namespace {
-
-MenuInput moved(bool MenuMoves::*move) {
-    MenuInput input;
-    input.moves.*move = true;
-    return input;
-}
-
-MenuInput pressed(int key) {
-    MenuInput input;
-    input.pressed = InputCode{InputCode::Device::key, key};
-    return input;
-}
 
 const MenuInput nothing;
 

@@ -55,7 +55,8 @@ TEST(SettingsFile, DefaultTextHasEveryKeyAndReadsBackClean) {
                             "effects_volume",     "vsync",        "frame_cap",        "pause_when_unfocused",
                             "render_scale",       "width",        "height",           "fullscreen",
                             "gamepad_look_speed", "captions",     "threat_marks",     "field_of_view",
-                            "difficulty",         "text_scale",   "screen_flashes",   "valley"}) {
+                            "difficulty",         "text_scale",   "screen_flashes",   "valley",
+                            "narration"}) {
         const std::size_t at = text.find(std::string("\n") + key + " = ");
         ASSERT_NE(at, std::string::npos) << key;
         const std::size_t commentStart = text.rfind("\n# ", at - 1);
@@ -118,6 +119,8 @@ TEST(SettingsFile, ReadsGoodValues) {
              s.valley = {ValleyChoice::Kind::fresh, 0};
          })},
         {"valley = 7\nvalley = classic", Settings{}},
+        {"narration = on", with([](Settings& s) { s.narration = true; })},
+        {"narration = on\nnarration = off", Settings{}},
     };
     for (const GoodCase& c : cases) {
         std::string errors;
@@ -177,6 +180,7 @@ TEST(SettingsFile, BadValueGivesOneLineAndTheDefault) {
         {"valley = 12abc",
          "mireholt: settings.ini:1: valley: '12abc': not classic, new or a whole number from 0 to 4294967295; using "
          "the default classic\n"},
+        {"narration = true", "mireholt: settings.ini:1: narration: 'true': not off or on; using the default off\n"},
         {"colour = blue", "mireholt: settings.ini:1: colour: unknown key; ignored\n"},
         {"[window]\nwidth = 800", "mireholt: settings.ini:2: [window] width: unknown key; ignored\n"},
         {"# ok\nwidth 800", "mireholt: settings.ini:2: not a 'key = value' line; ignored\n"},
