@@ -126,6 +126,8 @@ last=$(sed -n 13p "$E2E_WORK/spoken.txt")
 survived=$(grep -F "Game over: survived " "$GAME_OUT" | sed -E 's/^Game over: survived ([0-9:]+), ([0-9]+) kills?.*/\1, \2/')
 [[ $last == "Game over. Survived $survived kill"*" Difficulty hard. "*"Enter, Space or click: play again. Escape: quit." ]] ||
     fail "the game-over panel spoken as \"$last\" (the console said $survived)"
+# The panel takes no press in its first moments.
+sleep 1
 send_key Escape
 wait_exit 20 || fail "exit code $GAME_EXIT_CODE after the narrated game"
 [ "$(uncut)" -eq 0 ] || fail "$(uncut) messages were queued without cutting the one before short"
