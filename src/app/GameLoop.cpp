@@ -98,7 +98,7 @@ void Game::playFrame(const WindowReading& input) {
     if (!pace.paused) renderer->advance(deltaTime);
     renderer->drawFrame(world, camera, switches, quality, controls.frameTime, stepDone);
     showMenus(input);
-    renderer->drawLines(controls.frameTime);
+    renderer->drawLines(controls.frameTime, !screens.empty());
 }
 
 void Game::react(const WorldEvents& events) {

@@ -11,8 +11,7 @@ TextRenderer::TextRenderer(const ShaderProgram& overlayProgram, const Texture& a
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 
-void TextRenderer::draw(const std::vector<PlacedLine>& lines, glm::ivec2 window) const {
-    const TextLayout layout(window.y);
+void TextRenderer::draw(const std::vector<PlacedLine>& lines, const TextLayout& layout, glm::ivec2 window) const {
     std::vector<OverlayVertex> vertices;
     for (const PlacedLine& line : lines) layout.append(vertices, line);
     draw(vertices, window);

@@ -19,8 +19,9 @@ public:
     // about 0.6 times the atlas's size, where its mipmaps would blur it.
     TextRenderer(const ShaderProgram& overlayProgram, const Texture& atlas);
 
-    // `window`: the viewport's size in pixels. State left as OverlayBatch::draw says.
-    void draw(const std::vector<PlacedLine>& lines, glm::ivec2 window) const;
+    // Lines placed by `layout`, drawn at its size. `window`: the viewport's
+    // size in pixels. State left as OverlayBatch::draw says.
+    void draw(const std::vector<PlacedLine>& lines, const TextLayout& layout, glm::ivec2 window) const;
     // Shapes already laid out, glyphs read from the atlas.
     void draw(const std::vector<OverlayVertex>& vertices, glm::ivec2 window) const;
 

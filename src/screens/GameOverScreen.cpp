@@ -9,7 +9,9 @@ GameOverScreen::GameOverScreen(std::vector<std::string> lines) : lines(std::move
 
 void GameOverScreen::draw() {
     MenuPanel panel(GameOverText::title, rows);
+    panel.beginBox(MenuPanel::widest(lines));
     MenuPanel::note(lines);
+    panel.endBox();
 }
 
 ScreenAnswer GameOverScreen::answer(const MenuInput& input) {

@@ -143,7 +143,7 @@ TEST_F(Text, AToggleMessageOverTheSkyReadsBackByOcr) {
     target->clear(sky);
     const TextLayout layout(window.y);
     text->draw(layout.stackUpwards({{"[fps count activated]", 1.0f}, {"[shadow mapping deactivated]", 0.8f}}, {20, 60}),
-               window);
+               layout, window);
     const std::string words = readWithOcr(Screen());
     EXPECT_NE(words.find("shadow mapping deactivated"), std::string::npos) << words;
     EXPECT_NE(words.find("fps count activated"), std::string::npos) << words;
@@ -153,7 +153,7 @@ TEST_F(Text, GlyphsAreBrightOnADarkenedPanelAndNothingElseChanges) {
     target->clear(sky);
     const TextLayout layout(window.y);
     const PlacedLine line{"HMW", {100, 100}, 1.0f};
-    text->draw({line}, window);
+    text->draw({line}, layout, window);
     const Screen screen;
     const int right = 100 + static_cast<int>(layout.panelWidth(line.text));
     const int top = 100 + static_cast<int>(layout.panelHeight());
@@ -176,9 +176,30 @@ TEST_F(Text, GlyphsAreBrightOnADarkenedPanelAndNothingElseChanges) {
     EXPECT_EQ(inside, (right - 100) * (top - 100));
 }
 
+// The letters' height in pixel rows, drawn at a text size of 1 and of 2: the
+// size reaches the glyphs, not only the panels' places.
+TEST_F(Text, TheTextSizeScalesTheLettersThemselves) {
+    const auto litRows = [&](float size) {
+        target->clear(grey);
+        text->draw({{"HMW", {100, 100}, 1.0f}}, TextLayout(window.y, size), window);
+        const Screen screen;
+        int rows = 0;
+        for (int y = 100; y < window.y; ++y) {
+            bool lit = false;
+            for (int x = 100; x < window.x / 2 && !lit; ++x) lit = Screen::brightness(screen.at(x, y)) > 200;
+            rows += lit;
+        }
+        return rows;
+    };
+    const int single = litRows(1.0f);
+    EXPECT_GT(single, 8);
+    EXPECT_GE(litRows(2.0f), 1.8 * single);
+    EXPECT_LE(litRows(0.75f), 0.8 * single);
+}
+
 TEST_F(Text, AFadedLineDimsLessThanAFullOne) {
     target->clear(grey);
-    text->draw({{"", {0, 0}, 1.0f}, {"", {0, 200}, 0.25f}}, window);
+    text->draw({{"", {0, 0}, 1.0f}, {"", {0, 200}, 0.25f}}, TextLayout(window.y), window);
     const Screen screen;
     EXPECT_LT(Screen::brightness(screen.at(2, 2)), Screen::brightness(screen.at(2, 202)));
     EXPECT_LT(Screen::brightness(screen.at(2, 202)), 128);
@@ -187,7 +208,7 @@ TEST_F(Text, AFadedLineDimsLessThanAFullOne) {
 TEST_F(Text, NoLinesDrawNothingAndLeaveTheBlendFunctionAlone) {
     target->clear(grey);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    text->draw(std::vector<PlacedLine>{}, window);
+    text->draw(std::vector<PlacedLine>{}, TextLayout(window.y), window);
     GLint destination = 0;
     glGetIntegerv(GL_BLEND_DST_RGB, &destination);
     EXPECT_EQ(destination, GL_ONE);

@@ -1,0 +1,34 @@
+#include "screens/ScrollBox.h"
+
+#include <algorithm>
+#include <cmath>
+
+void ScrollBox::drawn(const Drawn& drawnBox, float contentHeight) {
+    box = drawnBox;
+    content = contentHeight;
+}
+
+// A row above and below the focus, where the box has room for it.
+float ScrollBox::spare() const { return box.height >= 3.0f * box.pitch ? box.pitch : 0.0f; }
+
+float ScrollBox::clamped(float scroll) const { return std::clamp(scroll, 0.0f, box.maxScroll); }
+
+std::optional<float> ScrollBox::wanted(float wheel, std::optional<int> revealed) const {
+    if (wheel != 0.0f && box.hovered) {
+        const float rows = std::round(box.scroll / box.pitch) - wheel * rowsPerNotch;
+        return clamped(rows * box.pitch);
+    }
+    if (!revealed) return std::nullopt;
+    const float top = static_cast<float>(*revealed) * box.pitch;
+    const float highest = top - spare();
+    const float lowest = top + box.pitch - box.gap + spare() - box.height;
+    if (box.scroll > highest) return clamped(highest);
+    if (box.scroll < lowest) return clamped(lowest);
+    return std::nullopt;
+}
+
+bool ScrollBox::keeps(int row) const {
+    const float top = static_cast<float>(row) * box.pitch;
+    return box.scroll <= std::max(0.0f, top - spare()) + 0.5f &&
+           box.scroll >= std::min(box.maxScroll, top + box.pitch - box.gap + spare() - box.height) - 0.5f;
+}
