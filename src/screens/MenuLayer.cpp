@@ -89,12 +89,15 @@ void MenuLayer::fitFont(float pixels) {
     }
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
+    // In whole pixels: ImGui places each line on a whole pixel, so rows
+    // keep a pitch the scrolling can count on.
+    const auto share = [pixels](float of) { return std::round(pixels * of); };
     ImGuiStyle& style = ImGui::GetStyle();
-    style.WindowPadding = ImVec2(pixels * 0.6f, pixels * 0.35f);
-    style.ItemSpacing = ImVec2(pixels * 0.5f, pixels * 0.15f);
-    style.FramePadding = ImVec2(pixels * 0.3f, pixels * 0.1f);
-    style.GrabMinSize = pixels * 0.6f;
-    style.ScrollbarSize = pixels * 0.6f;
+    style.WindowPadding = ImVec2(share(0.6f), share(0.35f));
+    style.ItemSpacing = ImVec2(share(0.5f), share(0.15f));
+    style.FramePadding = ImVec2(share(0.3f), share(0.1f));
+    style.GrabMinSize = share(0.6f);
+    style.ScrollbarSize = share(0.6f);
 }
 
 void MenuLayer::begin(const MenuInput& input, int width, int height, float textScale, float seconds,

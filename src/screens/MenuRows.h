@@ -29,6 +29,7 @@ public:
 
     // The box the rows scroll in.
     ScrollBox& box() { return scroll; }
+    const ScrollBox& box() const { return scroll; }
     // The row the box should bring into view once, after the keys or the
     // pad moved the focus; none otherwise.
     std::optional<int> takeRevealed();

@@ -24,6 +24,9 @@ public:
     ScreenAnswer answer(const MenuInput& input) override;
     void leave() override { left(); }
 
+    // The rows' focus and their box's scroll, as the player left them.
+    const MenuRows& shownRows() const { return rows; }
+
     static constexpr const char* title = "Options";
 
 private:

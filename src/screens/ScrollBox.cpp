@@ -27,8 +27,10 @@ std::optional<float> ScrollBox::wanted(float wheel, std::optional<int> revealed)
     return std::nullopt;
 }
 
+// ImGui keeps a scroll in whole pixels.
 bool ScrollBox::keeps(int row) const {
+    constexpr float pixel = 1.0f;
     const float top = static_cast<float>(row) * box.pitch;
-    return box.scroll <= std::max(0.0f, top - spare()) + 0.5f &&
-           box.scroll >= std::min(box.maxScroll, top + box.pitch - box.gap + spare() - box.height) - 0.5f;
+    return box.scroll <= std::max(0.0f, top - spare()) + pixel &&
+           box.scroll >= std::min(box.maxScroll, top + box.pitch - box.gap + spare() - box.height) - pixel;
 }
