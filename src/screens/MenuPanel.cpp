@@ -74,7 +74,15 @@ void MenuPanel::beginBox(float contentWidth) {
     const float below = style.WindowPadding.y + (described ? 2.0f * style.ItemSpacing.y + hintHeight() : 0.0f);
     shownHeight = boxHeight(room.y - 2.0f * margin.y - ImGui::GetCursorPosY() - below);
     ScrollBox& box = rows.box();
-    if (const std::optional<float> scroll = box.wanted(ImGui::GetIO().MouseWheel, rows.takeRevealed()))
+    // A new text size moves every row: the focus is brought back into view,
+    // and again in the next frame, once ImGui has measured the new rows.
+    std::optional<int> revealed = rows.takeRevealed();
+    if (box.contentHeight() && box.last().pitch != rowPitch()) {
+        box.resize(rowPitch(), style.ItemSpacing.y, shownHeight);
+        revealed = rows.focused();
+        rows.revealFocus();
+    }
+    if (const std::optional<float> scroll = box.wanted(ImGui::GetIO().MouseWheel, revealed))
         ImGui::SetNextWindowScroll(ImVec2(-1.0f, *scroll));
     ImGui::BeginChild("box", ImVec2(boxWidth, shownHeight), false, boxFlags);
 }

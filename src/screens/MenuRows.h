@@ -33,6 +33,7 @@ public:
     // The row the box should bring into view once, after the keys or the
     // pad moved the focus; none otherwise.
     std::optional<int> takeRevealed();
+    void revealFocus() { revealed = true; }
 
 private:
     void keepInView();

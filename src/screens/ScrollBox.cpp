@@ -8,6 +8,16 @@ void ScrollBox::drawn(const Drawn& drawnBox, float contentHeight) {
     content = contentHeight;
 }
 
+void ScrollBox::resize(float pitch, float gap, float height) {
+    const float ratio = pitch / box.pitch;
+    box.scroll *= ratio;
+    box.maxScroll = std::max(0.0f, content.value_or(0.0f) * ratio - height);
+    content = content.value_or(0.0f) * ratio;
+    box.pitch = pitch;
+    box.gap = gap;
+    box.height = height;
+}
+
 // A row above and below the focus, where the box has room for it.
 float ScrollBox::spare() const { return box.height >= 3.0f * box.pitch ? box.pitch : 0.0f; }
 

@@ -32,6 +32,9 @@ public:
     // (up positive) when the pointer is over the box, else `revealed` row
     // brought whole into view; none leaves it as it stands.
     std::optional<float> wanted(float wheel, std::optional<int> revealed) const;
+    // Rows of a new pitch (a new text size), in a box of a new height: what
+    // was last drawn as it stands in them.
+    void resize(float pitch, float gap, float height);
     // Whether `row` stands whole in the box as last drawn, with the spare.
     bool keeps(int row) const;
 

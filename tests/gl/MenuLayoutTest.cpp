@@ -104,7 +104,8 @@ TEST_F(MenuLayout, EveryPanelDrawsItsLettersAtTheTextSizeForAsLongAsItIsOpen) {
 }
 
 // The text size changed in Options holds there at once: Right up to 2,
-// then back down to 1, the panel's letters follow each step and stay.
+// then back down to 1, the panel's letters follow each step and stay, and
+// the focused row stays in view as the rows grow.
 TEST_F(MenuLayout, TextSizeChangedInOptionsHoldsWhileOptionsStaysOpen) {
     start(1280, 720, 1.0f);
     openOptions();
@@ -121,6 +122,7 @@ TEST_F(MenuLayout, TextSizeChangedInOptionsHoldsWhileOptionsStaysOpen) {
     for (int right = 0; right < 20; ++right) press(GLFW_KEY_RIGHT);
     frames(30);
     EXPECT_NEAR(lettersHeight(OptionsScreen::title), 2.0f * atOne, 0.05f * atOne);
+    EXPECT_TRUE(options().shownRows().box().keeps(textRow)) << "the larger rows hid the focus";
     for (int left = 0; left < 20; ++left) press(GLFW_KEY_LEFT);
     frames(30);
     EXPECT_NEAR(lettersHeight(OptionsScreen::title), atOne, 0.03f * atOne);
