@@ -1,16 +1,15 @@
 #!/usr/bin/env bash
 # The letters at the text size asked, read back from the window: at text
 # sizes 0.75, 1, 1.5 and 2, set in Options while the game runs, the pause
-# menu's rows and the Options title (and at 1280 x 720 a message and a
-# caption) are drawn at that multiple of their height at 1, three seconds
-# after their screen opens; the
+# menu's rows, the Options title, the messages and a caption are drawn at
+# that multiple of their height at 1, three seconds after their screen opens
+# (the lines' white rows counted, the menus' words' boxes read); the
 # game-over panel's title at the last size matches the pause menu's title.
 # One game a window size, in god mode until the end, when the round is lost
 # by an idle player.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/menus.sh"
 
-printf 'captions = true\ndifficulty = hard\n' >"$XDG_CONFIG_HOME/mireholt/settings.ini"
 
 # The Options rows before Text size, going up round from the first row:
 # Back, Reset, Valley, Screen flashes.
@@ -27,18 +26,33 @@ measure() {
     log "$1 at text size $3: $height px"
 }
 
-# The message of F7 and the caption of a throw (or of the spear hitting), in
-# play, where the window is large enough to read them: two throws a cooldown
-# apart, as the first click after a menu may only take the pointer back.
+# lit_rows LEFT RIGHT TOP BOTTOM: the most pixel rows in a row that hold
+# white letters in that part of the window (in shares of its width and
+# height, from its top left): the height of a line's letters, brackets and
+# all.
+lit_rows() {
+    screenshot_now "$E2E_WORK/lines.png"
+    local geometry
+    geometry=$(awk -v w="$WIDTH" -v h="$HEIGHT_PX" -v l="$1" -v r="$2" -v t="$3" -v b="$4" \
+        'BEGIN { printf "%dx%d+%d+%d", (r - l) * w, (b - t) * h, l * w, t * h }')
+    convert "$E2E_WORK/lines.png" -crop "$geometry" +repage -colorspace gray -threshold 80% -scale '1x!' txt:- |
+        awk -F'[(),]' 'NR > 1 { run = $3 + 0 > 0 ? run + 1 : 0; if (run > most) most = run } END { print most + 0 }'
+}
+
+# The message of F7 in the lower left and the caption of a throw in
+# the lower middle, in play: two throws a cooldown apart, as the first click
+# after a menu may only take the pointer back.
 measure_lines() {
-    ((HEIGHT_PX >= 720)) || return 0
     xdotool click --window "$WID" 1
     sleep 1.2
     xdotool click --window "$WID" 1
     send_key F7
     sleep 0.8
-    measure message mapping "$1"
-    measure caption spear "$1"
+    HEIGHT[message,$1]=$(lit_rows 0 0.3 0.5 1)
+    HEIGHT[caption,$1]=$(lit_rows 0.3 0.7 0.5 0.85)
+    log "message at text size $1: ${HEIGHT[message,$1]} rows, caption ${HEIGHT[caption,$1]}"
+    ((HEIGHT[message,$1] > 0)) || fail "no message's letters at text size $1, ${WIDTH}x$HEIGHT_PX"
+    ((HEIGHT[caption,$1] > 0)) || fail "no caption's letters at text size $1, ${WIDTH}x$HEIGHT_PX"
     sleep 2.5
 }
 
@@ -90,6 +104,8 @@ near() {
 for size in "640 360 0.75 1.5 2" "1280 720 2 1.5 0.75"; do
     read -r WIDTH HEIGHT_PX first second last <<<"$size"
     HEIGHT=()
+    # Options keeps the last game's text size: each game starts at 1.
+    printf 'captions = true\ndifficulty = hard\n' >"$XDG_CONFIG_HOME/mireholt/settings.ini"
     start_game "$WIDTH" "$HEIGHT_PX" 0
     wait_window 60
     switch_with F6 "[god mode activated]"
@@ -102,9 +118,7 @@ for size in "640 360 0.75 1.5 2" "1280 720 2 1.5 0.75"; do
         measure_lines "$scale"
         from=$scale
     done
-    lines=()
-    ((HEIGHT_PX >= 720)) && lines=(message caption)
-    for what in pause options "${lines[@]}"; do
+    for what in pause options message caption; do
         for scale in "$first" "$second" "$last"; do near "$what" "$scale"; done
     done
     switch_with F6 "[god mode deactivated]"
