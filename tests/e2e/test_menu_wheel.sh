@@ -52,10 +52,10 @@ for step in 1 2 3 4 5; do
     xdotool mousemove "$x" "$((top + 6 + step * 30))"
     sleep 0.2
 done
+# The pointer stays on the scrollbar, over no row: the focus stays on the
+# first row, out of view.
 xdotool mouseup 1
-sleep 0.5
-xdotool mousemove 640 "$((top + 100))"
-sleep 1
+sleep 1.5
 shown Mouse && fail "the dragged scrollbar moved nothing"
 sleep 3
 shown Mouse && fail "the dragged scrollbar went back to the focused first row"

@@ -196,7 +196,9 @@ TEST_F(MenuLayout, TheWheelScrollsToTheLastRowAndADraggedBoxStays) {
     EXPECT_GT(rows->ScrollMax.y, 0.0f) << "Options fits without scrolling: nothing to check";
     EXPECT_EQ(rows->Scroll.y, rows->ScrollMax.y);
 
-    const float dragged = std::round(rows->ScrollMax.y * 0.4f);
+    // Near the top, where the focus the wheel took along is out of view.
+    const float dragged = std::round(rows->ScrollMax.y * 0.1f);
+    ASSERT_GE(options().shownRows().focused(), 11) << "the focus is not where the check needs it";
     ImGui::SetScrollY(rows, dragged);
     frames(10);
     EXPECT_EQ(rows->Scroll.y, dragged) << "the box went back after the drag";
