@@ -29,6 +29,19 @@ std::vector<PlacedLine> centredCaptions(const TextLayout& layout, const std::vec
     return lines;
 }
 
+// Over the menus the captions share one line, oldest left, as many of the
+// newest as the window's width holds; the line fades with its newest.
+std::vector<ShownLine> oneLine(const TextLayout& layout, const std::vector<ShownLine>& shown, int windowWidth) {
+    if (shown.empty()) return {};
+    ShownLine line = shown.back();
+    for (auto older = shown.rbegin() + 1; older != shown.rend(); ++older) {
+        const std::string longer = older->text + "  " + line.text;
+        if (layout.panelWidth(longer) > static_cast<float>(windowWidth)) break;
+        line.text = longer;
+    }
+    return {line};
+}
+
 }  // namespace
 
 float ScreenFeedback::captionsReach(int windowHeight, float textScale) {
@@ -86,7 +99,7 @@ void ScreenFeedback::drawLines(double now, glm::ivec2 window, bool menusUp) cons
     if (!text || window.x <= 0 || window.y <= 0) return;
     const TextLayout layout(window.y, textScale);
     std::vector<ShownLine> shown = captions.visible(now);
-    if (menusUp && shown.size() > 1) shown.erase(shown.begin(), shown.end() - 1);
+    if (menusUp) shown = oneLine(layout, shown, window.x);
     const float bottom =
         menusUp ? std::round(bandMargin * layout.panelHeight()) : captionBottom * static_cast<float>(window.y);
     text->draw(centredCaptions(layout, shown, window, bottom), layout, window);

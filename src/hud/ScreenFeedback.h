@@ -50,7 +50,7 @@ public:
     // showing `health`.
     void draw(double now, glm::ivec2 window, float health) const;
     // The captions and the messages, drawn last: over the menus too, where
-    // the captions keep to the newest line, in the band at the window's foot.
+    // the captions share one line in the band at the window's foot.
     void drawLines(double now, glm::ivec2 window, bool menusUp) const;
     // How far up from the window's bottom the captions reach over the
     // menus, in pixels: a panel keeps clear of them so that neither hides
