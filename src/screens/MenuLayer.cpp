@@ -100,8 +100,7 @@ void MenuLayer::fitFont(float pixels) {
     style.ScrollbarSize = share(0.6f);
 }
 
-void MenuLayer::begin(const MenuInput& input, int width, int height, float textScale, float seconds,
-                      float keptClear) {
+void MenuLayer::begin(const MenuInput& input, int width, int height, float textScale, float seconds, float keptClear) {
     ImGui::SetCurrentContext(context);
     this->keptClear = keptClear;
     fitFont(std::max(8.0f, std::round(static_cast<float>(height) / linesInWindow * textScale)));

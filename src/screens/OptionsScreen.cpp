@@ -21,7 +21,9 @@ std::vector<const SettingRow*> optionRows() {
 
 constexpr const char* resetLabel = "Reset to defaults";
 
-bool numeric(const SettingRow& row) { return row.kind == SettingRow::Kind::number || row.kind == SettingRow::Kind::whole; }
+bool numeric(const SettingRow& row) {
+    return row.kind == SettingRow::Kind::number || row.kind == SettingRow::Kind::whole;
+}
 
 // ImGui reads the slider's words as a format: a percent sign is doubled.
 std::string sliderFormat(const std::string& words) {

@@ -24,7 +24,9 @@ const NumberWords numberWords[] = {
     {"text_scale", [](double value, double) { return percent(value); }},
     {"field_of_view", [](double value, double) { return std::to_string(std::lround(value)) + "\u00b0"; }},
     {"frame_cap",
-     [](double value, double) { return value == 0.0 ? std::string("None") : std::to_string(std::lround(value)) + " fps"; }},
+     [](double value, double) {
+         return value == 0.0 ? std::string("None") : std::to_string(std::lround(value)) + " fps";
+     }},
 };
 
 // The file's words that do not read well capitalised.
@@ -40,7 +42,8 @@ const ChoiceWord choiceWords[] = {
 };
 
 bool allDigits(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 std::string choiceInWords(const std::string& file) {

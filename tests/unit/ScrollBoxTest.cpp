@@ -43,12 +43,12 @@ TEST(ScrollBox, AFocusMovedOutOfViewPullsTheBoxWithARowToSpare) {
         std::optional<float> wanted;
     };
     const Case cases[] = {
-        {0.0f, 5, 1.0f * pitch},   // rows 1 to 6: 5 whole, 6 to spare
-        {0.0f, 4, std::nullopt},   // 4 whole with 5 to spare already
+        {0.0f, 5, 1.0f * pitch},  // rows 1 to 6: 5 whole, 6 to spare
+        {0.0f, 4, std::nullopt},  // 4 whole with 5 to spare already
         {6.0f * pitch, 6, 5.0f * pitch},
         {6.0f * pitch, 7, std::nullopt},
-        {3.0f * pitch, 0, 0.0f},   // nothing above the first row to spare
-        {0.0f, 19, maxScroll},     // nor under the last
+        {3.0f * pitch, 0, 0.0f},  // nothing above the first row to spare
+        {0.0f, 19, maxScroll},    // nor under the last
         {3.3f * pitch, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
