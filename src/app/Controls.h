@@ -25,6 +25,8 @@ struct Controls {
     };
     std::deque<MenuPress> menuPresses;
     bool menuClick = false;
+    // The wheel's notches since the last frame, for the menu on top.
+    float menuWheel = 0.0f;
 
     // Seconds on the window system's clock: start of the current frame, and
     // the frame of the last accepted throw click.

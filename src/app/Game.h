@@ -207,6 +207,7 @@ private:
     static void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
     static void mouseButtonCallback(GLFWwindow* window, int button, int action, int mods);
     static void focusCallback(GLFWwindow* window, int focused);
+    static void scrollCallback(GLFWwindow* window, double xoffset, double yoffset);
     // Fills the monitor the window is on at that monitor's mode, or gives the
     // window back the size and place it had.
     void showFullscreen(bool full);

@@ -35,6 +35,12 @@ void Game::mouseButtonCallback(GLFWwindow* window, int button, int action, int) 
     if (Game* game = gameOf(window)) game->onMouseButton(button, action);
 }
 
+// The wheel is the menus' alone: play has no use for it.
+void Game::scrollCallback(GLFWwindow* window, double, double yoffset) {
+    Game* game = gameOf(window);
+    if (game != nullptr && !game->screens.empty()) game->controls.menuWheel += static_cast<float>(yoffset);
+}
+
 void Game::focusCallback(GLFWwindow* window, int focused) {
     if (Game* game = gameOf(window)) game->onFocus(focused == GLFW_TRUE);
 }

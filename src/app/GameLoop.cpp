@@ -103,7 +103,7 @@ void Game::playFrame(const WindowReading& input) {
     renderer->drawFrame(shown, camera, switches, quality, controls.frameTime, stepDone);
     showMenus(input);
     narrateFrame();
-    renderer->drawLines(controls.frameTime);
+    renderer->drawLines(controls.frameTime, !screens.empty());
 }
 
 void Game::react(const WorldEvents& events) {

@@ -20,7 +20,7 @@ PauseMenu::Reminder controlsReminder(const Bindings& bindings) {
                     ", pause " + key(Action::pause);
     for (const ActionRow& row : Bindings::table()) {
         const bool switchKey = row.action >= Action::sound && row.action <= Action::screenshot;
-        if (switchKey) reminder.keys.push_back(key(row.action) + "  " + row.label);
+        if (switchKey) reminder.keys.push_back({key(row.action), row.label});
     }
     return reminder;
 }
@@ -43,6 +43,7 @@ void Game::closeMenus() {
     screens.clear();
     controls.menuPresses.clear();
     controls.menuClick = false;
+    controls.menuWheel = 0.0f;
     showPointer(false);
 }
 
@@ -62,6 +63,7 @@ MenuInput Game::menuInput(const WindowReading& input) {
         controls.menuPresses.pop_front();
     }
     menu.pointerPressed = std::exchange(controls.menuClick, false);
+    menu.wheel = std::exchange(controls.menuWheel, 0.0f);
     menu.pointerX = static_cast<float>(input.cursorX);
     menu.pointerY = static_cast<float>(input.cursorY);
     const glm::vec2 pointer(menu.pointerX, menu.pointerY);

@@ -113,6 +113,7 @@ void Game::initWindow() {
 
     glfwSetKeyCallback(window, keyCallback);
     glfwSetMouseButtonCallback(window, mouseButtonCallback);
+    glfwSetScrollCallback(window, scrollCallback);
     glfwSetWindowFocusCallback(window, focusCallback);
     onFocus(glfwGetWindowAttrib(window, GLFW_FOCUSED) == GLFW_TRUE);
 

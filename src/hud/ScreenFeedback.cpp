@@ -16,22 +16,38 @@ namespace {
 constexpr glm::vec2 messageCorner(0.005f, 0.045f);
 constexpr float captionBottom = 0.16f;
 
+// Over the menus the captions keep to a band of one line at the window's
+// foot, this share of a line above it: a band as low as a menu row.
+constexpr float bandMargin = 0.2f;
+
 // Each caption centred across the window, the newest at the bottom.
 std::vector<PlacedLine> centredCaptions(const TextLayout& layout, const std::vector<ShownLine>& shown,
-                                        glm::ivec2 window) {
-    std::vector<PlacedLine> lines = layout.stackUpwards(shown, {0.0f, captionBottom * static_cast<float>(window.y)});
+                                        glm::ivec2 window, float bottom) {
+    std::vector<PlacedLine> lines = layout.stackUpwards(shown, {0.0f, bottom});
     for (PlacedLine& line : lines) {
         line.corner.x = std::round((static_cast<float>(window.x) - layout.panelWidth(line.text)) / 2.0f);
     }
     return lines;
 }
 
+// Over the menus the captions share one line, oldest left, as many of the
+// newest as the window's width holds; the line fades with its newest.
+std::vector<ShownLine> oneLine(const TextLayout& layout, const std::vector<ShownLine>& shown, int windowWidth) {
+    if (shown.empty()) return {};
+    ShownLine line = shown.back();
+    for (auto older = shown.rbegin() + 1; older != shown.rend(); ++older) {
+        const std::string longer = older->text + "  " + line.text;
+        if (layout.panelWidth(longer) > static_cast<float>(windowWidth)) break;
+        line.text = longer;
+    }
+    return {line};
+}
+
 }  // namespace
 
 float ScreenFeedback::captionsReach(int windowHeight, float textScale) {
     const TextLayout layout(windowHeight, textScale);
-    return captionBottom * static_cast<float>(windowHeight) +
-           static_cast<float>(CaptionLog::mostLines) * layout.panelHeight();
+    return std::ceil((1.0f + 2.0f * bandMargin) * layout.panelHeight());
 }
 
 ScreenFeedback::ScreenFeedback()
@@ -78,9 +94,13 @@ void ScreenFeedback::draw(double now, glm::ivec2 window, float health) const {
 
 // Over the pause label and the menus: a function key pressed in a rest or a
 // menu still answers, and the last hurt's caption reads at game over.
-void ScreenFeedback::drawLines(double now, glm::ivec2 window) const {
+void ScreenFeedback::drawLines(double now, glm::ivec2 window, bool menusUp) const {
     if (window.x <= 0 || window.y <= 0) return;
     const TextLayout layout(window.y, textScale);
-    text->draw(centredCaptions(layout, captions.visible(now), window), layout, window);
+    std::vector<ShownLine> shown = captions.visible(now);
+    if (menusUp) shown = oneLine(layout, shown, window.x);
+    const float bottom =
+        menusUp ? std::round(bandMargin * layout.panelHeight()) : captionBottom * static_cast<float>(window.y);
+    text->draw(centredCaptions(layout, shown, window, bottom), layout, window);
     text->draw(layout.stackUpwards(log.visible(now), messageCorner * glm::vec2(window)), layout, window);
 }

@@ -50,10 +50,12 @@ public:
     // Over whatever is drawn, at the window's own resolution, the health bar
     // showing `health`.
     void draw(double now, glm::ivec2 window, float health) const;
-    // The captions and the messages, drawn last: over the menus too.
-    void drawLines(double now, glm::ivec2 window) const;
-    // How far up from the window's bottom the captions reach at most, in
-    // pixels: a panel keeps clear of them so that neither hides the other.
+    // The captions and the messages, drawn last: over the menus too, where
+    // the captions share one line in the band at the window's foot.
+    void drawLines(double now, glm::ivec2 window, bool menusUp) const;
+    // How far up from the window's bottom the captions reach over the
+    // menus, in pixels: a panel keeps clear of them so that neither hides
+    // the other, and the band costs a list no more than a row.
     static float captionsReach(int windowHeight, float textScale);
 
     const MessageLog& messages() const { return log; }

@@ -131,7 +131,7 @@ void Renderer::drawOverlays(const World& world, const Camera& camera, double now
     feedback->draw(now, {width, height}, world.player.health);
 }
 
-void Renderer::drawLines(double now) { feedback->drawLines(now, {width, height}); }
+void Renderer::drawLines(double now, bool menusUp) { feedback->drawLines(now, {width, height}, menusUp); }
 
 void Renderer::showMessage(const std::string& line, double now) { feedback->message(line, now); }
 

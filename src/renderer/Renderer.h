@@ -50,8 +50,9 @@ public:
     void drawFrame(const World& world, const Camera& camera, const RenderSwitches& switches,
                    const FrameQuality& quality, double now, const std::function<void(FrameStep)>& stepDone);
     // The captions and the messages into framebuffer 0, after drawFrame and
-    // any menu over it, so that no panel hides or dims them.
-    void drawLines(double now);
+    // any menu over it, so that no panel hides or dims them; `menusUp`
+    // keeps the captions to their band under the menus.
+    void drawLines(double now, bool menusUp);
     // The animal `index` was hit at `now`: it flashes briefly.
     void flashAnimal(int index, double now);
     // Makes the targets anew when the window's size has changed.

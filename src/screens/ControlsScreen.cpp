@@ -25,21 +25,24 @@ ControlsScreen::ControlsScreen(Bindings& bindings, std::function<void()> left)
     : bindings(bindings), left(std::move(left)), rows(actionCount() + 2) {}
 
 void ControlsScreen::draw() {
-    MenuPanel panel(title, rows);
-    std::vector<const char*> names;
-    for (const ActionRow& row : Bindings::table()) names.push_back(row.label);
-    panel.beginNamedRows(names);
+    MenuPanel panel(title, rows, true);
+    std::vector<std::string> names{resetLabel, backLabel};
+    std::vector<std::string> values{listeningLabel};
+    for (const ActionRow& row : Bindings::table()) {
+        names.emplace_back(row.label);
+        values.push_back(InputNames::shown(bindings.of(row.action)));
+    }
+    panel.beginNamedBox(names, values);
     for (int index = 0; index < actionCount(); ++index) {
         const ActionRow& row = Bindings::table()[index];
         panel.rowName(index, row.label);
-        const bool waiting = listeningFor == row.action;
-        ImGui::TextUnformatted(waiting ? listeningLabel : InputNames::shown(bindings.of(row.action)).c_str());
+        ImGui::AlignTextToFramePadding();
+        ImGui::TextUnformatted(listeningFor == row.action ? listeningLabel : values[index + 1].c_str());
     }
     panel.row(actionCount(), resetLabel);
     panel.row(actionCount() + 1, backLabel);
-    panel.endNamedRows();
-    const std::string line = listeningFor ? std::string(listeningHint) : message;
-    if (!line.empty()) panel.hint(line);
+    panel.endBox();
+    panel.hint(listeningFor ? std::string(listeningHint) : message);
 }
 
 void ControlsScreen::take(InputCode input) {

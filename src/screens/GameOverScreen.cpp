@@ -16,12 +16,14 @@ GameOverScreen::GameOverScreen(std::vector<std::string> lines, std::function<dou
 // show.
 void GameOverScreen::draw() {
     MenuPanel panel(GameOverText::title, rows);
+    panel.beginBox(MenuPanel::widest(lines));
     const auto choices = lines.end() - static_cast<std::ptrdiff_t>(std::min(GameOverText::choiceLines, lines.size()));
     MenuPanel::note({lines.begin(), choices});
     const bool hidden = !takesPresses();
     if (hidden) ImGui::PushStyleVar(ImGuiStyleVar_Alpha, 0.0f);
     MenuPanel::note({choices, lines.end()});
     if (hidden) ImGui::PopStyleVar();
+    panel.endBox();
 }
 
 // A key or button already down when the panel came up gives no new press

@@ -35,4 +35,7 @@ struct MenuInput {
     bool pointerMoved = false;
     // A press since the last frame, even one already released.
     bool pointerPressed = false;
+    // Notches of the wheel since the last frame, away from the player
+    // positive.
+    float wheel = 0.0f;
 };

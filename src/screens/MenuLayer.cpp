@@ -36,6 +36,8 @@ void styleLikeThePanels() {
     colours[ImGuiCol_CheckMark] = ImVec4(0.95f, 0.85f, 0.5f, 1.0f);
     colours[ImGuiCol_Button] = ImVec4(0.2f, 0.2f, 0.2f, 0.8f);
     colours[ImGuiCol_ButtonHovered] = ImVec4(0.45f, 0.38f, 0.2f, 0.8f);
+    // A row's name stands level with the value beside it.
+    style.SelectableTextAlign = ImVec2(0.0f, 0.5f);
 }
 
 }  // namespace
@@ -70,7 +72,8 @@ ImVec2 MenuLayer::panelRoom() {
 }
 
 // The atlas is built again only when the size changes: a resize, or a new
-// text scale.
+// text scale. Everything else in the panels is measured from it, never
+// scaled again after it.
 void MenuLayer::fitFont(float pixels) {
     if (pixels == fontPixels) return;
     fontPixels = pixels;
@@ -88,16 +91,18 @@ void MenuLayer::fitFont(float pixels) {
     }
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
+    // In whole pixels: ImGui places each line on a whole pixel, so rows
+    // keep a pitch the scrolling can count on.
+    const auto share = [pixels](float of) { return std::round(pixels * of); };
     ImGuiStyle& style = ImGui::GetStyle();
-    style.WindowPadding = ImVec2(pixels * 0.8f, pixels * 0.6f);
-    style.ItemSpacing = ImVec2(pixels * 0.5f, pixels * 0.25f);
-    style.FramePadding = ImVec2(pixels * 0.3f, pixels * 0.1f);
-    style.GrabMinSize = pixels * 0.6f;
-    style.ScrollbarSize = pixels * 0.6f;
+    style.WindowPadding = ImVec2(share(0.6f), share(0.35f));
+    style.ItemSpacing = ImVec2(share(0.5f), share(0.15f));
+    style.FramePadding = ImVec2(share(0.3f), share(0.1f));
+    style.GrabMinSize = share(0.6f);
+    style.ScrollbarSize = share(0.6f);
 }
 
-void MenuLayer::begin(const MenuInput& input, int width, int height, float textScale, float seconds,
-                      float keptClear) {
+void MenuLayer::begin(const MenuInput& input, int width, int height, float textScale, float seconds, float keptClear) {
     ImGui::SetCurrentContext(context);
     this->keptClear = keptClear;
     fitFont(std::max(8.0f, std::round(static_cast<float>(height) / linesInWindow * textScale)));
@@ -107,6 +112,7 @@ void MenuLayer::begin(const MenuInput& input, int width, int height, float textS
     io.MousePos = ImVec2(input.pointerX, input.pointerY);
     // A click shorter than the frame still reaches the rows.
     io.MouseDown[0] = input.pointerDown || input.pointerPressed;
+    io.MouseWheel = input.wheel;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
 }

@@ -5,6 +5,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,38 @@ std::vector<const SettingRow*> optionRows() {
 }
 
 constexpr const char* resetLabel = "Reset to defaults";
+
+bool numeric(const SettingRow& row) {
+    return row.kind == SettingRow::Kind::number || row.kind == SettingRow::Kind::whole;
+}
+
+// ImGui reads the slider's words as a format: a percent sign is doubled.
+std::string sliderFormat(const std::string& words) {
+    std::string format;
+    for (const char letter : words) format += letter == '%' ? std::string("%%") : std::string(1, letter);
+    return format;
+}
+
+// Every value the row may show, and the one it shows now: the values'
+// column is as wide as the widest, whichever is set.
+std::vector<std::string> wordsOf(const SettingRow& row, const Settings& current) {
+    std::vector<std::string> words{SettingWords::value(row, current), SettingWords::value(row, Settings())};
+    Settings sample;
+    if (numeric(row)) {
+        for (const double end : {row.range.lowest, row.range.highest}) {
+            SettingsTable::setNumber(row, sample, end);
+            words.push_back(SettingWords::value(row, sample));
+        }
+        return words;
+    }
+    const int count = std::max(2, static_cast<int>(row.choices.size()));
+    SettingsTable::nudge(row, sample, -count);
+    for (int step = 0; step < count; ++step) {
+        words.push_back(SettingWords::value(row, sample));
+        SettingsTable::nudge(row, sample, 1);
+    }
+    return words;
+}
 constexpr const char* backLabel = "Back";
 constexpr const char* resetSpoken = "Every setting has its default again";
 
@@ -64,42 +97,46 @@ void OptionsScreen::resetAll() {
     }
 }
 
-void OptionsScreen::drawValue(int index, const SettingRow& row) {
+void OptionsScreen::drawValue(MenuPanel& panel, int index, const SettingRow& row) {
     ImGui::PushID(index);
-    const bool numeric = row.kind == SettingRow::Kind::number || row.kind == SettingRow::Kind::whole;
-    if (numeric) {
-        ImGui::SetNextItemWidth(MenuPanel::valueWidth());
+    const std::string words = SettingWords::value(row, settings);
+    if (numeric(row)) {
+        ImGui::SetNextItemWidth(panel.valueWidth());
         float value = static_cast<float>(SettingsTable::number(row, settings));
-        const char* format = row.kind == SettingRow::Kind::whole ? "%.0f" : "%.3g";
         // A range that takes values above its lowest only is one a scale of
         // ratios fits (a sensitivity, a speed): fine at the low end.
         const ImGuiSliderFlags flags = row.range.lowestIncluded ? ImGuiSliderFlags_None : ImGuiSliderFlags_Logarithmic;
         if (ImGui::SliderFloat("##value", &value, static_cast<float>(row.range.lowest),
-                               static_cast<float>(row.range.highest), format, flags)) {
+                               static_cast<float>(row.range.highest), sliderFormat(words).c_str(), flags)) {
             const std::string before = row.show(settings);
             SettingsTable::setNumber(row, settings, value);
             if (row.show(settings) != before) changed(row);
         }
-    } else if (ImGui::Button(row.show(settings).c_str())) {
+    } else if (ImGui::Button(words.c_str(), ImVec2(panel.valueWidth(), 0.0f))) {
         goRound(row);
     }
+    panel.valueDrawn(index);
     ImGui::PopID();
 }
 
 void OptionsScreen::draw() {
-    MenuPanel panel(title, rows);
-    std::vector<const char*> names;
-    for (const SettingRow* row : shown) names.push_back(row->label);
-    panel.beginNamedRows(names);
+    MenuPanel panel(title, rows, true);
+    std::vector<std::string> names{resetLabel, backLabel};
+    std::vector<std::string> values;
+    for (const SettingRow* row : shown) {
+        names.emplace_back(row->label);
+        for (std::string& words : wordsOf(*row, settings)) values.push_back(std::move(words));
+    }
+    panel.beginNamedBox(names, values);
     for (int index = 0; index < static_cast<int>(shown.size()); ++index) {
         panel.rowName(index, shown[index]->label);
-        drawValue(index, *shown[index]);
+        drawValue(panel, index, *shown[index]);
     }
     panel.row(static_cast<int>(shown.size()), resetLabel);
     panel.row(static_cast<int>(shown.size()) + 1, backLabel);
-    panel.endNamedRows();
+    panel.endBox();
     // What the focused setting does, as the settings file says it.
-    if (rows.focused() < static_cast<int>(shown.size())) panel.hint(shown[rows.focused()]->comment);
+    panel.hint(rows.focused() < static_cast<int>(shown.size()) ? shown[rows.focused()]->comment : "");
 }
 
 ScreenAnswer OptionsScreen::answer(const MenuInput& input) {
@@ -112,9 +149,7 @@ ScreenAnswer OptionsScreen::answer(const MenuInput& input) {
     if (focused < settingsCount) {
         if (input.moves.left) nudge(*shown[focused], -1);
         if (input.moves.right) nudge(*shown[focused], 1);
-        const bool numeric =
-            shown[focused]->kind == SettingRow::Kind::number || shown[focused]->kind == SettingRow::Kind::whole;
-        if (chosen && input.moves.choose && !numeric) goRound(*shown[focused]);
+        if (chosen && input.moves.choose && !numeric(*shown[focused])) goRound(*shown[focused]);
         return ScreenAnswer::stay;
     }
     if (!chosen) return ScreenAnswer::stay;
@@ -131,7 +166,7 @@ ScreenWords OptionsScreen::words() const {
     RowWords row{focused == settingsCount ? resetLabel : backLabel, "", ""};
     if (focused < settingsCount) {
         const SettingRow& setting = *shown[focused];
-        row = {setting.label, SettingWords::value(setting, settings), kindWord(setting.kind)};
+        row = {setting.label, SettingWords::spoken(setting, settings), kindWord(setting.kind)};
     }
     return {title, {}, row, focused, settingsCount + 2, resetJustNow ? resetSpoken : ""};
 }

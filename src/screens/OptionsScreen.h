@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class MenuPanel;
+
 // Every setting a player would change while playing, a row each with its
 // value: numbers as sliders, switches, choices. Left and Right step the
 // focused row, a click or a drag sets it; each change is the game's at once.
@@ -23,10 +25,13 @@ public:
     ScreenWords words() const override;
     void leave() override { left(); }
 
+    // The rows' focus and their box's scroll, as the player left them.
+    const MenuRows& shownRows() const { return rows; }
+
     static constexpr const char* title = "Options";
 
 private:
-    void drawValue(int index, const SettingRow& row);
+    void drawValue(MenuPanel& panel, int index, const SettingRow& row);
     // Moves the row by `steps`, telling the game when it changed.
     void nudge(const SettingRow& row, int steps);
     void goRound(const SettingRow& row);

@@ -2,6 +2,7 @@
 
 #include "screens/MenuPanel.h"
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -19,7 +20,7 @@ const Choice choices[] = {
     {"Quit", ScreenAnswer::quit},
 };
 
-// The function keys' lines side by side: the panel stays within 360 lines.
+// The function keys' lines side by side, where the window is wide enough.
 constexpr int reminderColumns = 3;
 
 }  // namespace
@@ -28,9 +29,14 @@ PauseMenu::PauseMenu(Reminder reminder) : reminder(std::move(reminder)), rows(st
 
 void PauseMenu::draw() {
     MenuPanel panel(title, rows);
+    std::vector<std::string> labels;
+    for (const Choice& choice : choices) labels.emplace_back(choice.label);
+    panel.beginBox(std::max({MenuPanel::widest(labels), MenuPanel::widest({reminder.play}),
+                             MenuPanel::keyGridWidth(reminder.keys, reminderColumns)}));
     for (int index = 0; index < static_cast<int>(std::size(choices)); ++index) panel.row(index, choices[index].label);
     MenuPanel::note({reminder.play});
-    MenuPanel::noteColumns(reminder.keys, reminderColumns);
+    MenuPanel::keyGrid(reminder.keys, reminderColumns);
+    panel.endBox();
 }
 
 ScreenAnswer PauseMenu::answer(const MenuInput& input) {

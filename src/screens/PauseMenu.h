@@ -1,12 +1,13 @@
 #pragma once
 
+#include "screens/MenuPanel.h"
 #include "screens/MenuRows.h"
 #include "screens/Screen.h"
 
 #include <string>
 #include <vector>
 
-// The pause menu: "paused" over Resume, Options, Controls and Quit, and a
+// The pause menu: "Paused" over Resume, Options, Controls and Quit, and a
 // reminder of the controls under them. Going back from here quits, as
 // Escape does in play.
 class PauseMenu : public Screen {
@@ -15,7 +16,7 @@ public:
     // looks and throws, and a short line for each function key.
     struct Reminder {
         std::string play;
-        std::vector<std::string> keys;
+        std::vector<MenuPanel::KeyLine> keys;
     };
     explicit PauseMenu(Reminder reminder);
 
@@ -23,7 +24,7 @@ public:
     ScreenAnswer answer(const MenuInput& input) override;
     ScreenWords words() const override;
 
-    static constexpr const char* title = "paused";
+    static constexpr const char* title = "Paused";
 
 private:
     Reminder reminder;

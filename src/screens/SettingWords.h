@@ -5,9 +5,17 @@
 
 #include <string>
 
-// A setting's value in the words a player reads or hears, rather than the
-// settings file's: "On", "125 percent", "81 degrees", "None".
+// A setting's value as the menus say it to a player: On and Off, volumes and
+// speeds in percent, the field of view in degrees, the choices in words. The
+// settings file keeps its own spelling; this is for reading only.
 class SettingWords {
 public:
     static std::string value(const SettingRow& row, const Settings& settings);
+    // The same value as the narration says it: its unit a word ("125
+    // percent", "90 degrees"), where the screen shows a sign.
+    static std::string spoken(const SettingRow& row, const Settings& settings);
+
+private:
+    enum class Form { shown, spoken };
+    static std::string inForm(const SettingRow& row, const Settings& settings, Form form);
 };

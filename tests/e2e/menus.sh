@@ -41,3 +41,23 @@ word_beside() {
             exit 1
         }' || fail "no value read beside \"$1\""
 }
+
+# word_height WORD: the height in window pixels of the tallest WORD read on
+# the window now, brackets and stops around it aside; 0 when it is not read.
+# Small letters read best enlarged three times, large ones over a busy scene
+# as drawn with only the light letters kept, black on white.
+word_height() {
+    screenshot_now "$E2E_WORK/height.png"
+    local zoom filter height
+    for zoom in "3 " "3 -colorspace gray -threshold 70% -negate" "1 -colorspace gray -threshold 70% -negate" "1 "; do
+        read -r zoom filter <<<"$zoom"
+        # shellcheck disable=SC2086
+        convert "$E2E_WORK/height.png" -resize $((zoom * 100))% $filter "$E2E_WORK/height-big.png"
+        height=$(tesseract "$E2E_WORK/height-big.png" - --psm 11 tsv 2>/dev/null |
+            awk -F'\t' -v w="$1" -v zoom="$zoom" '
+                NR > 1 { t = $12; gsub(/[][(),.:;]/, "", t); if (t == w && $10 > h) h = $10 }
+                END { printf "%d\n", h / zoom + 0.5 }')
+        ((height > 0)) && break
+    done
+    echo "$height"
+}

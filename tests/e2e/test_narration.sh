@@ -104,7 +104,7 @@ wait_spoken 13
 expected=(
     "Paused. Resume, 1 of 4"
     "Options"
-    "Options. Mouse sensitivity, 0.005, slider, 1 of "
+    "Options. Mouse sensitivity, 100 percent, slider, 1 of "
     "Invert mouse, Off, switch"
     "On"
     "Paused. Options, 2 of 4"

@@ -115,14 +115,14 @@ TEST_F(Menus, CaptionsStandOverTheMenus) {
     frame();
     insides.renderer->showCaption("[bear growls, behind]", insides.controls.frameTime);
     frame();
-    // The caption's line rises from 0.16 of the height, in the middle third.
+    // Over a menu the caption's line stands in the band at the window's
+    // foot, in the middle third.
     const int width = insides.width;
-    const int rows = insides.height / 20;
+    const int rows = static_cast<int>(ScreenFeedback::captionsReach(insides.height, Settings().textScale));
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width * rows * 3));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(0, static_cast<int>(0.16f * static_cast<float>(insides.height)), width, rows, GL_RGB, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    glReadPixels(0, 0, width, rows, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     int whitest = 0;
     for (int y = 0; y < rows; ++y) {
         for (int x = width / 3; x < 2 * width / 3; ++x) {

@@ -176,6 +176,27 @@ TEST_F(Text, GlyphsAreBrightOnADarkenedPanelAndNothingElseChanges) {
     EXPECT_EQ(inside, (right - 100) * (top - 100));
 }
 
+// The letters' height in pixel rows, drawn at a text size of 1 and of 2: the
+// size reaches the glyphs, not only the panels' places.
+TEST_F(Text, TheTextSizeScalesTheLettersThemselves) {
+    const auto litRows = [&](float size) {
+        target->clear(grey);
+        text->draw({{"HMW", {100, 100}, 1.0f}}, TextLayout(window.y, size), window);
+        const Screen screen;
+        int rows = 0;
+        for (int y = 100; y < window.y; ++y) {
+            bool lit = false;
+            for (int x = 100; x < window.x / 2 && !lit; ++x) lit = Screen::brightness(screen.at(x, y)) > 200;
+            rows += lit;
+        }
+        return rows;
+    };
+    const int single = litRows(1.0f);
+    EXPECT_GT(single, 8);
+    EXPECT_GE(litRows(2.0f), 1.8 * single);
+    EXPECT_LE(litRows(0.75f), 0.8 * single);
+}
+
 TEST_F(Text, AFadedLineDimsLessThanAFullOne) {
     target->clear(grey);
     text->draw({{"", {0, 0}, 1.0f}, {"", {0, 200}, 0.25f}}, TextLayout(window.y), window);

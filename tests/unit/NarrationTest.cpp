@@ -59,17 +59,17 @@ TEST(SettingWords, EachKindOfRowInWords) {
         {"field_of_view", [](Settings& s) { s.fieldOfView = 90.0f; }, "90 degrees"},
         {"frame_cap", [](Settings&) {}, "None"},
         {"frame_cap", [](Settings& s) { s.frameCap = 60; }, "60 frames a second"},
-        {"mouse_sensitivity", [](Settings&) {}, "0.005"},
+        {"mouse_sensitivity", [](Settings&) {}, "100 percent"},
         {"valley",
          [](Settings& s) {
              s.valley = {ValleyChoice::Kind::seeded, 48213};
          },
-         "48213"},
+         "Seed 48213"},
     };
     for (const Case& c : cases) {
         Settings settings;
         c.set(settings);
-        EXPECT_EQ(SettingWords::value(row(c.key), settings), c.words) << c.key;
+        EXPECT_EQ(SettingWords::spoken(row(c.key), settings), c.words) << c.key;
     }
 }
 
@@ -86,7 +86,7 @@ std::vector<std::string> heard(Screen& screen, const std::vector<MenuInput>& inp
 }
 
 TEST(ScreenNarration, ThePauseMenuSaysItsTitleAndRowThenEachRowTheFocusReaches) {
-    PauseMenu menu({"Walk W A S D", {"F1  Sound"}});
+    PauseMenu menu({"Walk W A S D", {{"F1", "Sound"}}});
     EXPECT_EQ(
         heard(menu, {down, resting, down, up, up, up}),
         (std::vector<std::string>{"Paused. Resume, 1 of 4", "Options", "", "Controls", "Options", "Resume", "Quit"}));
@@ -101,7 +101,7 @@ protected:
 
 TEST_F(OptionsNarration, AMoveSaysTheRowItsValueInWordsAndItsKind) {
     EXPECT_EQ(heard(screen, {down, down}),
-              (std::vector<std::string>{"Options. Mouse sensitivity, 0.005, slider, 1 of " + count,
+              (std::vector<std::string>{"Options. Mouse sensitivity, 100 percent, slider, 1 of " + count,
                                         "Invert mouse, Off, switch", "Raw mouse motion, Automatic, choice"}));
 }
 
