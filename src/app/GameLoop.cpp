@@ -33,8 +33,9 @@ void Game::mainLoop() {
         deltaTime = static_cast<float>(now - controls.frameTime);
         controls.frameTime = now;
         adaptQuality(deltaTime);
-        // A frame that rests to a slow pace says nothing of the load.
-        uncountedFrame = pace.shortestFrame >= 1.0 / FrameRest::restingRate;
+        // A frame that rests to a slow pace says nothing of the load, nor
+        // does one of a menu over the kept picture.
+        uncountedFrame = pace.paused || pace.shortestFrame >= 1.0 / FrameRest::restingRate;
         const WindowReading input = readWindow();
         // Closed, the window may be gone already (destroyed from outside):
         // nothing more is drawn to it.
@@ -96,7 +97,11 @@ void Game::playFrame(const WindowReading& input) {
     stepDone(FrameStep::rules);
 
     if (!pace.paused) renderer->advance(deltaTime);
-    renderer->drawFrame(world, camera, switches, quality, controls.frameTime, stepDone);
+    renderer->showAimMarks(screens.empty());
+    // Held still, the world looks as it did: its last picture is kept.
+    const bool kept = pace.paused && renderer->drawKeptFrame(world, controls.frameTime);
+    if (!kept) renderer->drawFrame(world, camera, switches, quality, controls.frameTime, stepDone);
+    if (kept) stepDone(FrameStep::overlays);
     showMenus(input);
     renderer->drawLines(controls.frameTime);
 }

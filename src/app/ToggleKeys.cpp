@@ -20,7 +20,7 @@ const Toggle toggles[] = {
     {Action::sampling, &Switches::nearestSampling, "nearest_sampling", "[sampling quality set to nearest neighbour]",
      "[sampling quality set to bilinear]", "F4", "nearest or bilinear texture sampling", &Game::applySampling},
     {Action::renderScale, &Switches::automaticScale, "automatic_render_scale", "[render scale set to automatic]",
-     "[render scale set to full resolution]", "F5", "automatic or full render scale", nullptr},
+     "[render scale set to full resolution]", "F5", "automatic or full render scale", &Game::applyRenderScale},
     {Action::godMode, &Switches::godMode, nullptr, "[god mode activated]", "[god mode deactivated]", "F6",
      "god mode: fly, and the animals do no harm", nullptr},
     {Action::shadows, &Switches::shadows, "shadows", "[shadow mapping activated]", "[shadow mapping deactivated]", "F7",

@@ -9,6 +9,7 @@
 #include "platform/SoftwareFallback.h"
 #include "sound/SoundPlayer.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -38,7 +39,10 @@ int main(int argc, char** argv) {
     }
     SoftwareFallback::remember(argv);
     GameFolder::enter();
-    const Settings settings = SettingsFile::load(UserFiles::settingsPath(), std::cerr);
+    // No settings file yet: a first start, which the load below ends.
+    const std::filesystem::path settingsPath = UserFiles::settingsPath();
+    const bool firstStart = !settingsPath.empty() && !std::filesystem::exists(settingsPath);
+    const Settings settings = SettingsFile::load(settingsPath, std::cerr);
     Switches switches = rememberedSwitches(settings);
     // Full screen as the last game left it, unless the command line says.
     const WindowSettings window =
@@ -51,8 +55,9 @@ int main(int argc, char** argv) {
     // A failure during start-up ends the process inside run(), through fatalError.
     const Bindings bindings = BindingsFile::load(UserFiles::bindingsPath(), std::cerr);
     auto game = std::make_unique<Game>(played, bindings);
-    game->switches() = switches;
-    game->keepFiles({UserFiles::recordsPath(), UserFiles::settingsPath(), UserFiles::bindingsPath()});
+    game->startWith(switches);
+    game->keepFiles({UserFiles::recordsPath(), settingsPath, UserFiles::bindingsPath()});
+    if (firstStart) game->greetOnStart();
     game->run();
     StateFile::save(UserFiles::statePath(), ToggleKeys::kept(), game->switches(), std::cerr);
     SoundPlayer::stopAll();

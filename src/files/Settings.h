@@ -52,6 +52,9 @@ struct Settings {
     enum class Flashes { full, reduced, off };
     Flashes screenFlashes = Flashes::full;
     ValleyChoice valley;
+    // Escape in play ends the game at once, or opens the pause menu.
+    enum class EscapeInPlay { quit, menu };
+    EscapeInPlay escapeInPlay = EscapeInPlay::quit;
 
     bool operator==(const Settings&) const = default;
 };

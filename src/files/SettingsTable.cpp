@@ -84,6 +84,7 @@ std::string showChoice(Enum value, std::span<const char* const> names) {
 constexpr std::array<const char*, 3> rawMotionNames = {"automatic", "true", "false"};
 constexpr std::array<const char*, 2> scaleChoices = {"automatic", "full"};
 constexpr std::array<const char*, 3> flashesNames = {"full", "reduced", "off"};
+constexpr std::array<const char*, 2> escapeNames = {"quit", "menu"};
 // A seed is a value of its own, shown as its number beside these.
 constexpr std::array<const char*, 2> valleyChoices = {"classic", "new"};
 
@@ -293,6 +294,10 @@ const SettingRow rowTable[] = {
      "each round)",
      Kind::choice, noRange, valleyChoices, true, [](const Settings& s) { return showValley(s.valley); },
      [](std::string_view v, Settings& s) { return readValley(v, s.valley); }},
+    {"escape_in_play", "Escape in play", "What Escape does in play (quit the game at once, or open the pause menu)",
+     Kind::choice, noRange, escapeNames, true,
+     [](const Settings& s) { return showChoice(s.escapeInPlay, escapeNames); },
+     [](std::string_view v, Settings& s) { return readChoice(v, s.escapeInPlay, escapeNames); }},
 };
 
 // The smallest value a range open at its lowest end offers is one step up.

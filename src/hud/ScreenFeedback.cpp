@@ -70,11 +70,15 @@ void ScreenFeedback::draw(double now, glm::ivec2 window, float health) const {
     if (window.x <= 0 || window.y <= 0) return;
     if (healthBar) healthBar->draw(health, window);
     if (tint) tint->draw(now, flashShare);
+    if (aimMarksShown) drawAimMarks(now, window);
+    if (!text) return;
+    if (pausedShown) text->draw(CentredPanel::shape("paused", {}, window, false, textScale), window);
+}
+
+void ScreenFeedback::drawAimMarks(double now, glm::ivec2 window) const {
     if (crosshair) crosshair->draw(window);
     if (marker) marker->draw(now, window, flashShare);
     if (threatMarks) threatMarks->draw(threats, window, textScale);
-    if (!text) return;
-    if (pausedShown) text->draw(CentredPanel::shape("paused", {}, window, false, textScale), window);
 }
 
 // Over the pause label and the menus: a function key pressed in a rest or a

@@ -16,7 +16,7 @@ const Choice choices[] = {
     {"Resume", ScreenAnswer::resume},
     {"Options", ScreenAnswer::openOptions},
     {"Controls", ScreenAnswer::openControls},
-    {"Quit", ScreenAnswer::quit},
+    {"Quit", ScreenAnswer::askQuit},
 };
 
 // The function keys' lines side by side: the panel stays within 360 lines.
@@ -24,17 +24,19 @@ constexpr int reminderColumns = 3;
 
 }  // namespace
 
-PauseMenu::PauseMenu(Reminder reminder) : reminder(std::move(reminder)), rows(static_cast<int>(std::size(choices))) {}
+PauseMenu::PauseMenu(std::function<Reminder()> remind)
+    : remind(std::move(remind)), rows(static_cast<int>(std::size(choices))) {}
 
 void PauseMenu::draw() {
     MenuPanel panel(title, rows);
     for (int index = 0; index < static_cast<int>(std::size(choices)); ++index) panel.row(index, choices[index].label);
-    MenuPanel::note({reminder.play});
+    const Reminder reminder = remind();
+    MenuPanel::note(reminder.lines);
     MenuPanel::noteColumns(reminder.keys, reminderColumns);
 }
 
 ScreenAnswer PauseMenu::answer(const MenuInput& input) {
     if (input.moves.resume) return ScreenAnswer::resume;
-    if (input.moves.back) return ScreenAnswer::quit;
+    if (input.moves.back) return ScreenAnswer::resume;
     return rows.follow(input) ? choices[rows.focused()].answer : ScreenAnswer::stay;
 }

@@ -39,8 +39,8 @@ TEST_F(Menus, AFrameWithTheMenusClosedBeginsNoMenuFrame) {
     EXPECT_GT(ImGui::GetDrawData()->TotalVtxCount, 0) << "the pause menu drew nothing";
 }
 
-// The pause menu's Resume by the keys closes it in the frame that takes the
-// press, and Options by the keys opens over it.
+// Presses land in the frame they arrive in, in their order: Down and Enter
+// together open Options, and Up and Enter back on the pause menu resume.
 TEST_F(Menus, TheKeysReachTheScreenOnTop) {
     ScreenStack& screens = game->insidesForTests().screens;
     game->onKey(GLFW_KEY_P, GLFW_PRESS);
@@ -48,15 +48,12 @@ TEST_F(Menus, TheKeysReachTheScreenOnTop) {
     game->onKey(GLFW_KEY_DOWN, GLFW_PRESS);
     game->onKey(GLFW_KEY_ENTER, GLFW_PRESS);
     frame();
-    EXPECT_NE(dynamic_cast<PauseMenu*>(screens.top()), nullptr) << "a frame takes one press only";
-    frame();
-    EXPECT_NE(dynamic_cast<OptionsScreen*>(screens.top()), nullptr);
+    EXPECT_NE(dynamic_cast<OptionsScreen*>(screens.top()), nullptr) << "both presses in one frame";
     game->onKey(GLFW_KEY_ESCAPE, GLFW_PRESS);
     frame();
     ASSERT_NE(dynamic_cast<PauseMenu*>(screens.top()), nullptr);
     game->onKey(GLFW_KEY_UP, GLFW_PRESS);
     game->onKey(GLFW_KEY_ENTER, GLFW_PRESS);
-    frame();
     frame();
     EXPECT_TRUE(screens.empty());
     EXPECT_FALSE(game->insidesForTests().quit);
@@ -92,8 +89,8 @@ TEST_F(Menus, WithCaptionsOnAPanelStandsAboveThem) {
         game->useWindow(GlContext::window());
         game->buildRenderer();
         game->onKey(GLFW_KEY_P, GLFW_PRESS);
-        frame();
-        frame();
+        // A panel taller than its room settles into it over a few frames.
+        for (int settling = 0; settling < 6; ++settling) frame();
         const ImGuiWindow* panel = ImGui::FindWindowByName(PauseMenu::title);
         return panel != nullptr ? panel->Pos.y + panel->Size.y : -1.0f;
     };

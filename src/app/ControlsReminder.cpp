@@ -1,0 +1,45 @@
+#include "app/ControlsReminder.h"
+
+#include "input/InputNames.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string named(const Bindings& bindings, Action action) { return InputNames::shown(bindings.of(action)); }
+
+std::string playLine(const Bindings& bindings) {
+    const auto key = [&bindings](Action action) { return named(bindings, action); };
+    return "Walk " + key(Action::walkForward) + " " + key(Action::walkLeft) + " " + key(Action::walkBack) + " " +
+           key(Action::walkRight) + ", look with the mouse, throw " + key(Action::throwSpear) + ", pause " +
+           key(Action::pause) + " or Pause";
+}
+
+// The keys no binding moves, as cells of the grid beside the bound ones.
+std::vector<std::string> fixedKeys(Settings::EscapeInPlay escape) {
+    const char* inPlay = escape == Settings::EscapeInPlay::menu ? "Escape  Back; in play, this menu"
+                                                                : "Escape  Back; in play, quit";
+    return {inPlay, "Alt+Enter  Full screen", "Arrows  Move, change a value", "Enter, Space  Choose",
+            "Game over: Enter, Space, click  Play again"};
+}
+
+std::string padLine(const Bindings& bindings) {
+    return "Pad: left stick walks, right stick looks, " + named(bindings, Action::padThrow) +
+           " or right trigger throws, " + named(bindings, Action::padPause) +
+           " pauses; in menus the d-pad moves, A chooses, B goes back";
+}
+
+}  // namespace
+
+PauseMenu::Reminder ControlsReminder::of(const Bindings& bindings, Settings::EscapeInPlay escape, bool padConnected) {
+    PauseMenu::Reminder reminder;
+    reminder.lines = {playLine(bindings)};
+    if (padConnected) reminder.lines.push_back(padLine(bindings));
+    reminder.keys = fixedKeys(escape);
+    for (const ActionRow& row : Bindings::table()) {
+        const bool switchKey = row.action >= Action::sound && row.action <= Action::screenshot;
+        if (switchKey) reminder.keys.push_back(named(bindings, row.action) + "  " + row.label);
+    }
+    return reminder;
+}
