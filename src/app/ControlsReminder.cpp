@@ -18,10 +18,10 @@ std::string playLine(const Bindings& bindings) {
 
 // The keys no binding moves, as cells of the grid beside the bound ones.
 std::vector<std::string> fixedKeys(Settings::EscapeInPlay escape) {
-    const char* inPlay = escape == Settings::EscapeInPlay::menu ? "Escape  Back; in play, this menu"
-                                                                : "Escape  Back; in play, quit";
-    return {inPlay, "Alt+Enter  Full screen", "Arrows  Move, change a value", "Enter, Space  Choose",
-            "Game over: Enter, Space, click  Play again"};
+    const char* inPlay = escape == Settings::EscapeInPlay::menu ? "Escape  Back, in play this menu"
+                                                                : "Escape  Back, in play quit";
+    return {inPlay, "Alt+Enter  Full screen", "Arrows  Move, change", "Enter, Space  Choose",
+            "Enter, Space, click  Again at game over"};
 }
 
 std::string padLine(const Bindings& bindings) {
