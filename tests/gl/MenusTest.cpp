@@ -128,4 +128,45 @@ TEST_F(Menus, CaptionsStandOverTheMenus) {
     EXPECT_GT(whitest, 230) << "the caption's letters are dimmed";
 }
 
+// The longest run of white pixels across the window's middle row as the
+// overlays leave it, before any menu is drawn over them: the crosshair's arm
+// and a hit mark's.
+int whiteRunAtTheMiddle(Game& game) {
+    Game::InsidesForTests insides = game.insidesForTests();
+    int longest = 0;
+    insides.afterStep = [&](FrameStep step) {
+        if (step != FrameStep::overlays) return;
+        std::vector<unsigned char> row(static_cast<std::size_t>(insides.width) * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, insides.height / 2, insides.width, 1, GL_RGB, GL_UNSIGNED_BYTE, row.data());
+        int run = 0;
+        for (int x = 0; x < insides.width; ++x) {
+            const unsigned char* p = &row[static_cast<std::size_t>(x) * 3];
+            run = std::min({p[0], p[1], p[2]}) >= 250 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    };
+    insides.controls.frameTime += 0.1;
+    insides.deltaTime = 0.1f;
+    insides.renderer->showHit(insides.controls.frameTime, false);
+    game.playFrame(WindowReading::still(insides.width, insides.height));
+    insides.afterStep = nullptr;
+    return longest;
+}
+
+// The crosshair and the hit mark are for aiming in play: under the pause
+// menu and the game-over panel neither is drawn.
+TEST_F(Menus, NoAimMarksUnderAMenuOrTheGameOverPanel) {
+    ScreenStack& screens = game->insidesForTests().screens;
+    game->placePlayer({8.74f, 3.0f, 11.47f}, 3.14f, 0.6f);
+    const int inPlay = whiteRunAtTheMiddle(*game);
+    EXPECT_GT(inPlay, 6) << "no crosshair in play: the check sees nothing";
+    game->onKey(GLFW_KEY_P, GLFW_PRESS);
+    frame();
+    EXPECT_LT(whiteRunAtTheMiddle(*game), 3) << "a mark under the pause menu";
+    screens.clear();
+    screens.push(std::make_unique<GameOverScreen>(std::vector<std::string>{"line"}));
+    EXPECT_LT(whiteRunAtTheMiddle(*game), 3) << "a mark under the game-over panel";
+}
+
 }  // namespace
