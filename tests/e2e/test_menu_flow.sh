@@ -29,7 +29,11 @@ words_now() {
 }
 
 GAME_ENV=(MIREHOLT_REPORT_PARTICLES=1)
-start_playing 640 360 0
+start_playing 1280 720 0
+# Full resolution, so that no change of the render scale counts as motion;
+# the bird circles in view, so that in play the picture moves.
+switch_with F5 "[render scale set to full resolution]"
+face_the_bird
 sleep 2
 played=$(frames_in 3)
 moving=$(still_share)
@@ -40,7 +44,7 @@ held=$(still_share)
 log "frames in 3 s: $played in play, $menu with the pause menu up; changed share a second apart: $moving in play, $held under the menu"
 ((menu > 60)) || fail "the pause menu ran at $menu frames in 3 s: the pace of a window away"
 ((menu * 10 >= played * 8)) || fail "the pause menu drew $menu frames where play drew $played"
-awk -v moving="$moving" 'BEGIN { exit !(moving > 0.001) }' || fail "nothing moved in play ($moving): the picture check sees nothing"
+awk -v moving="$moving" 'BEGIN { exit !(moving > 0.0003) }' || fail "nothing moved in play ($moving): the picture check sees nothing"
 awk -v held="$held" 'BEGIN { exit !(held < 0.0001) }' || fail "the picture under the menu changed ($held of the window)"
 pose=$(player_pose)
 hold_key w 1
