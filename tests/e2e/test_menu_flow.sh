@@ -23,8 +23,10 @@ still_share() {
     changed_share "$E2E_WORK/still-a.png" "$E2E_WORK/still-b.png" 4%
 }
 
-# words_now: the words read on the window, on one line.
+# words_now WHAT: the words read on the window, on one line, where the game
+# should still be running to show WHAT.
 words_now() {
+    kill -0 "$GAME_PID" 2>/dev/null || fail "the game ended instead of showing $1"
     read_words | awk '{ printf "%s ", $5 }'
 }
 
@@ -60,14 +62,14 @@ kill -0 "$GAME_PID" 2>/dev/null || fail "Escape on the pause menu ended the game
 # Quit asks; No (focused, so Enter) keeps the round, and so does Escape.
 start_round=$(grep -c "GAME OVER" "$GAME_OUT")
 menu_keys p Up Return
-words=$(words_now)
+words=$(words_now "the question")
 grep -qF "Quit the game?" <<<"$words" || fail "Quit did not ask: $words"
 menu_keys Return
-words=$(words_now)
+words=$(words_now "the pause menu after No")
 grep -qF "Resume" <<<"$words" || fail "No did not go back to the pause menu: $words"
 # The pause menu's focus is still on Quit.
 menu_keys Return Escape
-words=$(words_now)
+words=$(words_now "the pause menu after Escape on the question")
 grep -qF "Resume" <<<"$words" || fail "Escape on the question did not go back to the pause menu: $words"
 menu_keys Escape
 pose=$(player_pose)
