@@ -2,7 +2,9 @@
 # The pause menu at the pace of play over the kept picture: frames keep coming
 # as fast as in play while the world and its picture hold still. Escape there
 # plays on; Quit asks "Quit the game?" with No first, and No or Escape keep the
-# round; Yes ends the game with exit 0.
+# round; Yes ends the game with exit 0. A menu opens with the pointer on no
+# row, wherever it was left. With escape_in_play = menu, Escape in play opens
+# the pause menu.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/menus.sh"
 
@@ -77,8 +79,36 @@ hold_key w 1
 [ "$(player_pose)" != "$pose" ] || fail "the round did not go on after No"
 [ "$(grep -c "GAME OVER" "$GAME_OUT")" = "$start_round" ] || fail "the round ended"
 
+# Left over Quit when the menu closed, the pointer comes back elsewhere: a
+# click before it moves chooses nothing.
+menu_keys p
+read -r left top width height _ <<<"$(read_words | awk '$5 == "Quit"' | head -n 1)"
+[ -n "$left" ] || fail "\"Quit\" not read on the pause menu"
+xdotool mousemove $((left + width / 2)) $((top + height / 2))
+sleep 0.3
+menu_keys Escape p
+xdotool click 1
+sleep 0.5
+words=$(words_now "the pause menu after a click")
+grep -qF "Options" <<<"$words" && ! grep -qF "Quit the game?" <<<"$words" ||
+    fail "a click at the pointer's place when the menu opened chose a row: $words"
+menu_keys Escape
+
 # Yes ends the game at once, with exit code 0.
 menu_keys p Up Return Down Return
 wait_exit 20 || fail "exit code $GAME_EXIT_CODE after Yes"
 assert_no_mesa_errors
+
+echo "escape_in_play = menu" >"$XDG_CONFIG_HOME/mireholt/settings.ini"
+start_playing 1280 720 0
+send_key Escape
+sleep 0.5
+words=$(words_now "the pause menu after Escape in play")
+grep -qF "Options" <<<"$words" || fail "Escape in play with escape_in_play = menu did not open the pause menu: $words"
+# Back in play, Escape opens it again; the game ends by Quit and Yes.
+menu_keys Escape Escape
+words=$(words_now "the pause menu after a second Escape in play")
+grep -qF "Options" <<<"$words" || fail "a second Escape in play did not open the pause menu: $words"
+menu_keys Up Return Down Return
+wait_exit 20 || fail "exit code $GAME_EXIT_CODE after Yes"
 log "ok"
