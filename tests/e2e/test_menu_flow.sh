@@ -79,25 +79,31 @@ hold_key w 1
 [ "$(player_pose)" != "$pose" ] || fail "the round did not go on after No"
 [ "$(grep -c "GAME OVER" "$GAME_OUT")" = "$start_round" ] || fail "the round ended"
 
+# Yes ends the game at once, with exit code 0.
+menu_keys p Up Return Down Return
+wait_exit 20 || fail "exit code $GAME_EXIT_CODE after Yes"
+assert_no_mesa_errors
+
 # Left over Quit when the menu closed, the pointer comes back elsewhere: a
 # click before it moves chooses nothing.
-menu_keys p
+start_playing 640 360 0
+send_key p
+sleep 0.5
 read -r left top width height _ <<<"$(read_words | awk '$5 == "Quit"' | head -n 1)"
 [ -n "$left" ] || fail "\"Quit\" not read on the pause menu"
 xdotool mousemove $((left + width / 2)) $((top + height / 2))
-sleep 0.3
-menu_keys Escape p
+sleep 0.5
+send_key Escape
+sleep 0.5
+send_key p
+sleep 0.5
 xdotool click 1
 sleep 0.5
 words=$(words_now "the pause menu after a click")
 grep -qF "Options" <<<"$words" && ! grep -qF "Quit the game?" <<<"$words" ||
     fail "a click at the pointer's place when the menu opened chose a row: $words"
 menu_keys Escape
-
-# Yes ends the game at once, with exit code 0.
-menu_keys p Up Return Down Return
-wait_exit 20 || fail "exit code $GAME_EXIT_CODE after Yes"
-assert_no_mesa_errors
+quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE"
 
 echo "escape_in_play = menu" >"$XDG_CONFIG_HOME/mireholt/settings.ini"
 start_playing 1280 720 0
