@@ -18,7 +18,8 @@ std::string playLine(const Bindings& bindings) {
 
 // The keys no binding moves, as cells of the grid beside the bound ones.
 std::vector<std::string> fixedKeys(Settings::EscapeInPlay escape) {
-    const char* inPlay = escape == Settings::EscapeInPlay::menu ? "Escape  Back, menu in play" : "Escape  Back, quit in play";
+    const char* inPlay =
+        escape == Settings::EscapeInPlay::menu ? "Escape  Back, menu in play" : "Escape  Back, quit in play";
     return {inPlay, "Alt+Enter  Full screen", "Arrows  Move, change", "Enter, Space  Choose",
             "Enter, Space, click  New round"};
 }

@@ -157,8 +157,8 @@ TEST(WelcomeScreen, PlayIsFocusedAndTheChoicesApplyAtOnce) {
     EXPECT_EQ(settings.difficulty, Difficulty::hard);
     screen->answer(moved(&MenuMoves::choose));
     EXPECT_EQ(settings.difficulty, Difficulty::gentle) << "past the last choice comes the first";
-    EXPECT_EQ(changedKeys, (std::vector<std::string>{"text_scale", "text_scale", "captions", "difficulty",
-                                                     "difficulty"}));
+    EXPECT_EQ(changedKeys,
+              (std::vector<std::string>{"text_scale", "text_scale", "captions", "difficulty", "difficulty"}));
     screen->leave();
     EXPECT_EQ(left, 1);
 }
