@@ -19,6 +19,12 @@ for size in "640 360" "1280 720"; do
     send_key p
     sleep 1
     words=$(read_screen "menu-$width")
+    # White on the gold of the focus reads badly: Resume is read again with
+    # the focus on the row under it.
+    send_key Down
+    sleep 0.5
+    words="$words $(read_screen "menu-$width-down")"
+    send_key Up
     for word in paused Resume Options Controls Quit; do
         grep -qiF "$word" <<<"$words" || fail "\"$word\" not read at ${width}x$height: $words"
     done
