@@ -7,7 +7,8 @@
 //               [--narration] [--menu]
 //
 // --frames N   measure each view over N frames (default 200; 0 measures nothing),
-//              at a fixed render scale and again with the automatic one
+//              at a fixed render scale and again with the automatic one; then
+//              the start view in play beside it with the pause menu up
 // --shots DIR  save each view's picture as DIR/<view>.png
 // --small-shots  save them instead as DIR/<view>.jpg at half the size, for the docs
 // --compare DIR  compare each view's picture with DIR/<view>.png and fail when
@@ -427,8 +428,8 @@ std::vector<double> bareWindowFrameRates(double seconds) {
     return rates;
 }
 
-void printFigures(const View& view, const ViewFigures& figures) {
-    std::printf("%-9s %7.1f %7.1f %7.1f %5.2f %6d %3d", view.name, percentile(figures.framesPerSecond, 0.5),
+void printFigures(const char* name, const ViewFigures& figures) {
+    std::printf("%-9s %7.1f %7.1f %7.1f %5.2f %6d %3d", name, percentile(figures.framesPerSecond, 0.5),
                 percentile(figures.framesPerSecond, 0.05), figures.processorMilliseconds, figures.quality.scale,
                 figures.quality.detailStep, figures.qualityChanges);
     for (const auto& milliseconds : figures.stepMilliseconds) std::printf(" %7.2f", percentile(milliseconds, 0.5));
@@ -440,6 +441,22 @@ void printHeader() {
     for (const char* name : stepNames) std::printf(" %7s", name);
     std::printf("\n%-9s %7s %7s %7s %5s %6s %3s   (median milliseconds of each step, pipeline drained after each)\n",
                 "", "fps", "fps", "/frame", "", "step", "");
+}
+
+// The start view in play, then with the pause menu up over it: the world
+// held, its last picture kept under the menu.
+void printMenuFigures(Game& game, const Options& options) {
+    const View& view = views[0];
+    const QualityMode mode{false, options.quality};
+    std::printf("\nthe start view in play and with the pause menu up (render scale %.2f)\n", mode.fixed.scale);
+    printHeader();
+    printFigures("play", measureView(game, view, options.frames, mode));
+    Game::InsidesForTests insides = game.insidesForTests();
+    game.onKey(GLFW_KEY_P, GLFW_PRESS);
+    insides.pace = FrameRest::pace({true, true, false}, true, 0, {true, false});
+    printFigures("pause", measureView(game, view, options.frames, mode));
+    insides.screens.clear();
+    insides.pace = FrameRest::Pace();
 }
 
 }  // namespace
@@ -454,7 +471,8 @@ int main(int argc, char** argv) {
     Game& game = *new Game(settings);
     game.switches().godMode = true;  // the camera stays where a view puts it, and nobody dies
     game.initWindow();
-    if (options.menu) game.insidesForTests().screens.push(std::make_unique<PauseMenu>(PauseMenu::Reminder{}));
+    if (options.menu)
+        game.insidesForTests().screens.push(std::make_unique<PauseMenu>([] { return PauseMenu::Reminder{}; }));
     game.insidesForTests().quality = options.quality;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     placeCamera(game, views[0]);
@@ -482,8 +500,9 @@ int main(int argc, char** argv) {
             printHeader();
             for (const View& view : views)
                 if (options.onlyView.empty() || options.onlyView == view.name)
-                    printFigures(view, measureView(game, view, options.frames, mode));
+                    printFigures(view.name, measureView(game, view, options.frames, mode));
         }
+        if (options.onlyView.empty()) printMenuFigures(game, options);
         const std::vector<double> bare = bareWindowFrameRates(3.0);
         std::printf("bare window (clear and swap, same window): median %.1f fps, 5th percentile %.1f fps\n",
                     percentile(bare, 0.5), percentile(bare, 0.05));

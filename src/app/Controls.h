@@ -17,8 +17,8 @@ struct Controls {
     bool throwArmed = false;
     bool escapePressed = false;
     // What the menu on top has been asked and not yet taken, a press each
-    // (a frame takes one, so quick presses all count, in their order), and
-    // a click since the last frame.
+    // (a frame takes them all, in their order), and a click since the last
+    // frame.
     struct MenuPress {
         MenuMoves moves;
         std::optional<InputCode> input;

@@ -12,7 +12,9 @@ FrameRest::Pace FrameRest::pace(const Window& window, bool pauseWhenUnfocused, i
     pace.paused = restsAway || hold.menu || hold.roundOver;
     pace.showPausedLabel = restsAway && !hold.menu && !hold.roundOver;
     const double capped = frameCap > 0 ? 1.0 / frameCap : 0.0;
-    pace.shortestFrame = away || pace.paused ? std::max(capped, 1.0 / restingRate) : capped;
+    // A menu or the game-over panel answers at the pace of play: only a
+    // window away rests.
+    pace.shortestFrame = away ? std::max(capped, 1.0 / restingRate) : capped;
     return pace;
 }
 

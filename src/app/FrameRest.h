@@ -33,7 +33,8 @@ public:
     // Frames per second while the window is minimised or has lost the focus.
     static constexpr double restingRate = 10.0;
 
-    // `frameCap` 0 means no cap. A world held still rests like a window away.
+    // `frameCap` 0 means no cap. A world held still under a menu runs at the
+    // pace of play; only a window away rests.
     static Pace pace(const Window& window, bool pauseWhenUnfocused, int frameCap, Hold hold);
 
     // Sleeps, without spinning, until `shortestFrame` seconds have passed

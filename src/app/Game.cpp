@@ -14,6 +14,7 @@ Game::Game(const Settings& settings, const Bindings& bindings)
       pad(settings.gamepadLookSpeed, settings.invertMouse, bindings),
       world(Valley::chosen(settings.valley, Valley::freshSeed()), settings.difficulty) {
     controls.switches.automaticScale = settings.automaticScale;
+    controls.switches.fullscreen = settings.fullscreen;
     followNarration();
 }
 
@@ -35,6 +36,12 @@ void Game::buildRenderer() {
 }
 
 void Game::useWindow(GLFWwindow* opened) { window = opened; }
+
+void Game::startWith(const Switches& switches) {
+    controls.switches = switches;
+    settings.automaticScale = switches.automaticScale;
+    settings.fullscreen = switches.fullscreen;
+}
 
 Switches& Game::switches() { return controls.switches; }
 

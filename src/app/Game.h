@@ -53,6 +53,8 @@ public:
     void run();
     // Opens the window and builds everything, without running the frames.
     void initWindow();
+    // The game starts on the welcome screen: the player has no settings yet.
+    void greetOnStart() { welcomeWanted = true; }
     // Draws into a window opened elsewhere and current already, instead of
     // opening one: the GL tests' shared hidden window.
     void useWindow(GLFWwindow* opened);
@@ -88,7 +90,9 @@ public:
     void adaptQuality(double frameSeconds);
 
     // The function-key switches: the remembered ones go in before the game
-    // runs and come out after it.
+    // runs (full screen and the render scale into the settings too, which
+    // the Options rows show) and come out after it.
+    void startWith(const Switches& switches);
     Switches& switches();
     // Where the game keeps the player's files; an empty path keeps none.
     struct KeptFiles {
@@ -108,6 +112,7 @@ public:
     static void applySound(Game& game);
     static void applySampling(Game& game);
     static void applyFullscreen(Game& game);
+    static void applyRenderScale(Game& game);
 
     // What the tests and the benchmarks look at and set beyond the methods
     // above.
@@ -179,11 +184,17 @@ private:
     // Whether the key or mouse button of `action` is down now.
     bool held(Action action) const;
     void openPauseMenu();
+    void openWelcome();
+    // Keeps the welcome's choices; a difficulty chosen there is this round's,
+    // which has not begun.
+    void leaveWelcome();
     void openScreen(std::unique_ptr<Screen> screen);
     // The screen on top takes the frame's input, draws over the frame and
     // its answer is followed.
     void showMenus(const WindowReading& input);
     MenuInput menuInput(const WindowReading& input);
+    // The oldest press the menus have not taken, into `menu`'s moves.
+    void takePress(MenuInput& menu);
     void followAnswer(ScreenAnswer answer);
     // Every menu closed: the pointer is captured again for the look.
     void closeMenus();
@@ -288,4 +299,5 @@ private:
     // start-up, one after a rest spans the rest.
     bool uncountedFrame = true;
     std::function<void(FrameStep)> afterStep;
+    bool welcomeWanted = false;
 };

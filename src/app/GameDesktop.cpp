@@ -37,7 +37,13 @@ GLFWmonitor* monitorOf(GLFWwindow* window) {
 
 }  // namespace
 
-void Game::applyFullscreen(Game& game) { game.showFullscreen(game.controls.switches.fullscreen); }
+// The Options rows show what the switch did, and save it with them.
+void Game::applyFullscreen(Game& game) {
+    game.settings.fullscreen = game.controls.switches.fullscreen;
+    game.showFullscreen(game.settings.fullscreen);
+}
+
+void Game::applyRenderScale(Game& game) { game.settings.automaticScale = game.controls.switches.automaticScale; }
 
 void Game::showFullscreen(bool full) {
     if (window == nullptr || full == (glfwGetWindowMonitor(window) != nullptr)) return;

@@ -71,10 +71,13 @@ void Game::onKey(int key, int action) {
     if (action == GLFW_PRESS && !screens.top()->listening()) onSwitchInput(input);
 }
 
-// Escape quits and the Pause key pauses whatever the bindings say.
+// Escape quits (or pauses, as the player chose) and the Pause key pauses
+// whatever the bindings say.
 void Game::onPlayKey(int key, int action) {
     if (action != GLFW_PRESS) return;
-    if (key == GLFW_KEY_ESCAPE) {
+    if (key == GLFW_KEY_ESCAPE && settings.escapeInPlay == Settings::EscapeInPlay::menu) {
+        openPauseMenu();
+    } else if (key == GLFW_KEY_ESCAPE) {
         controls.escapePressed = true;
     } else if (key == GLFW_KEY_PAUSE) {
         openPauseMenu();

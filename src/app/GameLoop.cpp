@@ -34,8 +34,9 @@ void Game::mainLoop() {
         deltaTime = static_cast<float>(now - controls.frameTime);
         controls.frameTime = now;
         adaptQuality(deltaTime);
-        // A frame that rests to a slow pace says nothing of the load.
-        uncountedFrame = pace.shortestFrame >= 1.0 / FrameRest::restingRate;
+        // A frame that rests to a slow pace says nothing of the load, nor
+        // does one of a menu over the kept picture.
+        uncountedFrame = pace.paused || pace.shortestFrame >= 1.0 / FrameRest::restingRate;
         const WindowReading input = readWindow();
         // Closed, the window may be gone already (destroyed from outside):
         // nothing more is drawn to it.
@@ -100,7 +101,11 @@ void Game::playFrame(const WindowReading& input) {
     stepDone(FrameStep::rules);
 
     if (!pace.paused) renderer->advance(deltaTime);
-    renderer->drawFrame(shown, camera, switches, quality, controls.frameTime, stepDone);
+    renderer->showAimMarks(screens.empty());
+    // Held still, the world looks as it did: its last picture is kept.
+    const bool kept = pace.paused && renderer->drawKeptFrame(world, controls.frameTime);
+    if (!kept) renderer->drawFrame(shown, camera, switches, quality, controls.frameTime, stepDone);
+    if (kept) stepDone(FrameStep::overlays);
     showMenus(input);
     narrateFrame();
     renderer->drawLines(controls.frameTime, !screens.empty());
@@ -152,8 +157,8 @@ void Game::gameOver(const std::vector<EffectCue>& cues) {
     // Kept now, not at exit: a crash on the game-over screen loses nothing.
     RecordsFile::save(keptFiles.records, records, std::cerr);
     screens.clear();
-    openScreen(std::make_unique<GameOverScreen>(GameOverText::screenLines(summary),
-                                                [this] { return controls.frameTime; }));
+    openScreen(
+        std::make_unique<GameOverScreen>(GameOverText::screenLines(summary), [this] { return controls.frameTime; }));
     showPointer(true);
     roundOver = true;
     if (isatty(STDIN_FILENO)) {

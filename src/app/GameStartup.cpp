@@ -67,6 +67,7 @@ void Game::followRawMotion() {
 
 void Game::run() {
     initWindow();
+    if (welcomeWanted) openWelcome();
     mainLoop();
 }
 

@@ -23,7 +23,7 @@ const Toggle toggles[] = {
      N_("[sampling quality set to nearest neighbour]"), N_("[sampling quality set to bilinear]"),
      N_("nearest or bilinear texture sampling"), 0, &Game::applySampling},
     {Action::renderScale, &Switches::automaticScale, "automatic_render_scale", N_("[render scale set to automatic]"),
-     N_("[render scale set to full resolution]"), N_("automatic or full render scale"), 0, nullptr},
+     N_("[render scale set to full resolution]"), N_("automatic or full render scale"), 0, &Game::applyRenderScale},
     {Action::godMode, &Switches::godMode, nullptr, N_("[god mode activated]"), N_("[god mode deactivated]"),
      N_("god mode: fly, and the animals do no harm"), 0, nullptr},
     {Action::shadows, &Switches::shadows, "shadows", N_("[shadow mapping activated]"),

@@ -10,6 +10,7 @@
 #include "platform/SoftwareFallback.h"
 #include "sound/SoundPlayer.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -40,7 +41,10 @@ int main(int argc, char** argv) {
     }
     SoftwareFallback::remember(argv);
     GameFolder::enter();
-    const Settings settings = SettingsFile::load(UserFiles::settingsPath(), std::cerr);
+    // No settings file yet: a first start, which the load below ends.
+    const std::filesystem::path settingsPath = UserFiles::settingsPath();
+    const bool firstStart = !settingsPath.empty() && !std::filesystem::exists(settingsPath);
+    const Settings settings = SettingsFile::load(settingsPath, std::cerr);
     Language::choose(static_cast<std::size_t>(settings.language));
     Switches switches = rememberedSwitches(settings);
     // Full screen as the last game left it, unless the command line says.
@@ -54,9 +58,10 @@ int main(int argc, char** argv) {
     // A failure during start-up ends the process inside run(), through fatalError.
     const Bindings bindings = BindingsFile::load(UserFiles::bindingsPath(), std::cerr);
     auto game = std::make_unique<Game>(played, bindings);
-    game->switches() = switches;
+    game->startWith(switches);
     if (CommandLine::narrate(argc, argv)) game->narrateThisRun();
-    game->keepFiles({UserFiles::recordsPath(), UserFiles::settingsPath(), UserFiles::bindingsPath()});
+    game->keepFiles({UserFiles::recordsPath(), settingsPath, UserFiles::bindingsPath()});
+    if (firstStart) game->greetOnStart();
     game->run();
     StateFile::save(UserFiles::statePath(), ToggleKeys::kept(), game->switches(), std::cerr);
     SoundPlayer::stopAll();

@@ -58,6 +58,9 @@ struct Settings {
     // The menus, the game-over panel and the messages spoken through the
     // desktop's speech service.
     bool narration = false;
+    // Escape in play ends the game at once, or opens the pause menu.
+    enum class EscapeInPlay { quit, menu };
+    EscapeInPlay escapeInPlay = EscapeInPlay::quit;
 
     bool operator==(const Settings&) const = default;
 };

@@ -87,6 +87,7 @@ std::string showChoice(Enum value, std::span<const char* const> names) {
 constexpr std::array<const char*, 3> rawMotionNames = {N_("automatic"), N_("true"), N_("false")};
 constexpr std::array<const char*, 2> scaleChoices = {N_("automatic"), N_("full")};
 constexpr std::array<const char*, 3> flashesNames = {N_("full"), N_("reduced"), N_("off")};
+constexpr std::array<const char*, 2> escapeNames = {N_("quit"), N_("menu")};
 // A seed is a value of its own, shown as its number beside these.
 constexpr std::array<const char*, 2> valleyChoices = {N_("classic"), N_("new")};
 // In the order of false and true.
@@ -306,6 +307,10 @@ const SettingRow rowTable[] = {
      N_("Speak the menus, the game-over panel and the messages through speech-dispatcher (off or on)"), Kind::choice,
      noRange, narrationNames, true, [](const Settings& s) { return showChoice(s.narration, narrationNames); },
      [](std::string_view v, Settings& s) { return readChoice(v, s.narration, narrationNames); }},
+    {"escape_in_play", N_("Escape in play"),
+     N_("What Escape does in play (quit the game at once, or open the pause menu)"), Kind::choice, noRange, escapeNames,
+     true, [](const Settings& s) { return showChoice(s.escapeInPlay, escapeNames); },
+     [](std::string_view v, Settings& s) { return readChoice(v, s.escapeInPlay, escapeNames); }},
 };
 
 // The smallest value a range open at its lowest end offers is one step up.

@@ -86,10 +86,14 @@ void ScreenFeedback::draw(double now, glm::ivec2 window, float health) const {
     if (window.x <= 0 || window.y <= 0) return;
     healthBar->draw(health, window);
     tint->draw(now, flashShare);
+    if (aimMarksShown) drawAimMarks(now, window);
+    if (pausedShown) text->draw(CentredPanel::shape(tr("paused"), {}, window, false, textScale), window);
+}
+
+void ScreenFeedback::drawAimMarks(double now, glm::ivec2 window) const {
     crosshair->draw(window);
     marker->draw(now, window, flashShare);
     threatMarks->draw(threats, window, textScale);
-    if (pausedShown) text->draw(CentredPanel::shape(tr("paused"), {}, window, false, textScale), window);
 }
 
 // Over the pause label and the menus: a function key pressed in a rest or a

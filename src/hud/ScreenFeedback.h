@@ -40,6 +40,9 @@ public:
     // A large "paused" in the middle while the world rests with the window
     // away.
     void showPaused(bool shown) { pausedShown = shown; }
+    // The crosshair, the hit mark and the threat marks are for aiming in
+    // play: hidden under a menu or the game-over panel.
+    void showAimMarks(bool shown) { aimMarksShown = shown; }
     void hit(double now, bool kill);
     // `towards`: see HurtTint::hurt.
     void hurt(double now, float health, glm::vec2 towards);
@@ -61,6 +64,8 @@ public:
     const MessageLog& messages() const { return log; }
 
 private:
+    void drawAimMarks(double now, glm::ivec2 window) const;
+
     std::unique_ptr<ShaderProgram> overlayProgram;
     std::unique_ptr<ShaderProgram> tintProgram;
     std::unique_ptr<Texture> atlas;
@@ -77,4 +82,5 @@ private:
     float flashShare = 1.0f;
     bool markThreats = true;
     bool pausedShown = false;
+    bool aimMarksShown = true;
 };

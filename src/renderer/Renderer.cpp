@@ -128,7 +128,21 @@ void Renderer::drawOverlays(const World& world, const Camera& camera, double now
     std::vector<glm::vec3> animals;
     for (const Creature& animal : world.animals) animals.push_back(animal.place);
     feedback->watchThreats(animals, camera, {width, height});
+    drawFeedback(world, now);
+}
+
+void Renderer::drawFeedback(const World& world, double now) {
     feedback->draw(now, {width, height}, world.player.health);
+}
+
+// The scene's target keeps its picture between frames: stretching it again
+// costs one pass over the window, where a frame of play costs every pass.
+bool Renderer::drawKeptFrame(const World& world, double now) {
+    if (frameNumber == 0) return false;
+    bindTarget(0, {width, height});
+    upscaler->draw(sceneTarget->texture);
+    drawFeedback(world, now);
+    return true;
 }
 
 void Renderer::drawLines(double now, bool menusUp) { feedback->drawLines(now, {width, height}, menusUp); }
@@ -136,6 +150,8 @@ void Renderer::drawLines(double now, bool menusUp) { feedback->drawLines(now, {w
 void Renderer::showMessage(const std::string& line, double now) { feedback->message(line, now); }
 
 void Renderer::showPaused(bool shown) { feedback->showPaused(shown); }
+
+void Renderer::showAimMarks(bool shown) { feedback->showAimMarks(shown); }
 
 void Renderer::showHit(double now, bool kill) { feedback->hit(now, kill); }
 

@@ -49,6 +49,11 @@ public:
     // of each step. `now` is the frame's time on the game's clock, for what fades.
     void drawFrame(const World& world, const Camera& camera, const RenderSwitches& switches,
                    const FrameQuality& quality, double now, const std::function<void(FrameStep)>& stepDone);
+    // While the world holds still: the scene as the last drawFrame left it,
+    // stretched over the window again, and the overlays over it; no pass
+    // draws the scene. False when there is no such frame yet (nothing drawn
+    // since the start): then drawFrame is needed.
+    bool drawKeptFrame(const World& world, double now);
     // The captions and the messages into framebuffer 0, after drawFrame and
     // any menu over it, so that no panel hides or dims them; `menusUp`
     // keeps the captions to their band under the menus.
@@ -71,6 +76,9 @@ public:
     // player set them, from this frame on.
     void follow(const FeedbackStyle& style);
     void showPaused(bool shown);
+    // The crosshair, the hit mark and the threat marks, which a menu or the
+    // game-over panel hides.
+    void showAimMarks(bool shown);
     void showHit(double now, bool kill);
     // `towards`: the side of the window the hurt came from (see HurtTint::hurt).
     void showHurt(double now, float health, glm::vec2 towards = glm::vec2(0.0f));
@@ -111,7 +119,9 @@ private:
                          const std::function<void(FrameStep)>& stepDone);
     void fitSceneTarget(glm::ivec2 size);
     void drawOverlays(const World& world, const Camera& camera, double now);
+    void drawFeedback(const World& world, double now);
 
-    // Counts the frames, for the water images drawn in turn.
+    // Counts the frames, for the water images drawn in turn; none drawn yet
+    // leaves no scene to keep.
     unsigned frameNumber = 0;
 };

@@ -13,7 +13,7 @@ struct MenuMoves {
     bool left = false;
     bool right = false;
     bool choose = false;
-    // One screen back; on the first page of the pause menu, quit.
+    // One screen back; on the first page of the pause menu, play on.
     bool back = false;
     // Close every menu and play on (P, Pause, the pad's Start).
     bool resume = false;

@@ -55,19 +55,6 @@ std::vector<std::string> wordsOf(const SettingRow& row, const Settings& current)
 constexpr const char* backLabel = "Back";
 constexpr const char* resetSpoken = "Every setting has its default again";
 
-const char* kindWord(SettingRow::Kind kind) {
-    switch (kind) {
-    case SettingRow::Kind::number:
-    case SettingRow::Kind::whole:
-        return "slider";
-    case SettingRow::Kind::toggle:
-        return "switch";
-    case SettingRow::Kind::choice:
-        break;
-    }
-    return "choice";
-}
-
 }  // namespace
 
 OptionsScreen::OptionsScreen(Settings& settings, std::function<void(const SettingRow&)> changed,
@@ -166,7 +153,7 @@ ScreenWords OptionsScreen::words() const {
     RowWords row{focused == settingsCount ? resetLabel : backLabel, "", ""};
     if (focused < settingsCount) {
         const SettingRow& setting = *shown[focused];
-        row = {setting.label, SettingWords::spoken(setting, settings), kindWord(setting.kind)};
+        row = {setting.label, SettingWords::spoken(setting, settings), SettingWords::kind(setting.kind)};
     }
     return {title, {}, row, focused, settingsCount + 2, resetJustNow ? resetSpoken : ""};
 }

@@ -17,7 +17,7 @@ const Choice choices[] = {
     {"Resume", ScreenAnswer::resume},
     {"Options", ScreenAnswer::openOptions},
     {"Controls", ScreenAnswer::openControls},
-    {"Quit", ScreenAnswer::quit},
+    {"Quit", ScreenAnswer::askQuit},
 };
 
 // The function keys' lines side by side, where the window is wide enough.
@@ -25,23 +25,25 @@ constexpr int reminderColumns = 3;
 
 }  // namespace
 
-PauseMenu::PauseMenu(Reminder reminder) : reminder(std::move(reminder)), rows(static_cast<int>(std::size(choices))) {}
+PauseMenu::PauseMenu(std::function<Reminder()> remind)
+    : remind(std::move(remind)), rows(static_cast<int>(std::size(choices))) {}
 
 void PauseMenu::draw() {
     MenuPanel panel(title, rows);
+    const Reminder reminder = remind();
     std::vector<std::string> labels;
     for (const Choice& choice : choices) labels.emplace_back(choice.label);
-    panel.beginBox(std::max({MenuPanel::widest(labels), MenuPanel::widest({reminder.play}),
+    panel.beginBox(std::max({MenuPanel::widest(labels), MenuPanel::widest(reminder.lines),
                              MenuPanel::keyGridWidth(reminder.keys, reminderColumns)}));
     for (int index = 0; index < static_cast<int>(std::size(choices)); ++index) panel.row(index, choices[index].label);
-    MenuPanel::note({reminder.play});
+    MenuPanel::note(reminder.lines);
     MenuPanel::keyGrid(reminder.keys, reminderColumns);
     panel.endBox();
 }
 
 ScreenAnswer PauseMenu::answer(const MenuInput& input) {
     if (input.moves.resume) return ScreenAnswer::resume;
-    if (input.moves.back) return ScreenAnswer::quit;
+    if (input.moves.back) return ScreenAnswer::resume;
     return rows.follow(input) ? choices[rows.focused()].answer : ScreenAnswer::stay;
 }
 

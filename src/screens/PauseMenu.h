@@ -4,21 +4,23 @@
 #include "screens/MenuRows.h"
 #include "screens/Screen.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 // The pause menu: "Paused" over Resume, Options, Controls and Quit, and a
-// reminder of the controls under them. Going back from here quits, as
-// Escape does in play.
+// reminder of the controls under them. Going back from here plays on; Quit
+// asks first.
 class PauseMenu : public Screen {
 public:
-    // The controls as the game's bindings stand: a line of what walks,
-    // looks and throws, and a short line for each function key.
+    // The controls as the game's bindings stand: lines of what walks, looks,
+    // throws and goes back, and a short line for each function key.
     struct Reminder {
-        std::string play;
+        std::vector<std::string> lines;
         std::vector<MenuPanel::KeyLine> keys;
     };
-    explicit PauseMenu(Reminder reminder);
+    // Asked at every draw: a binding changed in Controls shows on return.
+    explicit PauseMenu(std::function<Reminder()> remind);
 
     void draw() override;
     ScreenAnswer answer(const MenuInput& input) override;
@@ -27,6 +29,6 @@ public:
     static constexpr const char* title = "Paused";
 
 private:
-    Reminder reminder;
+    std::function<Reminder()> remind;
     MenuRows rows;
 };

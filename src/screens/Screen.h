@@ -4,7 +4,7 @@
 #include "screens/ScreenWords.h"
 
 // What the screen on top asks of the game after a frame.
-enum class ScreenAnswer { stay, back, resume, quit, playAgain, openOptions, openControls };
+enum class ScreenAnswer { stay, back, resume, quit, askQuit, playAgain, openOptions, openControls };
 
 // One menu screen: each frame it draws its panel (inside a frame the menu
 // layer began), then takes the frame's input with what the pointer did to

@@ -99,3 +99,16 @@ std::string SettingWords::inForm(const SettingRow& row, const Settings& settings
     }
     return numberInWords(row, settings, form == Form::spoken);
 }
+
+const char* SettingWords::kind(SettingRow::Kind kind) {
+    switch (kind) {
+    case SettingRow::Kind::number:
+    case SettingRow::Kind::whole:
+        return "slider";
+    case SettingRow::Kind::toggle:
+        return "switch";
+    case SettingRow::Kind::choice:
+        break;
+    }
+    return "choice";
+}

@@ -31,6 +31,9 @@ mkdir -p "$E2E_WORK"
 # switches of one test (or of whoever runs the suite) never reach another.
 export XDG_CONFIG_HOME="$E2E_WORK/config" XDG_STATE_HOME="$E2E_WORK/state"
 mkdir -p "$XDG_CONFIG_HOME/mireholt"
+# A settings file there already skips the welcome of a first start: only the
+# welcome's own test (WELCOME=1 before sourcing this) starts with none.
+[ "${WELCOME:-0}" = 1 ] || : >"$XDG_CONFIG_HOME/mireholt/settings.ini"
 
 GAME_PID=
 GAME_RUN=0

@@ -33,8 +33,8 @@ walking_keys() {
 GAME_ENV=(MIREHOLT_REPORT_PARTICLES=1)
 walking_keys us
 log "US English shows: $KEYS"
-# Back to the pause menu, where Escape quits.
-menu_keys Escape
+# Back to the pause menu, on to play, where Escape quits.
+menu_keys Escape Escape
 quit_with_escape 30 || fail "exit code $GAME_EXIT_CODE"
 [ "$KEYS" = "W S A D" ] || fail "US English shows \"$KEYS\" for the walking keys"
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # P opens the pause menu over the held world: its title and rows are read on
 # screen at the smallest usual window and at the usual one, the world holds
-# still under it, P again plays on, and Escape on it quits with exit 0.
+# still under it, P again plays on, and so does Escape on it; Escape in play
+# then quits with exit 0.
 source "$(dirname "$0")/lib.sh"
 
 # read_screen NAME: the words tesseract reads on a screenshot taken now.
@@ -18,6 +19,12 @@ for size in "640 360" "1280 720"; do
     send_key p
     sleep 1
     words=$(read_screen "menu-$width")
+    # White on the gold of the focus reads badly: Resume is read again with
+    # the focus on the row under it.
+    send_key Down
+    sleep 0.5
+    words="$words $(read_screen "menu-$width-down")"
+    send_key Up
     for word in paused Resume Options Controls Quit; do
         grep -qiF "$word" <<<"$words" || fail "\"$word\" not read at ${width}x$height: $words"
     done
@@ -34,8 +41,12 @@ for size in "640 360" "1280 720"; do
     send_key p
     sleep 0.5
     send_key Escape
-    wait_exit 20 || fail "Escape on the pause menu did not end the game"
-    [ "$GAME_EXIT_CODE" = 0 ] || fail "exit code $GAME_EXIT_CODE after Escape on the pause menu"
+    pose=$(player_pose)
+    hold_key w 1
+    [ "$(player_pose)" != "$pose" ] || fail "W does not walk after Escape on the pause menu"
+    send_key Escape
+    wait_exit 20 || fail "Escape in play did not end the game"
+    [ "$GAME_EXIT_CODE" = 0 ] || fail "exit code $GAME_EXIT_CODE after Escape in play"
     assert_no_mesa_errors
 done
 log "ok"

@@ -39,8 +39,8 @@ TEST_F(Menus, AFrameWithTheMenusClosedBeginsNoMenuFrame) {
     EXPECT_GT(ImGui::GetDrawData()->TotalVtxCount, 0) << "the pause menu drew nothing";
 }
 
-// The pause menu's Resume by the keys closes it in the frame that takes the
-// press, and Options by the keys opens over it.
+// Presses land in the frame they arrive in, in their order: Down and Enter
+// together open Options, and Up and Enter back on the pause menu resume.
 TEST_F(Menus, TheKeysReachTheScreenOnTop) {
     ScreenStack& screens = game->insidesForTests().screens;
     game->onKey(GLFW_KEY_P, GLFW_PRESS);
@@ -48,15 +48,12 @@ TEST_F(Menus, TheKeysReachTheScreenOnTop) {
     game->onKey(GLFW_KEY_DOWN, GLFW_PRESS);
     game->onKey(GLFW_KEY_ENTER, GLFW_PRESS);
     frame();
-    EXPECT_NE(dynamic_cast<PauseMenu*>(screens.top()), nullptr) << "a frame takes one press only";
-    frame();
-    EXPECT_NE(dynamic_cast<OptionsScreen*>(screens.top()), nullptr);
+    EXPECT_NE(dynamic_cast<OptionsScreen*>(screens.top()), nullptr) << "both presses in one frame";
     game->onKey(GLFW_KEY_ESCAPE, GLFW_PRESS);
     frame();
     ASSERT_NE(dynamic_cast<PauseMenu*>(screens.top()), nullptr);
     game->onKey(GLFW_KEY_UP, GLFW_PRESS);
     game->onKey(GLFW_KEY_ENTER, GLFW_PRESS);
-    frame();
     frame();
     EXPECT_TRUE(screens.empty());
     EXPECT_FALSE(game->insidesForTests().quit);
@@ -94,8 +91,8 @@ TEST_F(Menus, WithCaptionsOnAPanelStandsAboveThem) {
         game->useWindow(GlContext::window());
         game->buildRenderer();
         game->onKey(GLFW_KEY_P, GLFW_PRESS);
-        frame();
-        frame();
+        // A panel taller than its room settles into it over a few frames.
+        for (int settling = 0; settling < 6; ++settling) frame();
         const ImGuiWindow* panel = ImGui::FindWindowByName(PauseMenu::title);
         return panel != nullptr ? panel->Pos.y + panel->Size.y : -1.0f;
     };
@@ -131,6 +128,47 @@ TEST_F(Menus, CaptionsStandOverTheMenus) {
         }
     }
     EXPECT_GT(whitest, 230) << "the caption's letters are dimmed";
+}
+
+// The longest run of white pixels across the window's middle row as the
+// overlays leave it, before any menu is drawn over them: the crosshair's arm
+// and a hit mark's.
+int whiteRunAtTheMiddle(Game& game) {
+    Game::InsidesForTests insides = game.insidesForTests();
+    int longest = 0;
+    insides.afterStep = [&](FrameStep step) {
+        if (step != FrameStep::overlays) return;
+        std::vector<unsigned char> row(static_cast<std::size_t>(insides.width) * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, insides.height / 2, insides.width, 1, GL_RGB, GL_UNSIGNED_BYTE, row.data());
+        int run = 0;
+        for (int x = 0; x < insides.width; ++x) {
+            const unsigned char* p = &row[static_cast<std::size_t>(x) * 3];
+            run = std::min({p[0], p[1], p[2]}) >= 250 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+    };
+    insides.controls.frameTime += 0.1;
+    insides.deltaTime = 0.1f;
+    insides.renderer->showHit(insides.controls.frameTime, false);
+    game.playFrame(WindowReading::still(insides.width, insides.height));
+    insides.afterStep = nullptr;
+    return longest;
+}
+
+// The crosshair and the hit mark are for aiming in play: under the pause
+// menu and the game-over panel neither is drawn.
+TEST_F(Menus, NoAimMarksUnderAMenuOrTheGameOverPanel) {
+    ScreenStack& screens = game->insidesForTests().screens;
+    game->placePlayer({8.74f, 3.0f, 11.47f}, 3.14f, 0.6f);
+    const int inPlay = whiteRunAtTheMiddle(*game);
+    EXPECT_GT(inPlay, 6) << "no crosshair in play: the check sees nothing";
+    game->onKey(GLFW_KEY_P, GLFW_PRESS);
+    frame();
+    EXPECT_LT(whiteRunAtTheMiddle(*game), 3) << "a mark under the pause menu";
+    screens.clear();
+    screens.push(std::make_unique<GameOverScreen>(std::vector<std::string>{"line"}, [] { return 0.0; }));
+    EXPECT_LT(whiteRunAtTheMiddle(*game), 3) << "a mark under the game-over panel";
 }
 
 }  // namespace

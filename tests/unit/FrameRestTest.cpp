@@ -32,11 +32,12 @@ TEST(FrameRest, PausesAndRestsWhenTheWindowIsAwayOrTheWorldIsHeld) {
         {"minimised, still focused", {true, true, true}, true, 0, true, 0.1},
         {"minimised, no pausing", {false, true, true}, false, 0, false, 0.1},
         {"minimised, never focused", {false, false, true}, true, 0, false, 0.1},
-        {"a menu", {true, true, false}, true, 0, true, 0.1, {true, false}},
-        {"a menu, never focused", {false, false, false}, false, 0, true, 0.1, {true, false}},
+        {"a menu", {true, true, false}, true, 0, true, 0.0, {true, false}},
+        {"a menu, never focused", {false, false, false}, false, 0, true, 0.0, {true, false}},
+        {"a menu, capped", {true, true, false}, true, 60, true, 1.0 / 60, {true, false}},
         {"a menu, capped lower", {true, true, false}, true, 4, true, 0.25, {true, false}},
         {"a menu, lost the focus", {false, true, false}, true, 0, true, 0.1, {true, false}},
-        {"game over", {true, true, false}, true, 0, true, 0.1, {false, true}},
+        {"game over", {true, true, false}, true, 0, true, 0.0, {false, true}},
         {"game over, lost the focus", {false, true, false}, true, 0, true, 0.1, {false, true}},
     };
     for (const PaceCase& c : cases) {

@@ -224,7 +224,8 @@ TEST(Input, PlayKeysOpenThePauseMenuAndAMenuTakesTheKeysAndClicks) {
         Game::InsidesForTests insides = game.insidesForTests();
         insides.controls.frameTime = 100.0;
         if (c.state == State::paused) game.onKey(GLFW_KEY_P, GLFW_PRESS);
-        if (c.state == State::over) insides.screens.push(std::make_unique<GameOverScreen>(std::vector<std::string>{}, [] { return 0.0; }));
+        if (c.state == State::over)
+            insides.screens.push(std::make_unique<GameOverScreen>(std::vector<std::string>{}, [] { return 0.0; }));
         if (c.input == click) {
             game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
         } else {

@@ -4,7 +4,9 @@
 #include "screens/GameOverScreen.h"
 #include "screens/OptionsScreen.h"
 #include "screens/PauseMenu.h"
+#include "screens/QuitConfirmScreen.h"
 #include "screens/ScreenStack.h"
+#include "screens/WelcomeScreen.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -19,7 +21,7 @@ namespace {
 const MenuInput nothing;
 
 // The pause menu's rows by the keys: Up and Down go round, Enter chooses;
-// Escape quits from here, P or Start resumes.
+// Quit asks first; Escape plays on from here, as P or Start does.
 TEST(PauseMenu, KeysMoveRoundTheRowsAndChooseThem) {
     struct Case {
         const char* what;
@@ -30,14 +32,14 @@ TEST(PauseMenu, KeysMoveRoundTheRowsAndChooseThem) {
         {"Enter on the first row", {&MenuMoves::choose}, ScreenAnswer::resume},
         {"down once", {&MenuMoves::down, &MenuMoves::choose}, ScreenAnswer::openOptions},
         {"down twice", {&MenuMoves::down, &MenuMoves::down, &MenuMoves::choose}, ScreenAnswer::openControls},
-        {"up from the first row", {&MenuMoves::up, &MenuMoves::choose}, ScreenAnswer::quit},
+        {"up from the first row", {&MenuMoves::up, &MenuMoves::choose}, ScreenAnswer::askQuit},
         {"round the end", {&MenuMoves::up, &MenuMoves::down, &MenuMoves::choose}, ScreenAnswer::resume},
-        {"Escape", {&MenuMoves::back}, ScreenAnswer::quit},
+        {"Escape", {&MenuMoves::back}, ScreenAnswer::resume},
         {"P or Start", {&MenuMoves::down, &MenuMoves::resume}, ScreenAnswer::resume},
         {"moving only", {&MenuMoves::down}, ScreenAnswer::stay},
     };
     for (const Case& c : cases) {
-        PauseMenu menu({});
+        PauseMenu menu([] { return PauseMenu::Reminder{}; });
         ScreenAnswer answer = ScreenAnswer::stay;
         for (bool MenuMoves::*move : c.moves) answer = menu.answer(moved(move));
         EXPECT_EQ(answer, c.answer) << c.what;
@@ -88,17 +90,75 @@ TEST(ScreenStack, BackLeavesTheTopScreenAndClearLeavesThemAll) {
     int leftOptions = 0;
     Settings settings;
     ScreenStack stack;
-    stack.push(std::make_unique<PauseMenu>(PauseMenu::Reminder{}));
+    stack.push(std::make_unique<PauseMenu>([] { return PauseMenu::Reminder{}; }));
     stack.push(std::make_unique<OptionsScreen>(
         settings, [](const SettingRow&) {}, [&] { ++leftOptions; }));
     EXPECT_EQ(stack.frame(moved(&MenuMoves::back), false), ScreenAnswer::stay);
     EXPECT_EQ(leftOptions, 1);
-    EXPECT_EQ(stack.frame(moved(&MenuMoves::back), false), ScreenAnswer::quit) << "the pause menu is on top again";
+    EXPECT_EQ(stack.frame(moved(&MenuMoves::back), false), ScreenAnswer::resume) << "the pause menu is on top again";
     stack.push(std::make_unique<OptionsScreen>(
         settings, [](const SettingRow&) {}, [&] { ++leftOptions; }));
     stack.clear();
     EXPECT_TRUE(stack.empty());
     EXPECT_EQ(leftOptions, 2);
+}
+
+// The question before quitting opens on No: Enter, Escape or a stray click
+// on the focused row keep the round; only Yes quits.
+TEST(QuitConfirmScreen, NoHasTheFocusAndBackIsNo) {
+    struct Case {
+        const char* what;
+        std::vector<bool MenuMoves::*> moves;
+        ScreenAnswer answer;
+    };
+    const Case cases[] = {
+        {"Enter at once", {&MenuMoves::choose}, ScreenAnswer::back},
+        {"Escape", {&MenuMoves::back}, ScreenAnswer::back},
+        {"down to Yes", {&MenuMoves::down, &MenuMoves::choose}, ScreenAnswer::quit},
+        {"Yes, then Escape", {&MenuMoves::down, &MenuMoves::back}, ScreenAnswer::back},
+        {"P or Start", {&MenuMoves::resume}, ScreenAnswer::resume},
+    };
+    for (const Case& c : cases) {
+        QuitConfirmScreen screen;
+        ScreenAnswer answer = ScreenAnswer::stay;
+        for (bool MenuMoves::*move : c.moves) answer = screen.answer(moved(move));
+        EXPECT_EQ(answer, c.answer) << c.what;
+    }
+}
+
+// Play has the focus and every way out plays; the rows under it change
+// their settings at once, and a choice at its end comes round, so the mouse
+// alone reaches every value.
+TEST(WelcomeScreen, PlayIsFocusedAndTheChoicesApplyAtOnce) {
+    Settings settings;
+    std::vector<std::string> changedKeys;
+    int left = 0;
+    const auto welcome = [&] {
+        return std::make_unique<WelcomeScreen>(
+            settings, PauseMenu::Reminder{}, [&](const SettingRow& row) { changedKeys.push_back(row.key); },
+            [&] { ++left; });
+    };
+    for (bool MenuMoves::*way : {&MenuMoves::choose, &MenuMoves::back, &MenuMoves::resume}) {
+        EXPECT_EQ(welcome()->answer(moved(way)), ScreenAnswer::resume);
+    }
+    auto screen = welcome();
+    screen->answer(moved(&MenuMoves::down));
+    EXPECT_EQ(screen->answer(moved(&MenuMoves::right)), ScreenAnswer::stay);
+    EXPECT_FLOAT_EQ(settings.textScale, 1.05f);
+    screen->answer(moved(&MenuMoves::choose));
+    EXPECT_FLOAT_EQ(settings.textScale, 1.3f) << "a choice moves a number by five steps";
+    screen->answer(moved(&MenuMoves::down));
+    screen->answer(moved(&MenuMoves::choose));
+    EXPECT_TRUE(settings.captions);
+    for (int row = 0; row < 3; ++row) screen->answer(moved(&MenuMoves::down));
+    screen->answer(moved(&MenuMoves::choose));
+    EXPECT_EQ(settings.difficulty, Difficulty::hard);
+    screen->answer(moved(&MenuMoves::choose));
+    EXPECT_EQ(settings.difficulty, Difficulty::gentle) << "past the last choice comes the first";
+    EXPECT_EQ(changedKeys,
+              (std::vector<std::string>{"text_scale", "text_scale", "captions", "difficulty", "difficulty"}));
+    screen->leave();
+    EXPECT_EQ(left, 1);
 }
 
 class OptionsScreenTest : public ::testing::Test {

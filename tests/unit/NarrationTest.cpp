@@ -86,7 +86,7 @@ std::vector<std::string> heard(Screen& screen, const std::vector<MenuInput>& inp
 }
 
 TEST(ScreenNarration, ThePauseMenuSaysItsTitleAndRowThenEachRowTheFocusReaches) {
-    PauseMenu menu({"Walk W A S D", {{"F1", "Sound"}}});
+    PauseMenu menu([] { return PauseMenu::Reminder{{"Walk W A S D"}, {{"F1", "Sound"}}}; });
     EXPECT_EQ(
         heard(menu, {down, resting, down, up, up, up}),
         (std::vector<std::string>{"Paused. Resume, 1 of 4", "Options", "", "Controls", "Options", "Resume", "Quit"}));
@@ -165,7 +165,7 @@ TEST(ScreenNarration, TheGameOverPanelSaysEveryLineAndTheChoices) {
 // A screen that comes back on top, or opens after every menu closed, is
 // said whole again, with the row its focus is on.
 TEST(ScreenNarration, AScreenBackOnTopOrOpenedAgainIsSaidWhole) {
-    PauseMenu menu({});
+    PauseMenu menu([] { return PauseMenu::Reminder{}; });
     Settings settings;
     OptionsScreen options(
         settings, [](const SettingRow&) {}, [] {});
