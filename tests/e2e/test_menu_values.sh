@@ -9,16 +9,21 @@ source "$(dirname "$0")/menus.sh"
 settings=$XDG_CONFIG_HOME/mireholt/settings.ini
 
 # value_of FIRST SECOND: the word read right of the row named "FIRST SECOND".
+# The value is read again on its own, light on dark made dark on light, as
+# tesseract misreads white letters on a grey button among a whole screen's.
 value_of() {
-    read_words | awk -v first="$1" -v second="$2" '
-        { left[NR] = $1; top[NR] = $2; text[NR] = $5 }
+    local place
+    place=$(read_words | awk -v first="$1" -v second="$2" '
+        { left[NR] = $1; top[NR] = $2; wide[NR] = $3; high[NR] = $4; text[NR] = $5 }
         END {
             for (i = 1; i < NR; i++)
-                if (text[i] == first && text[i + 1] == second) { row = top[i]; from = left[i] + 250 }
-            if (!from) exit 1
-            for (i = 1; i <= NR; i++)
-                if ((top[i] - row) ^ 2 < 100 && left[i] > from) { print text[i]; exit }
-        }' || fail "no row \"$1 $2\" read"
+                if (text[i] == first && text[i + 1] == second) { print left[i + 1] + wide[i + 1] + 20, top[i], high[i]; exit }
+            exit 1
+        }') || fail "no row \"$1 $2\" read"
+    read -r from top high <<<"$place"
+    convert "$E2E_WORK/words.png" -crop "10000x$((high + 16))+$from+$((top - 8))" +repage -resize 200% \
+        -colorspace gray -negate -threshold 40% "$E2E_WORK/value.png"
+    tesseract "$E2E_WORK/value.png" - --psm 7 2>/dev/null | awk 'NF { print $1; exit }'
 }
 
 # key_after WORD: the word read right after WORD on its line (the walking

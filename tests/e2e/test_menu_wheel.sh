@@ -2,7 +2,7 @@
 # The mouse alone reaches every row of Options: the wheel over the rows
 # scrolls them to the last (Reset, Back), back up to the first, and the
 # scrollbar dragged down stays where it is let go. On the way, the pause
-# menu's grid of function keys keeps its words in line.
+# menu's grid of keys keeps its words in line.
 source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/menus.sh"
 
@@ -33,14 +33,14 @@ grab_x() {
 start_playing 1280 720 0
 send_key p
 sleep 1
-# The grid's second column, "F2 Print the frame rate" down to "F11 Full
-# screen": every key's words start in one line (within what reading a box
-# allows), the longer F11 as well.
+# The grid's words beside its keys, "Escape  Back, quit in play" down to
+# "F2  Print the frame rate": every key's words start in one line (within
+# what reading a box allows), beside the longest key as beside the shortest.
 words=$(read_words)
-grep -qE ' Full$' <<<"$words" || fail "the F11 row of the grid not read"
-lefts=$(awk '$5 ~ /^(Print|Texture|God|Culling|Full)$/ { print $1 }' <<<"$words" | sort -n)
-[ "$(wc -l <<<"$lefts")" -ge 4 ] || fail "the grid's second column not read: $lefts"
-log "the grid's second column starts at: $(tr '\n' ' ' <<<"$lefts")"
+grep -qE ' Back,?$' <<<"$words" || fail "the Escape row of the grid not read"
+lefts=$(awk '$5 ~ /^(Back,?|Full|Move,?|Choose|New|Sound|Print)$/ { print $1 }' <<<"$words" | sort -n)
+[ "$(wc -l <<<"$lefts")" -ge 4 ] || fail "the grid's words beside the keys not read: $lefts"
+log "the grid's words start at: $(tr '\n' ' ' <<<"$lefts")"
 (($(tail -n 1 <<<"$lefts") - $(head -n 1 <<<"$lefts") <= 8)) || fail "the grid's words stand out of line: $lefts"
 menu_keys Down Return
 sleep 1.5
