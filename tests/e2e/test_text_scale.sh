@@ -11,9 +11,11 @@ source "$(dirname "$0")/lib.sh"
 source "$(dirname "$0")/menus.sh"
 
 
-# The Options rows before Text size, going up round from the first row:
-# Back, Reset, Valley, Screen flashes.
-UP_TO_TEXT_SIZE=5
+# The Options rows before Text size, going up round from the first row: Back,
+# Reset and every setting after it, as the README's settings file lists them.
+UP_TO_TEXT_SIZE=$(awk '/^```ini/ { block = 1; next } block && /^```/ { exit }
+    block && found && /^[a-z_]+ =/ { after++ } block && /^text_scale =/ { found = 1 }
+    END { print after + 3 }' "$MIREHOLT_SOURCE_DIR/README.md")
 
 declare -A HEIGHT
 
