@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Difficulty: three idle players side by side, at gentle, normal and hard, in
-# small windows held to the same frame rate (the animals' chase depends on
-# it) and played on without the focus: gentle lasts at least half as long again as normal, hard at most three
-# quarters of it, and each keeps its records under its own keys.
+# small windows held to a low frame rate (three games share the cores) and
+# played on without the focus: gentle lasts at least half as long again as
+# normal, hard at most three quarters of it, and each keeps its records under
+# its own keys.
 source "$(dirname "$0")/lib.sh"
 
 declare -A pids outs states
