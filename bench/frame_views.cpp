@@ -4,7 +4,7 @@
 //
 //   frame_views [--frames N] [--shots DIR] [--compare DIR [--tolerance MEAN]
 //               [--changed SHARE]] [--scale S] [--detail D] [--only VIEW]
-//               [--narration] [--menu]
+//               [--narration]
 //
 // --frames N   measure each view over N frames (default 200; 0 measures nothing),
 //              at a fixed render scale and again with the automatic one; then
@@ -18,11 +18,9 @@
 // --detail D   the fixed detail step of the pictures and the first table (default 0, full)
 // --only VIEW  measure only this view (for a profiler attached meanwhile)
 // --narration  with narration on (speech-dispatcher at SPEECHD_ADDRESS, or none)
-// --menu       every frame with the pause menu over it
 #include "WaterImageWatch.h"
 #include "app/Game.h"
 #include "files/UsualWindow.h"
-#include "screens/PauseMenu.h"
 
 #include <FreeImage.h>
 #include <sys/resource.h>
@@ -197,7 +195,6 @@ struct Options {
     std::string shotDirectory;
     bool smallShots = false;
     bool narration = false;
-    bool menu = false;
     std::string compareDirectory;
     std::string onlyView;
     double tolerance = 2.0;
@@ -213,7 +210,6 @@ struct Flag {
 const Flag flags[] = {
     {"--small-shots", &Options::smallShots},
     {"--narration", &Options::narration},
-    {"--menu", &Options::menu},
 };
 
 Options parseOptions(int argc, char** argv) {
@@ -471,8 +467,6 @@ int main(int argc, char** argv) {
     Game& game = *new Game(settings);
     game.switches().godMode = true;  // the camera stays where a view puts it, and nobody dies
     game.initWindow();
-    if (options.menu)
-        game.insidesForTests().screens.push(std::make_unique<PauseMenu>([] { return PauseMenu::Reminder{}; }));
     game.insidesForTests().quality = options.quality;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     placeCamera(game, views[0]);
