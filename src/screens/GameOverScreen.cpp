@@ -15,7 +15,7 @@ GameOverScreen::GameOverScreen(std::vector<std::string> lines, std::function<dou
 // panel has its full size from the first frame and does not grow when they
 // show.
 void GameOverScreen::draw() {
-    MenuPanel panel(GameOverText::title, rows);
+    MenuPanel panel(tr(GameOverText::title), rows);
     panel.beginBox(MenuPanel::widest(lines));
     const auto choices = lines.end() - static_cast<std::ptrdiff_t>(std::min(GameOverText::choiceLines, lines.size()));
     MenuPanel::note({lines.begin(), choices});
@@ -37,4 +37,4 @@ ScreenAnswer GameOverScreen::answer(const MenuInput& input) {
 
 bool GameOverScreen::takesPresses() const { return clock() - shownAt >= settleSeconds; }
 
-ScreenWords GameOverScreen::words() const { return {GameOverText::title, lines, {}, 0, 0, ""}; }
+ScreenWords GameOverScreen::words() const { return {tr(GameOverText::title), lines, {}, 0, 0, ""}; }

@@ -23,7 +23,7 @@ public:
         std::string label;
     };
 
-    MenuPanel(const char* title, MenuRows& rows, bool described = false);
+    MenuPanel(const std::string& title, MenuRows& rows, bool described = false);
     ~MenuPanel();
     MenuPanel(const MenuPanel&) = delete;
     MenuPanel& operator=(const MenuPanel&) = delete;
