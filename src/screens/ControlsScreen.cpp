@@ -25,7 +25,7 @@ ControlsScreen::ControlsScreen(Bindings& bindings, std::function<void()> left)
     : bindings(bindings), left(std::move(left)), rows(actionCount() + 2) {}
 
 void ControlsScreen::draw() {
-    MenuPanel panel(tr(title), rows, true);
+    MenuPanel panel(title, rows, true);
     std::vector<std::string> names{tr(resetLabel), tr(backLabel)};
     std::vector<std::string> values{tr(listeningLabel)};
     for (const ActionRow& row : Bindings::table()) {

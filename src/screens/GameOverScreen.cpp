@@ -15,7 +15,7 @@ GameOverScreen::GameOverScreen(std::vector<std::string> lines, std::function<dou
 // panel has its full size from the first frame and does not grow when they
 // show.
 void GameOverScreen::draw() {
-    MenuPanel panel(tr(GameOverText::title), rows);
+    MenuPanel panel(GameOverText::title, rows);
     panel.beginBox(MenuPanel::widest(lines));
     const auto choices = lines.end() - static_cast<std::ptrdiff_t>(std::min(GameOverText::choiceLines, lines.size()));
     MenuPanel::note({lines.begin(), choices});

@@ -1,5 +1,6 @@
 #include "screens/MenuPanel.h"
 
+#include "language/Translate.h"
 #include "screens/MenuLayer.h"
 
 #include <imgui.h>
@@ -35,13 +36,13 @@ ImVec2 panelMargin() { return ImVec2(ImGui::GetStyle().WindowPadding.x, ImGui::G
 
 }  // namespace
 
-MenuPanel::MenuPanel(const std::string& title, MenuRows& rows, bool described) : rows(rows), described(described) {
+MenuPanel::MenuPanel(const char* title, MenuRows& rows, bool described) : rows(rows), described(described) {
     ImGui::GetBackgroundDrawList()->AddRectFilled(ImVec2(0.0f, 0.0f), ImGui::GetIO().DisplaySize, windowDim);
     const ImVec2 room = MenuLayer::panelRoom();
     ImGui::SetNextWindowPos(ImVec2(room.x * 0.5f, room.y * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
-    ImGui::Begin(title.c_str(), nullptr, panelFlags);
+    ImGui::Begin(title, nullptr, panelFlags);
     ImGui::PushFont(MenuLayer::titleFont());
-    ImGui::TextUnformatted(title.c_str());
+    ImGui::TextUnformatted(tr(title).c_str());
     ImGui::PopFont();
 }
 

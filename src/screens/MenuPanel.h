@@ -23,7 +23,9 @@ public:
         std::string label;
     };
 
-    MenuPanel(const std::string& title, MenuRows& rows, bool described = false);
+    // `title` as written names the panel to ImGui, so that its scroll and
+    // size outlive a change of language; the player reads it translated.
+    MenuPanel(const char* title, MenuRows& rows, bool described = false);
     ~MenuPanel();
     MenuPanel(const MenuPanel&) = delete;
     MenuPanel& operator=(const MenuPanel&) = delete;

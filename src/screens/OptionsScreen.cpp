@@ -107,7 +107,7 @@ void OptionsScreen::drawValue(MenuPanel& panel, int index, const SettingRow& row
 }
 
 void OptionsScreen::draw() {
-    MenuPanel panel(tr(title), rows, true);
+    MenuPanel panel(title, rows, true);
     std::vector<std::string> names{tr(resetLabel), tr(backLabel)};
     std::vector<std::string> values;
     for (const SettingRow* row : shown) {

@@ -29,7 +29,7 @@ PauseMenu::PauseMenu(std::function<Reminder()> remind)
     : remind(std::move(remind)), rows(static_cast<int>(std::size(choices))) {}
 
 void PauseMenu::draw() {
-    MenuPanel panel(tr(title), rows);
+    MenuPanel panel(title, rows);
     const Reminder reminder = remind();
     std::vector<std::string> labels;
     for (const Choice& choice : choices) labels.push_back(tr(choice.label));

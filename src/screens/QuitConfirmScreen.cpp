@@ -22,7 +22,7 @@ const Choice choices[] = {
 }  // namespace
 
 void QuitConfirmScreen::draw() {
-    MenuPanel panel(tr(title), rows);
+    MenuPanel panel(title, rows);
     std::vector<std::string> labels;
     for (const Choice& choice : choices) labels.push_back(tr(choice.label));
     panel.beginBox(MenuPanel::widest(labels));

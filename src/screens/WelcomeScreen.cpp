@@ -52,7 +52,7 @@ void WelcomeScreen::move(const SettingRow& row, int steps, bool roundTheEnd) {
 }
 
 void WelcomeScreen::draw() {
-    MenuPanel panel(tr(title), rows);
+    MenuPanel panel(title, rows);
     std::vector<std::string> labels{tr(playLabel)};
     for (const SettingRow* row : choices)
         labels.push_back(fill(tr("%s: %s"), {tr(row->label), SettingWords::value(*row, settings)}));
