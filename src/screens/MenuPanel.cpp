@@ -42,7 +42,11 @@ MenuPanel::MenuPanel(const char* title, MenuRows& rows, bool described) : rows(r
     ImGui::SetNextWindowPos(ImVec2(room.x * 0.5f, room.y * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     ImGui::Begin(title, nullptr, panelFlags);
     ImGui::PushFont(MenuLayer::titleFont());
+    // A title longer than the room goes on to a second line rather than
+    // past the window's edge.
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + titleRoom());
     ImGui::TextUnformatted(tr(title).c_str());
+    ImGui::PopTextWrapPos();
     ImGui::PopFont();
 }
 
@@ -59,12 +63,15 @@ float MenuPanel::boxHeight(float available) const {
 
 float MenuPanel::rowPitch() const { return rowHeight + ImGui::GetStyle().ItemSpacing.y; }
 
+float MenuPanel::titleRoom() {
+    return MenuLayer::panelRoom().x - 2.0f * (panelMargin().x + ImGui::GetStyle().WindowPadding.x);
+}
+
 // The scrollbar's width is always kept: a box that starts to scroll keeps
 // its width.
 float MenuPanel::boxRoom() {
     const ImGuiStyle& style = ImGui::GetStyle();
-    const float room = MenuLayer::panelRoom().x - 2.0f * (panelMargin().x + style.WindowPadding.x);
-    return room - style.ScrollbarSize - style.ItemSpacing.x;
+    return titleRoom() - style.ScrollbarSize - style.ItemSpacing.x;
 }
 
 void MenuPanel::beginBox(float contentWidth) {

@@ -59,6 +59,8 @@ public:
 private:
     float boxHeight(float available) const;
     float rowPitch() const;
+    // The width the panel's content may take in the window.
+    static float titleRoom();
     // How wide a box's text may be in the room.
     static float boxRoom();
     static float valueIndent();
