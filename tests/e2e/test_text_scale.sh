@@ -12,8 +12,8 @@ source "$(dirname "$0")/menus.sh"
 
 
 # The Options rows before Text size, going up round from the first row:
-# Back, Reset, Valley, Screen flashes.
-UP_TO_TEXT_SIZE=5
+# Back, Reset, Escape in play, Narration, Language, Valley, Screen flashes.
+UP_TO_TEXT_SIZE=8
 
 declare -A HEIGHT
 
