@@ -1,6 +1,7 @@
 #include "app/ControlsReminder.h"
 
 #include "input/InputNames.h"
+#include "language/Translate.h"
 
 #include <string>
 #include <vector>
@@ -11,25 +12,26 @@ std::string named(const Bindings& bindings, Action action) { return InputNames::
 
 std::string playLine(const Bindings& bindings) {
     const auto key = [&bindings](Action action) { return named(bindings, action); };
-    return "Walk " + key(Action::walkForward) + " " + key(Action::walkLeft) + " " + key(Action::walkBack) + " " +
-           key(Action::walkRight) + ", look with the mouse, throw " + key(Action::throwSpear) + ", pause " +
-           key(Action::pause) + " or Pause";
+    return fill(tr("Walk %s %s %s %s, look with the mouse, throw %s, pause %s or %s"),
+                {key(Action::walkForward), key(Action::walkLeft), key(Action::walkBack), key(Action::walkRight),
+                 key(Action::throwSpear), key(Action::pause), trc("key", "Pause")});
 }
 
 // The keys no binding moves, as cells of the grid beside the bound ones.
 std::vector<MenuPanel::KeyLine> fixedKeys(Settings::EscapeInPlay escape) {
-    const char* inPlay = escape == Settings::EscapeInPlay::menu ? "Back, menu in play" : "Back, quit in play";
-    return {{"Escape", inPlay},
-            {"Alt+Enter", "Full screen"},
-            {"Arrows", "Move, change"},
-            {"Enter, Space", "Choose"},
-            {"Enter, Space, click", "New round"}};
+    const char* inPlay = escape == Settings::EscapeInPlay::menu ? N_("Back, menu in play") : N_("Back, quit in play");
+    const std::string enterSpace = fill(tr("%s, %s"), {trc("key", "Enter"), trc("key", "Space")});
+    return {{trc("key", "Escape"), tr(inPlay)},
+            {"Alt+" + trc("key", "Enter"), tr("Full screen")},
+            {tr("Arrows"), tr("Move, change")},
+            {enterSpace, tr("Choose")},
+            {fill(tr("%s, click"), {enterSpace}), tr("New round")}};
 }
 
 std::string padLine(const Bindings& bindings) {
-    return "Pad: left stick walks, right stick looks, " + named(bindings, Action::padThrow) +
-           " or right trigger throws, " + named(bindings, Action::padPause) +
-           " pauses; in menus the d-pad moves, A chooses, B goes back";
+    return fill(tr("Pad: left stick walks, right stick looks, %s or right trigger throws, %s pauses; in menus the "
+                   "d-pad moves, A chooses, B goes back"),
+                {named(bindings, Action::padThrow), named(bindings, Action::padPause)});
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ PauseMenu::Reminder ControlsReminder::of(const Bindings& bindings, Settings::Esc
     reminder.keys = fixedKeys(escape);
     for (const ActionRow& row : Bindings::table()) {
         const bool switchKey = row.action >= Action::sound && row.action <= Action::screenshot;
-        if (switchKey) reminder.keys.push_back({named(bindings, row.action), row.label});
+        if (switchKey) reminder.keys.push_back({named(bindings, row.action), tr(row.label)});
     }
     return reminder;
 }

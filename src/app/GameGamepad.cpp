@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "language/Translate.h"
+
 #include <string>
 #include <utility>
 
@@ -11,9 +13,9 @@ void Game::watchGamepad() {
     if (found == gamepad) return;
     if (found >= 0) {
         const char* name = glfwGetGamepadName(found);
-        say(std::string("[gamepad connected: ") + (name != nullptr ? name : "unnamed") + "]");
+        say(fill(tr("[gamepad connected: %s]"), {name != nullptr ? name : tr("unnamed")}));
     } else {
-        say("[gamepad disconnected]");
+        say(tr("[gamepad disconnected]"));
     }
     gamepad = found;
     pad.forget();

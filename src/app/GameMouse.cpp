@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "input/WindowPointer.h"
+#include "language/Translate.h"
 
 void Game::watchRawMotion(WindowReading& input) {
     if (!watchingRawMotion || !windowState.focused) return;
@@ -16,5 +17,5 @@ void Game::watchRawMotion(WindowReading& input) {
     WindowPointer::warp(window, input.windowWidth / 2, input.windowHeight / 2);
     missedX += missed->x;
     missedY += missed->y;
-    say("[mouse: this pointer sends no raw motion; turning by the cursor]");
+    say(tr("[mouse: this pointer sends no raw motion; turning by the cursor]"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language/Translate.h"
 #include "rules/Records.h"
 
 #include <cstddef>
@@ -21,7 +22,7 @@ struct RoundSummary {
 // What the game-over screen says, and the round in one line for the console.
 namespace GameOverText {
 
-constexpr const char* title = "GAME OVER";
+constexpr const char* title = N_("GAME OVER");
 
 // The round, its difficulty, that difficulty's records (marked where it beat
 // them, or why it could not), the valley's seed when it has one, and the

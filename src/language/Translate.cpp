@@ -28,6 +28,9 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
         if (pattern.compare(at, 2, "%s") == 0 && next != values.end()) {
             text += *next++;
             ++at;
+        } else if (pattern.compare(at, 2, "%%") == 0) {
+            text += '%';
+            ++at;
         } else {
             text += pattern[at];
         }

@@ -17,8 +17,9 @@ std::string trc(const char* context, const char* text);
 // translated later, where it is shown.
 #define N_(text) text
 
-// `pattern` with each "%s" replaced by the next of `values`, in order: the
-// catalogues keep the directives as printf's format check sees them.
+// `pattern` with each "%s" replaced by the next of `values`, in order, and
+// "%%" a percent sign: the catalogues keep the directives as printf's format
+// check sees them.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values);
 // The same for a string that trc translates later in `context`.
 #define NC_(context, text) text

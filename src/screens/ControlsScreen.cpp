@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr const char* resetLabel = "Reset to defaults";
-constexpr const char* backLabel = "Back";
-constexpr const char* listeningLabel = "press a key or button";
-constexpr const char* listeningHint = "Escape keeps the key it has";
-constexpr const char* listeningSpoken = ": press a key";
+constexpr const char* resetLabel = N_("Reset to defaults");
+constexpr const char* backLabel = N_("Back");
+constexpr const char* listeningLabel = N_("press a key or button");
+
+std::string labelOf(Action action) { return tr(Bindings::row(action).label); }
 
 int actionCount() { return static_cast<int>(Bindings::table().size()); }
 
@@ -26,23 +26,23 @@ ControlsScreen::ControlsScreen(Bindings& bindings, std::function<void()> left)
 
 void ControlsScreen::draw() {
     MenuPanel panel(title, rows, true);
-    std::vector<std::string> names{resetLabel, backLabel};
-    std::vector<std::string> values{listeningLabel};
+    std::vector<std::string> names{tr(resetLabel), tr(backLabel)};
+    std::vector<std::string> values{tr(listeningLabel)};
     for (const ActionRow& row : Bindings::table()) {
-        names.emplace_back(row.label);
+        names.push_back(tr(row.label));
         values.push_back(InputNames::shown(bindings.of(row.action)));
     }
     panel.beginNamedBox(names, values);
     for (int index = 0; index < actionCount(); ++index) {
         const ActionRow& row = Bindings::table()[index];
-        panel.rowName(index, row.label);
+        panel.rowName(index, names[index + 2]);
         ImGui::AlignTextToFramePadding();
-        ImGui::TextUnformatted(listeningFor == row.action ? listeningLabel : values[index + 1].c_str());
+        ImGui::TextUnformatted(values[listeningFor == row.action ? 0 : index + 1].c_str());
     }
-    panel.row(actionCount(), resetLabel);
-    panel.row(actionCount() + 1, backLabel);
+    panel.row(actionCount(), names[0]);
+    panel.row(actionCount() + 1, names[1]);
     panel.endBox();
-    panel.hint(listeningFor ? std::string(listeningHint) : message);
+    panel.hint(listeningFor ? tr("Escape keeps the key it has") : message);
 }
 
 void ControlsScreen::take(InputCode input) {
@@ -53,14 +53,14 @@ void ControlsScreen::take(InputCode input) {
     }
     const std::string name = InputNames::fileName(input);
     const Bindings::Result result = bindings.bind(action, input);
-    const char* label = Bindings::row(action).label;
+    const std::string label = labelOf(action);
     if (!result.accepted) {
-        message = std::string(label) + " cannot take " + name;
+        message = fill(tr("%s cannot take %s"), {label, name});
     } else if (result.swappedWith) {
-        message = std::string(label) + " takes " + name + " from " + Bindings::row(*result.swappedWith).label +
-                  ", which takes " + InputNames::fileName(bindings.of(*result.swappedWith));
+        message = fill(tr("%s takes %s from %s, which takes %s"),
+                       {label, name, labelOf(*result.swappedWith), InputNames::fileName(bindings.of(*result.swappedWith))});
     } else {
-        message = std::string(label) + " is " + name;
+        message = fill(tr("%s is %s"), {label, name});
     }
 }
 
@@ -79,7 +79,7 @@ ScreenAnswer ControlsScreen::answer(const MenuInput& input) {
         listeningFor = Bindings::table()[focused].action;
     } else if (focused == actionCount()) {
         bindings.reset();
-        message = "Every action has its first key again";
+        message = tr("Every action has its first key again");
     } else {
         return ScreenAnswer::back;
     }
@@ -88,12 +88,11 @@ ScreenAnswer ControlsScreen::answer(const MenuInput& input) {
 
 ScreenWords ControlsScreen::words() const {
     const int focused = rows.focused();
-    RowWords row{focused == actionCount() ? resetLabel : backLabel, "", ""};
+    RowWords row{tr(focused == actionCount() ? resetLabel : backLabel), "", ""};
     if (focused < actionCount()) {
         const ActionRow& action = Bindings::table()[focused];
-        row = {action.label, InputNames::shown(bindings.of(action.action)), "key"};
+        row = {tr(action.label), InputNames::shown(bindings.of(action.action)), trc("control", "key")};
     }
-    const std::string notice =
-        listeningFor ? std::string(Bindings::row(*listeningFor).label) + listeningSpoken : message;
-    return {title, {}, row, focused, actionCount() + 2, notice};
+    const std::string notice = listeningFor ? fill(tr("%s: press a key"), {labelOf(*listeningFor)}) : message;
+    return {tr(title), {}, row, focused, actionCount() + 2, notice};
 }

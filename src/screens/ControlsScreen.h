@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/Bindings.h"
+#include "language/Translate.h"
 #include "screens/MenuRows.h"
 #include "screens/Screen.h"
 
@@ -25,7 +26,7 @@ public:
     // What the screen says under the rows, for the last change.
     const std::string& said() const { return message; }
 
-    static constexpr const char* title = "Controls";
+    static constexpr const char* title = N_("Controls");
 
 private:
     void take(InputCode input);

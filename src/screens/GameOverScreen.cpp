@@ -37,4 +37,4 @@ ScreenAnswer GameOverScreen::answer(const MenuInput& input) {
 
 bool GameOverScreen::takesPresses() const { return clock() - shownAt >= settleSeconds; }
 
-ScreenWords GameOverScreen::words() const { return {GameOverText::title, lines, {}, 0, 0, ""}; }
+ScreenWords GameOverScreen::words() const { return {tr(GameOverText::title), lines, {}, 0, 0, ""}; }

@@ -1,5 +1,6 @@
 #include "screens/MenuPanel.h"
 
+#include "language/Translate.h"
 #include "screens/MenuLayer.h"
 
 #include <imgui.h>
@@ -41,7 +42,11 @@ MenuPanel::MenuPanel(const char* title, MenuRows& rows, bool described) : rows(r
     ImGui::SetNextWindowPos(ImVec2(room.x * 0.5f, room.y * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
     ImGui::Begin(title, nullptr, panelFlags);
     ImGui::PushFont(MenuLayer::titleFont());
-    ImGui::TextUnformatted(title);
+    // A title longer than the room goes on to a second line rather than
+    // past the window's edge.
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + titleRoom());
+    ImGui::TextUnformatted(tr(title).c_str());
+    ImGui::PopTextWrapPos();
     ImGui::PopFont();
 }
 
@@ -58,12 +63,15 @@ float MenuPanel::boxHeight(float available) const {
 
 float MenuPanel::rowPitch() const { return rowHeight + ImGui::GetStyle().ItemSpacing.y; }
 
+float MenuPanel::titleRoom() {
+    return MenuLayer::panelRoom().x - 2.0f * (panelMargin().x + ImGui::GetStyle().WindowPadding.x);
+}
+
 // The scrollbar's width is always kept: a box that starts to scroll keeps
 // its width.
 float MenuPanel::boxRoom() {
     const ImGuiStyle& style = ImGui::GetStyle();
-    const float room = MenuLayer::panelRoom().x - 2.0f * (panelMargin().x + style.WindowPadding.x);
-    return room - style.ScrollbarSize - style.ItemSpacing.x;
+    return titleRoom() - style.ScrollbarSize - style.ItemSpacing.x;
 }
 
 void MenuPanel::beginBox(float contentWidth) {
@@ -99,7 +107,12 @@ void MenuPanel::beginNamedBox(const std::vector<std::string>& names, const std::
         beginBox(sideBySide);
         return;
     }
-    rowHeight = 2.0f * ImGui::GetFrameHeight() + style.ItemSpacing.y;
+    // A name longer than the box goes on over as many lines as the longest
+    // needs; every row is as tall, so that the box still scrolls by rows.
+    float namesHeight = ImGui::GetTextLineHeight();
+    for (const std::string& name : names)
+        namesHeight = std::max(namesHeight, ImGui::CalcTextSize(name.c_str(), nullptr, false, boxRoom()).y);
+    rowHeight = namesHeight - ImGui::GetTextLineHeight() + 2.0f * ImGui::GetFrameHeight() + style.ItemSpacing.y;
     valuesWidth = std::min(valuesWidth, boxRoom() - valueIndent());
     beginBox(std::max(nameWidth, valueIndent() + valuesWidth));
 }
@@ -129,15 +142,18 @@ void MenuPanel::row(int index, const std::string& label) {
 void MenuPanel::rowName(int index, const std::string& name) {
     ImGui::PushID(index);
     const ImVec2 start = ImGui::GetCursorPos();
-    if (stacked) ImGui::PushStyleVar(ImGuiStyleVar_SelectableTextAlign, ImVec2(0.0f, 0.0f));
-    // Stacked, the name's row lies under its value: the value takes the pointer.
-    ImGui::Selectable(name.c_str(), rows.isFocused(index),
+    // Stacked, the name's row lies under its value: the value takes the
+    // pointer, and the name is written over the row, wrapped.
+    ImGui::Selectable(stacked ? "##name" : name.c_str(), rows.isFocused(index),
                       stacked ? ImGuiSelectableFlags_AllowItemOverlap : ImGuiSelectableFlags_None,
                       ImVec2(stacked ? 0.0f : nameWidth, rowHeight));
-    if (stacked) ImGui::PopStyleVar();
     watch(index);
     ImGui::PopID();
     if (stacked) {
+        ImGui::SetCursorPos(start);
+        ImGui::PushTextWrapPos(start.x + boxRoom());
+        ImGui::TextUnformatted(name.c_str());
+        ImGui::PopTextWrapPos();
         ImGui::SetCursorPos(ImVec2(start.x + valueIndent(), start.y + rowHeight - ImGui::GetFrameHeight()));
     } else {
         ImGui::SameLine();

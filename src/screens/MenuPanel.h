@@ -23,6 +23,8 @@ public:
         std::string label;
     };
 
+    // `title` as written names the panel to ImGui, so that its scroll and
+    // size outlive a change of language; the player reads it translated.
     MenuPanel(const char* title, MenuRows& rows, bool described = false);
     ~MenuPanel();
     MenuPanel(const MenuPanel&) = delete;
@@ -57,6 +59,8 @@ public:
 private:
     float boxHeight(float available) const;
     float rowPitch() const;
+    // The width the panel's content may take in the window.
+    static float titleRoom();
     // How wide a box's text may be in the room.
     static float boxRoom();
     static float valueIndent();

@@ -19,7 +19,7 @@ std::vector<const SettingRow*> optionRows() {
     return rows;
 }
 
-constexpr const char* resetLabel = "Reset to defaults";
+constexpr const char* resetLabel = N_("Reset to defaults");
 
 bool numeric(const SettingRow& row) {
     return row.kind == SettingRow::Kind::number || row.kind == SettingRow::Kind::whole;
@@ -52,8 +52,8 @@ std::vector<std::string> wordsOf(const SettingRow& row, const Settings& current)
     }
     return words;
 }
-constexpr const char* backLabel = "Back";
-constexpr const char* resetSpoken = "Every setting has its default again";
+constexpr const char* backLabel = N_("Back");
+constexpr const char* resetSpoken = N_("Every setting has its default again");
 
 }  // namespace
 
@@ -108,22 +108,22 @@ void OptionsScreen::drawValue(MenuPanel& panel, int index, const SettingRow& row
 
 void OptionsScreen::draw() {
     MenuPanel panel(title, rows, true);
-    std::vector<std::string> names{resetLabel, backLabel};
+    std::vector<std::string> names{tr(resetLabel), tr(backLabel)};
     std::vector<std::string> values;
     for (const SettingRow* row : shown) {
-        names.emplace_back(row->label);
+        names.push_back(tr(row->label));
         for (std::string& words : wordsOf(*row, settings)) values.push_back(std::move(words));
     }
     panel.beginNamedBox(names, values);
     for (int index = 0; index < static_cast<int>(shown.size()); ++index) {
-        panel.rowName(index, shown[index]->label);
+        panel.rowName(index, names[index + 2]);
         drawValue(panel, index, *shown[index]);
     }
-    panel.row(static_cast<int>(shown.size()), resetLabel);
-    panel.row(static_cast<int>(shown.size()) + 1, backLabel);
+    panel.row(static_cast<int>(shown.size()), names[0]);
+    panel.row(static_cast<int>(shown.size()) + 1, names[1]);
     panel.endBox();
     // What the focused setting does, as the settings file says it.
-    panel.hint(rows.focused() < static_cast<int>(shown.size()) ? shown[rows.focused()]->comment : "");
+    panel.hint(rows.focused() < static_cast<int>(shown.size()) ? tr(shown[rows.focused()]->comment) : "");
 }
 
 ScreenAnswer OptionsScreen::answer(const MenuInput& input) {
@@ -150,10 +150,10 @@ ScreenAnswer OptionsScreen::answer(const MenuInput& input) {
 ScreenWords OptionsScreen::words() const {
     const int focused = rows.focused();
     const int settingsCount = static_cast<int>(shown.size());
-    RowWords row{focused == settingsCount ? resetLabel : backLabel, "", ""};
+    RowWords row{tr(focused == settingsCount ? resetLabel : backLabel), "", ""};
     if (focused < settingsCount) {
         const SettingRow& setting = *shown[focused];
-        row = {setting.label, SettingWords::spoken(setting, settings), SettingWords::kind(setting.kind)};
+        row = {tr(setting.label), SettingWords::spoken(setting, settings), SettingWords::kind(setting.kind)};
     }
-    return {title, {}, row, focused, settingsCount + 2, resetJustNow ? resetSpoken : ""};
+    return {tr(title), {}, row, focused, settingsCount + 2, resetJustNow ? tr(resetSpoken) : ""};
 }

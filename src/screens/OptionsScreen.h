@@ -2,6 +2,7 @@
 
 #include "files/Settings.h"
 #include "files/SettingsTable.h"
+#include "language/Translate.h"
 #include "screens/MenuRows.h"
 #include "screens/Screen.h"
 
@@ -28,7 +29,7 @@ public:
     // The rows' focus and their box's scroll, as the player left them.
     const MenuRows& shownRows() const { return rows; }
 
-    static constexpr const char* title = "Options";
+    static constexpr const char* title = N_("Options");
 
 private:
     void drawValue(MenuPanel& panel, int index, const SettingRow& row);

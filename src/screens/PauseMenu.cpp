@@ -14,10 +14,10 @@ struct Choice {
 };
 
 const Choice choices[] = {
-    {"Resume", ScreenAnswer::resume},
-    {"Options", ScreenAnswer::openOptions},
-    {"Controls", ScreenAnswer::openControls},
-    {"Quit", ScreenAnswer::askQuit},
+    {N_("Resume"), ScreenAnswer::resume},
+    {N_("Options"), ScreenAnswer::openOptions},
+    {N_("Controls"), ScreenAnswer::openControls},
+    {N_("Quit"), ScreenAnswer::askQuit},
 };
 
 // The function keys' lines side by side, where the window is wide enough.
@@ -32,10 +32,10 @@ void PauseMenu::draw() {
     MenuPanel panel(title, rows);
     const Reminder reminder = remind();
     std::vector<std::string> labels;
-    for (const Choice& choice : choices) labels.emplace_back(choice.label);
+    for (const Choice& choice : choices) labels.push_back(tr(choice.label));
     panel.beginBox(std::max({MenuPanel::widest(labels), MenuPanel::widest(reminder.lines),
                              MenuPanel::keyGridWidth(reminder.keys, reminderColumns)}));
-    for (int index = 0; index < static_cast<int>(std::size(choices)); ++index) panel.row(index, choices[index].label);
+    for (int index = 0; index < static_cast<int>(std::size(choices)); ++index) panel.row(index, labels[index]);
     MenuPanel::note(reminder.lines);
     MenuPanel::keyGrid(reminder.keys, reminderColumns);
     panel.endBox();
@@ -49,5 +49,5 @@ ScreenAnswer PauseMenu::answer(const MenuInput& input) {
 
 ScreenWords PauseMenu::words() const {
     const int count = static_cast<int>(std::size(choices));
-    return {title, {}, {choices[rows.focused()].label, "", ""}, rows.focused(), count, ""};
+    return {tr(title), {}, {tr(choices[rows.focused()].label), "", ""}, rows.focused(), count, ""};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/MenuPanel.h"
+#include "language/Translate.h"
 #include "screens/MenuRows.h"
 #include "screens/Screen.h"
 
@@ -26,7 +27,7 @@ public:
     ScreenAnswer answer(const MenuInput& input) override;
     ScreenWords words() const override;
 
-    static constexpr const char* title = "Paused";
+    static constexpr const char* title = N_("Paused");
 
 private:
     std::function<Reminder()> remind;

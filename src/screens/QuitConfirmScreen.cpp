@@ -15,8 +15,8 @@ struct Choice {
 
 // No first: the focus a screen opens with.
 const Choice choices[] = {
-    {"No", ScreenAnswer::back},
-    {"Yes", ScreenAnswer::quit},
+    {N_("No"), ScreenAnswer::back},
+    {N_("Yes"), ScreenAnswer::quit},
 };
 
 }  // namespace
@@ -24,7 +24,7 @@ const Choice choices[] = {
 void QuitConfirmScreen::draw() {
     MenuPanel panel(title, rows);
     std::vector<std::string> labels;
-    for (const Choice& choice : choices) labels.emplace_back(choice.label);
+    for (const Choice& choice : choices) labels.push_back(tr(choice.label));
     panel.beginBox(MenuPanel::widest(labels));
     for (int index = 0; index < static_cast<int>(labels.size()); ++index) panel.row(index, labels[index]);
     panel.endBox();
@@ -37,6 +37,6 @@ ScreenAnswer QuitConfirmScreen::answer(const MenuInput& input) {
 }
 
 ScreenWords QuitConfirmScreen::words() const {
-    return {title, {}, {choices[rows.focused()].label, "", ""}, rows.focused(), static_cast<int>(std::size(choices)),
+    return {tr(title), {}, {tr(choices[rows.focused()].label), "", ""}, rows.focused(), static_cast<int>(std::size(choices)),
             ""};
 }

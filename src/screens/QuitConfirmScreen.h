@@ -1,5 +1,6 @@
 #pragma once
 
+#include "language/Translate.h"
 #include "screens/MenuRows.h"
 #include "screens/Screen.h"
 
@@ -11,7 +12,7 @@ public:
     ScreenAnswer answer(const MenuInput& input) override;
     ScreenWords words() const override;
 
-    static constexpr const char* title = "Quit the game?";
+    static constexpr const char* title = N_("Quit the game?");
 
 private:
     MenuRows rows{2};

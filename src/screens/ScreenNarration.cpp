@@ -1,5 +1,7 @@
 #include "screens/ScreenNarration.h"
 
+#include "language/Translate.h"
+
 #include <cctype>
 
 namespace {
@@ -45,8 +47,8 @@ std::string ScreenNarration::opening(const ScreenWords& words) {
     for (const std::string& line : words.lines) addSentence(said, line);
     if (words.rowCount > 0) {
         if (!said.empty()) said += ' ';
-        said +=
-            row(words.focusedRow) + ", " + std::to_string(words.focused + 1) + " of " + std::to_string(words.rowCount);
+        said += row(words.focusedRow) + ", " +
+                fill(tr("%s of %s"), {std::to_string(words.focused + 1), std::to_string(words.rowCount)});
     }
     return said;
 }

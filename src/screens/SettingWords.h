@@ -15,7 +15,7 @@ public:
     // percent", "90 degrees"), where the screen shows a sign.
     static std::string spoken(const SettingRow& row, const Settings& settings);
     // What sort of control the row is, as the narration names it.
-    static const char* kind(SettingRow::Kind kind);
+    static std::string kind(SettingRow::Kind kind);
 
 private:
     enum class Form { shown, spoken };

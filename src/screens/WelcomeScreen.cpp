@@ -19,9 +19,15 @@ std::vector<const SettingRow*> welcomeRows() {
 }
 
 const std::vector<std::string> intro = {
-    "Survive the bears as long as you can.",
-    "The spear in your hand wards them off; a thrown one hits.",
+    N_("Survive the bears as long as you can."),
+    N_("The spear in your hand wards them off; a thrown one hits."),
 };
+
+std::vector<std::string> introLines() {
+    std::vector<std::string> lines;
+    for (const std::string& line : intro) lines.push_back(tr(line.c_str()));
+    return lines;
+}
 
 // The reminder's key grid side by side, as under the pause menu.
 constexpr int keyColumns = 3;
@@ -47,12 +53,12 @@ void WelcomeScreen::move(const SettingRow& row, int steps, bool roundTheEnd) {
 
 void WelcomeScreen::draw() {
     MenuPanel panel(title, rows);
-    std::vector<std::string> labels{playLabel};
+    std::vector<std::string> labels{tr(playLabel)};
     for (const SettingRow* row : choices)
-        labels.push_back(std::string(row->label) + ": " + SettingWords::value(*row, settings));
+        labels.push_back(fill(tr("%s: %s"), {tr(row->label), SettingWords::value(*row, settings)}));
     panel.beginBox(std::max({MenuPanel::widest(labels), MenuPanel::widest(controls.lines),
                              MenuPanel::keyGridWidth(controls.keys, keyColumns)}));
-    MenuPanel::note(intro);
+    MenuPanel::note(introLines());
     for (int index = 0; index < static_cast<int>(labels.size()); ++index) panel.row(index, labels[index]);
     MenuPanel::note(controls.lines);
     MenuPanel::keyGrid(controls.keys, keyColumns);
@@ -73,10 +79,10 @@ ScreenAnswer WelcomeScreen::answer(const MenuInput& input) {
 
 ScreenWords WelcomeScreen::words() const {
     const int focused = rows.focused();
-    RowWords row{playLabel, "", ""};
+    RowWords row{tr(playLabel), "", ""};
     if (focused > 0) {
         const SettingRow& setting = *choices[focused - 1];
-        row = {setting.label, SettingWords::spoken(setting, settings), SettingWords::kind(setting.kind)};
+        row = {tr(setting.label), SettingWords::spoken(setting, settings), SettingWords::kind(setting.kind)};
     }
-    return {title, intro, row, focused, static_cast<int>(choices.size()) + 1, ""};
+    return {tr(title), introLines(), row, focused, static_cast<int>(choices.size()) + 1, ""};
 }

@@ -2,6 +2,7 @@
 
 #include "files/Settings.h"
 #include "files/SettingsTable.h"
+#include "language/Translate.h"
 #include "screens/MenuRows.h"
 #include "screens/PauseMenu.h"
 #include "screens/Screen.h"
@@ -25,8 +26,8 @@ public:
     ScreenWords words() const override;
     void leave() override { left(); }
 
-    static constexpr const char* title = "Welcome to mireholt";
-    static constexpr const char* playLabel = "Play";
+    static constexpr const char* title = N_("Welcome to mireholt");
+    static constexpr const char* playLabel = N_("Play");
 
 private:
     // Moves the row by `steps`, past its end round to the other end when asked.

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The tests' language "qps" rewrites every string of the template ("[sound
 # activated]" is "[[šóøóúüúñd áåáçţíïíváåáţéëéd]~~~]"): with it, no English word of
-# the toggle messages or the captions is read back from the window, so none
-# was left out of the catalogue. The same presses in English read those
-# words, which shows the reading can see them.
+# the toggle messages, the captions or any screen (the welcome, pause,
+# Options, Controls, the quit question, game over) is read back from the
+# window, so none was left out of the catalogue. The same presses in English
+# read those words, which shows the reading can see them.
+WELCOME=1
 source "$(dirname "$0")/lib.sh"
+source "$(dirname "$0")/menus.sh"
 
 SETTINGS="$XDG_CONFIG_HOME/mireholt/settings.ini"
-printf 'captions = true\n' >"$SETTINGS"
 GAME_UNSET=(LANGUAGE LC_ALL LC_MESSAGES LANG)
 # The template's words in the messages and captions shown below.
 readonly english=(sound activated deactivated count wireframe mode sampling quality nearest neighbour
@@ -41,6 +43,13 @@ press_and_read() {
     sleep 2.5
 }
 
+# leave: Escape held until the game ends, in play or on the game-over panel.
+leave() {
+    xdotool keydown --window "$WID" Escape
+    wait_exit 30 || fail "exit code $GAME_EXIT_CODE after Escape"
+    xdotool keyup Escape
+}
+
 # play LANGUAGE: every switch's message in two batches that fit the five
 # lines shown, all words read, into $E2E_WORK/LANGUAGE.words.
 play() {
@@ -54,9 +63,7 @@ play() {
         press_and_read "$1-1" F1 F3 F4 F5
         press_and_read "$1-2" F7 F8 F9 F3 F1
     } >"$E2E_WORK/$1.words"
-    xdotool keydown --window "$WID" Escape
-    wait_exit 30 || fail "exit code $GAME_EXIT_CODE after Escape"
-    xdotool keyup Escape
+    leave
 }
 
 english_words_in() {
@@ -66,6 +73,69 @@ english_words_in() {
     done
 }
 
+# The screens' words of the template, as the first rows show them.
+readonly screen_words=(welcome survive bears spear play paused resume options controls quit mouse sensitivity
+    invert reset defaults back walk forward throw game over yes survived difficulty best time most kills again)
+
+# screen_words_of NAME: every word read on the whole window, one a line,
+# lower case, appended to $E2E_WORK/NAME.screens.
+screen_words_of() {
+    read_words | awk '{ print $5 }' | tr -cs '[:alpha:]~' '\n' | tr '[:upper:]' '[:lower:]' >>"$E2E_WORK/$1.screens"
+    cp "$E2E_WORK/words.png" "$E2E_WORK/$1-$(wc -l <"$E2E_WORK/$1.screens").png"
+}
+
+# tour LANGUAGE: the first start's welcome, then pause, Options, Controls and
+# the quit question by keys, then a round at hard left to end on its
+# game-over panel; every screen's words into $E2E_WORK/LANGUAGE.screens.
+tour() {
+    : >"$E2E_WORK/$1.screens"
+    rm -f "$SETTINGS"
+    GAME_ENV=(LANGUAGE="$1")
+    start_game 1280 720 0
+    wait_window 60
+    sleep 3
+    # The focus's gold under white letters reads badly: off the first row.
+    menu_keys Down
+    screen_words_of "$1"
+    menu_keys Up Return p Down
+    screen_words_of "$1"
+    menu_keys Return
+    sleep 0.5
+    screen_words_of "$1"
+    menu_keys Escape Down Return
+    sleep 0.5
+    screen_words_of "$1"
+    menu_keys Escape Down Return Down
+    screen_words_of "$1"
+    menu_keys Up Return Escape
+    leave
+    printf 'language = system\nvalley = classic\ndifficulty = hard\npause_when_unfocused = false\n' >"$SETTINGS"
+    start_game 1280 720 0
+    wait_window 60
+    wait_for_line "$GAME_OUT" "GAME OVER!" 90 || fail "no game over for an idle player in $1"
+    sleep 2
+    screen_words_of "$1"
+    leave
+}
+
+screen_words_in() {
+    local word
+    for word in "${screen_words[@]}"; do
+        grep -qxF "$word" "$E2E_WORK/$1.screens" && echo "$word"
+    done
+}
+
+tour en
+seen=$(screen_words_in en | wc -l)
+log "screens' English words read in English: $seen of ${#screen_words[@]}"
+((seen * 3 >= ${#screen_words[@]} * 2)) || fail "only $seen of the screens' words read back in English"
+tour qps
+left=$(screen_words_in qps | tr '\n' ' ')
+log "read on the screens in qps: $(tr '\n' ' ' <"$E2E_WORK/qps.screens")"
+[ -z "$left" ] || fail "English read back on the screens in the test language: $left"
+grep -q '~~' "$E2E_WORK/qps.screens" || fail "nothing of the test language read back on the screens"
+
+printf 'captions = true\n' >"$SETTINGS"
 play en
 seen=$(english_words_in en | wc -l)
 log "English words read in English: $seen of ${#english[@]}"
