@@ -62,9 +62,14 @@ void EffectTable::addCues(const WorldEvent& event, const Listener& listener, dou
 }
 
 std::string EffectTable::caption(const EffectCue& cue) {
-    std::string text = std::string("[") + tr(EffectSounds::of(cue.effect).caption);
-    if (cue.heardFrom) text += std::string(", ") + tr(HeardSide::name(*cue.heardFrom));
-    return text + "]";
+    std::string text = "[";
+    text += tr(EffectSounds::of(cue.effect).caption);
+    if (cue.heardFrom) {
+        text += ", ";
+        text += tr(HeardSide::name(*cue.heardFrom));
+    }
+    text += "]";
+    return text;
 }
 
 std::vector<EffectCue> EffectTable::cuesFor(const WorldEvents& events, const Listener& listener, double now) {
