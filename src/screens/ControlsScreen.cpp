@@ -51,14 +51,14 @@ void ControlsScreen::take(InputCode input) {
         message.clear();
         return;
     }
-    const std::string name = InputNames::fileName(input);
+    const std::string name = InputNames::shown(input);
     const Bindings::Result result = bindings.bind(action, input);
     const std::string label = labelOf(action);
     if (!result.accepted) {
         message = fill(tr("%s cannot take %s"), {label, name});
     } else if (result.swappedWith) {
         message = fill(tr("%s takes %s from %s, which takes %s"),
-                       {label, name, labelOf(*result.swappedWith), InputNames::fileName(bindings.of(*result.swappedWith))});
+                       {label, name, labelOf(*result.swappedWith), InputNames::shown(bindings.of(*result.swappedWith))});
     } else {
         message = fill(tr("%s is %s"), {label, name});
     }
