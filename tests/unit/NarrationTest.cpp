@@ -1,6 +1,7 @@
 #include "MenuInputs.h"
 #include "files/SettingsTable.h"
 #include "hud/GameOverText.h"
+#include "language/Language.h"
 #include "screens/ControlsScreen.h"
 #include "screens/GameOverScreen.h"
 #include "screens/OptionsScreen.h"
@@ -90,6 +91,28 @@ TEST(ScreenNarration, ThePauseMenuSaysItsTitleAndRowThenEachRowTheFocusReaches) 
     EXPECT_EQ(
         heard(menu, {down, resting, down, up, up, up}),
         (std::vector<std::string>{"Paused. Resume, 1 of 4", "Options", "", "Controls", "Options", "Resume", "Quit"}));
+}
+
+// In another language the narration says the screen's own words, its glue
+// words too; the process goes back to English after.
+class GermanNarration : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Language::start("locale");
+        Language::choose("de");
+    }
+    void TearDown() override { Language::choose("en"); }
+};
+
+TEST_F(GermanNarration, ThePauseMenuAndAnOptionAreSaidInGerman) {
+    PauseMenu menu([] { return PauseMenu::Reminder{}; });
+    EXPECT_EQ(heard(menu, {down}), (std::vector<std::string>{"Pause. Weiter, 1 von 4", "Optionen"}));
+    Settings settings;
+    settings.textScale = 1.25f;
+    OptionsScreen options{settings, [](const SettingRow&) {}, [] {}};
+    const std::vector<std::string> said = heard(options, {});
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].rfind("Optionen. Mausempfindlichkeit, 100 Prozent, ", 0), 0u) << said[0];
 }
 
 class OptionsNarration : public ::testing::Test {
