@@ -75,7 +75,7 @@ english_words_in() {
 
 # The screens' words of the template, as the first rows show them.
 readonly screen_words=(welcome survive bears spear play paused resume options controls quit mouse sensitivity
-    invert reset defaults back walk forward throw game over yes survived difficulty best time most kills again)
+    invert reset defaults back walk forward throw game over yes survived difficulty best time most again)
 
 # screen_words_of NAME: every word read on the whole window, one a line,
 # lower case, appended to $E2E_WORK/NAME.screens.
@@ -115,6 +115,9 @@ tour() {
     wait_for_line "$GAME_OUT" "GAME OVER!" 90 || fail "no game over for an idle player in $1"
     sleep 2
     screen_words_of "$1"
+    # The round's kills are read where they are written out, on the console:
+    # with its accents dropped, the test language's "kills" reads as English.
+    grep -A1 -F "GAME OVER!" "$GAME_OUT" | tail -n 1 >"$E2E_WORK/$1.over"
     leave
 }
 
@@ -129,10 +132,12 @@ tour en
 seen=$(screen_words_in en | wc -l)
 log "screens' English words read in English: $seen of ${#screen_words[@]}"
 ((seen * 3 >= ${#screen_words[@]} * 2)) || fail "only $seen of the screens' words read back in English"
+grep -qwE "kills?" "$E2E_WORK/en.over" || fail "no kills counted at game over in English: $(cat "$E2E_WORK/en.over")"
 tour qps
 left=$(screen_words_in qps | tr '\n' ' ')
 log "read on the screens in qps: $(tr '\n' ' ' <"$E2E_WORK/qps.screens")"
 [ -z "$left" ] || fail "English read back on the screens in the test language: $left"
+grep -qwE "kills?" "$E2E_WORK/qps.over" && fail "the kills counted in English in the test language: $(cat "$E2E_WORK/qps.over")"
 grep -q '~~' "$E2E_WORK/qps.screens" || fail "nothing of the test language read back on the screens"
 
 printf 'captions = true\n' >"$SETTINGS"
