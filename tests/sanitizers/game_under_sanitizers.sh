@@ -29,6 +29,8 @@ send_key p
 wait_frames 3 60
 send_key p F6
 wait_for_line "$GAME_OUT" "GAME OVER!" 300 || fail "no game over once god mode was off"
+# The game-over panel takes no press in its first moments.
+sleep 1.5
 send_key Return
 frames_at_new_round=$(count_lines "$GAME_OUT" "fps: ")
 wait_frames 20 120
