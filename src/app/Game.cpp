@@ -24,10 +24,10 @@ void Game::buildRenderer() {
     SoundPlayer::setVolumes(settings.ambienceVolume, settings.effectsVolume);
     SoundPlayer::setEnabled(controls.switches.sound);
     SoundPlayer::loadEffects();
-    renderer = std::make_unique<Renderer>(world, width, height);
+    sceneRenderer = std::make_unique<Renderer>(world, width, height);
     menuLayer = std::make_unique<MenuLayer>(MIREHOLT_MENU_FONT);
     // The scene textures start smooth; a remembered choice of nearest applies now.
-    if (controls.switches.nearestSampling) renderer->applyTextureFiltering(true);
+    if (controls.switches.nearestSampling) sceneRenderer->applyTextureFiltering(true);
     // The world's clock starts once it can be seen: a first step that took in
     // the loading would let the animals cover the whole field in it on a slow
     // start, and the player would be caught before the first picture.

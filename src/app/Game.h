@@ -107,6 +107,8 @@ public:
     // Puts the player at `eye` looking along yaw and pitch, and the camera
     // with it, as a frame would.
     void placePlayer(glm::vec3 eye, float yaw, float pitch);
+    // The frame's drawing, once buildRenderer has made it.
+    Renderer& renderer() { return *sceneRenderer; }
 
     // What the function keys set off besides their flag.
     static void applySound(Game& game);
@@ -138,7 +140,7 @@ public:
         FrameRest::Pace& pace;
     };
     InsidesForTests insidesForTests() {
-        return {world, controls, camera,  renderer.get(), records,       deltaTime, roundOver, quit,
+        return {world, controls, camera,  sceneRenderer.get(), records,       deltaTime, roundOver, quit,
                 width, height,   screens, quality,        qualityLadder, afterStep, pace};
     }
 
@@ -263,7 +265,7 @@ private:
     EffectTable effects;
     World world;
     Camera camera;
-    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Renderer> sceneRenderer;
     // The menus: none up in play. The layer exists once there is a context.
     ScreenStack screens;
     std::unique_ptr<MenuLayer> menuLayer;

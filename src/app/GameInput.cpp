@@ -112,7 +112,7 @@ void Game::onSwitchInput(InputCode input) {
 void Game::say(std::string line) {
     if (!line.empty() && line.back() == '\n') line.pop_back();
     std::cout << line << std::endl;
-    if (renderer) renderer->showMessage(line, controls.frameTime);
+    if (sceneRenderer) sceneRenderer->showMessage(line, controls.frameTime);
     if (narrator) narrator->say(line);
 }
 
@@ -135,7 +135,7 @@ void Game::applySound(Game& game) { SoundPlayer::setEnabled(game.controls.switch
 // The flag starts clear as the scene textures start smooth, so it always says
 // which filtering they show.
 void Game::applySampling(Game& game) {
-    if (game.renderer) game.renderer->applyTextureFiltering(game.controls.switches.nearestSampling);
+    if (game.sceneRenderer) game.sceneRenderer->applyTextureFiltering(game.controls.switches.nearestSampling);
 }
 
 bool Game::held(Action action) const {

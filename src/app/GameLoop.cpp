@@ -55,7 +55,7 @@ void Game::mainLoop() {
 void Game::reportPose() {
     const Player& player = world.player;
     std::ostringstream line;
-    line << "particles: " << renderer->fireParticleCount() << " at " << player.position.x << ' ' << player.position.z
+    line << "particles: " << sceneRenderer->fireParticleCount() << " at " << player.position.x << ' ' << player.position.z
          << ' ' << player.horizontalAngle << ' ' << player.verticalAngle << ' ' << quality.scale << '\n';
     std::cerr << line.str();
 }
@@ -81,18 +81,18 @@ void Game::playFrame(const WindowReading& input) {
         if (afterStep) afterStep(step);
     };
     const RenderSwitches switches = controls.renderSwitches();
-    renderer->beginFrame(switches);
+    sceneRenderer->beginFrame(switches);
 
     const PlayerControls playerControls = takeControls(input);
     // Paused, the world holds still: no animal, spear, bird or fire moves.
     const WorldEvents events = pace.paused ? WorldEvents() : world.step(deltaTime, playerControls);
-    renderer->showPaused(pace.showPausedLabel);
+    sceneRenderer->showPaused(pace.showPausedLabel);
     // Drawn between the rules' last two steps, where this frame falls.
     const World shown = world.pictured();
     camera = Camera::of(shown.player, width, height, camera, settings.fieldOfView);
-    renderer->followWindowSize(width, height);
+    sceneRenderer->followWindowSize(width, height);
     // Every frame: the options screen changes the settings in place.
-    renderer->follow({settings.textScale, FlashLimit::share(settings.screenFlashes), settings.threatMarks});
+    sceneRenderer->follow({settings.textScale, FlashLimit::share(settings.screenFlashes), settings.threatMarks});
     if (controls.switches.showFps) {
         std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
         if (reportParticles) reportPose();
@@ -100,15 +100,15 @@ void Game::playFrame(const WindowReading& input) {
     react(events);
     stepDone(FrameStep::rules);
 
-    if (!pace.paused) renderer->advance(deltaTime);
-    renderer->showAimMarks(screens.empty());
+    if (!pace.paused) sceneRenderer->advance(deltaTime);
+    sceneRenderer->showAimMarks(screens.empty());
     // Held still, the world looks as it did: its last picture is kept.
-    const bool kept = pace.paused && renderer->drawKeptFrame(world, controls.frameTime);
-    if (!kept) renderer->drawFrame(shown, camera, switches, quality, controls.frameTime, stepDone);
+    const bool kept = pace.paused && sceneRenderer->drawKeptFrame(world, controls.frameTime);
+    if (!kept) sceneRenderer->drawFrame(shown, camera, switches, quality, controls.frameTime, stepDone);
     if (kept) stepDone(FrameStep::overlays);
     showMenus(input);
     narrateFrame();
-    renderer->drawLines(controls.frameTime, !screens.empty());
+    sceneRenderer->drawLines(controls.frameTime, !screens.empty());
 }
 
 void Game::react(const WorldEvents& events) {
@@ -117,8 +117,8 @@ void Game::react(const WorldEvents& events) {
     const Listener listener{world.player.position, world.player.horizontalAngle};
     const std::vector<EffectCue> cues = effects.cuesFor(events, listener, now);
     // Heard or not: the sound may be off, or no device there to play it.
-    if (settings.captions && renderer) {
-        for (const EffectCue& cue : cues) renderer->showCaption(EffectTable::caption(cue), now);
+    if (settings.captions && sceneRenderer) {
+        for (const EffectCue& cue : cues) sceneRenderer->showCaption(EffectTable::caption(cue), now);
     }
     const bool over = std::any_of(events.begin(), events.end(),
                                   [](const WorldEvent& event) { return event.kind == WorldEventKind::gameOver; });
@@ -130,17 +130,17 @@ void Game::react(const WorldEvents& events) {
 }
 
 void Game::showEvents(const WorldEvents& events, double now) {
-    if (!renderer) return;
+    if (!sceneRenderer) return;
     for (const WorldEvent& event : events) {
         if (event.kind == WorldEventKind::animalHit) {
-            renderer->showHit(now, false);
-            renderer->flashAnimal(event.animal, now);
+            sceneRenderer->showHit(now, false);
+            sceneRenderer->flashAnimal(event.animal, now);
         } else if (event.kind == WorldEventKind::animalKilled) {
-            renderer->showHit(now, true);
+            sceneRenderer->showHit(now, true);
         } else if (event.kind == WorldEventKind::playerHurt) {
             const float bearing = glm::radians(static_cast<float>(
                 HeardSide::bearing(event.place, world.player.position, world.player.horizontalAngle)));
-            renderer->showHurt(now, world.player.health, {std::sin(bearing), std::cos(bearing)});
+            sceneRenderer->showHurt(now, world.player.health, {std::sin(bearing), std::cos(bearing)});
         }
     }
 }
@@ -175,10 +175,10 @@ void Game::startNewRound() {
     const auto started = std::chrono::steady_clock::now();
     const std::optional<std::uint32_t> lastSeed = world.valley().valleySeed();
     world.newRound(Valley::chosen(settings.valley, Valley::freshSeed(lastSeed)), settings.difficulty);
-    if (renderer && world.valley().valleySeed() != lastSeed) renderer->rebuildGround(world);
-    if (reportParticles && renderer) reportRound(started);
+    if (sceneRenderer && world.valley().valleySeed() != lastSeed) sceneRenderer->rebuildGround(world);
+    if (reportParticles && sceneRenderer) reportRound(started);
     roundOver = false;
-    if (renderer) renderer->clearFeedback();
+    if (sceneRenderer) sceneRenderer->clearFeedback();
     consoleKeys.reset();
     controls.throwArmed = false;
     controls.lastThrowTime = controls.frameTime;
