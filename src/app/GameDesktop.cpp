@@ -39,11 +39,11 @@ GLFWmonitor* monitorOf(GLFWwindow* window) {
 
 // The Options rows show what the switch did, and save it with them.
 void Game::applyFullscreen(Game& game) {
-    game.settings.fullscreen = game.controls.switches.fullscreen;
+    game.settings.fullscreen = game.flags.fullscreen;
     game.showFullscreen(game.settings.fullscreen);
 }
 
-void Game::applyRenderScale(Game& game) { game.settings.automaticScale = game.controls.switches.automaticScale; }
+void Game::applyRenderScale(Game& game) { game.settings.automaticScale = game.flags.automaticScale; }
 
 void Game::showFullscreen(bool full) {
     if (window == nullptr || full == (glfwGetWindowMonitor(window) != nullptr)) return;

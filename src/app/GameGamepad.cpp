@@ -18,6 +18,7 @@ void Game::watchGamepad() {
         say(tr("[gamepad disconnected]"));
     }
     gamepad = found;
+    menu.noticePad(found >= 0);
     pad.forget();
     padNavigation.forget();
 }
@@ -26,7 +27,7 @@ void Game::onGamepad(const GLFWgamepadstate& state) { padState = state; }
 
 // The menus' reading goes on in play too, so that the Start that opens the
 // pause menu is no new press for it.
-void Game::readGamepad() {
+void Game::readGamepad(float seconds) {
     watchGamepad();
     GLFWgamepadstate state;
     if (gamepad >= 0 && glfwGetGamepadState(gamepad, &state)) onGamepad(state);
@@ -34,26 +35,24 @@ void Game::readGamepad() {
         padReading = {};
         return;
     }
-    padReading = pad.read(*padState, deltaTime);
-    const PadNavigation::Reading menu = padNavigation.read(*std::exchange(padState, std::nullopt), deltaTime);
-    if (screens.empty()) {
+    padReading = pad.read(*padState, seconds);
+    const PadNavigation::Reading moves = padNavigation.read(*std::exchange(padState, std::nullopt), seconds);
+    if (!menu.up()) {
         if (padReading.pausePressed) openPauseMenu();
         return;
     }
-    std::optional<InputCode> button;
-    if (menu.button) button = InputCode{InputCode::Device::pad, *menu.button};
+    MenuPress press{moves.moves, std::nullopt};
+    if (moves.button) press.input = InputCode{InputCode::Device::pad, *moves.button};
     // The pause's own button resumes as Start does.
-    MenuMoves moves = menu.moves;
-    moves.resume = moves.resume || padReading.pausePressed;
-    if (moves.any() || button) controls.menuPresses.push_back({moves, button});
+    press.moves.resume = press.moves.resume || padReading.pausePressed;
+    menu.press(press);
 }
 
-void Game::addGamepad(PlayerControls& player) {
-    player.forward = player.forward || padReading.forward;
-    player.back = player.back || padReading.back;
-    player.left = player.left || padReading.left;
-    player.right = player.right || padReading.right;
-    player.turnYaw += padReading.turnYaw;
-    player.turnPitch += padReading.turnPitch;
-    if (padReading.throwPressed) controls.clickThrow();
+void Game::addGamepad(PlayerIntent& intent) const {
+    intent.forward = intent.forward || padReading.forward;
+    intent.back = intent.back || padReading.back;
+    intent.left = intent.left || padReading.left;
+    intent.right = intent.right || padReading.right;
+    intent.turnYaw += padReading.turnYaw;
+    intent.turnPitch += padReading.turnPitch;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Controls.h"
+#include "files/Switches.h"
 #include "input/Bindings.h"
 
 #include <ostream>

@@ -3,7 +3,6 @@
 #include "input/InputNames.h"
 #include "screens/MenuPanel.h"
 
-#include <GLFW/glfw3.h>
 #include <imgui.h>
 
 #include <utility>
@@ -47,7 +46,7 @@ void ControlsScreen::draw() {
 
 void ControlsScreen::take(InputCode input) {
     const Action action = *std::exchange(listeningFor, std::nullopt);
-    if (input == InputCode{InputCode::Device::key, GLFW_KEY_ESCAPE}) {
+    if (Bindings::keepsBinding(input)) {
         message.clear();
         return;
     }

@@ -22,9 +22,9 @@ protected:
         game = std::make_unique<Game>();
         game->useWindow(GlContext::window());
         game->buildRenderer();
-        const Player& start = game->insidesForTests().world.player;
+        const Player& start = game->round().world().player();
         game->placePlayer(start.position, start.horizontalAngle, start.verticalAngle);
-        glViewport(0, 0, game->insidesForTests().width, game->insidesForTests().height);
+        glViewport(0, 0, game->windowSize().x, game->windowSize().y);
     }
 
     void TearDown() override {
