@@ -41,7 +41,6 @@ void Renderer::applyTextureFiltering(bool nearest) {
 void Renderer::rebuildGround(const World& world) {
     scene.rebuildGround(world);
     water.mapLakes(scene.ground());
-    shadow.redrawTrees();
 }
 
 void Renderer::flashAnimal(int index, double now) { scene.flashAnimal(index, now); }

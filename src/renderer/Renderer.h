@@ -38,7 +38,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // The world's new valley in place of the old: its terrain, forest and
-    // fire, the lake map and the kept shadow of the trees.
+    // fire, and the lake map. The kept shadow of the trees sees the new
+    // ground by itself.
     void rebuildGround(const World& world);
     // What moves by time alone: the fire and the water's ripples.
     void advance(float seconds);
@@ -65,6 +66,7 @@ public:
     void applyTextureFiltering(bool nearest);
     // The light's depth of the scene's casters; the window is bound afterwards.
     void renderShadowMap(const World& world, const Camera& camera, const RenderSwitches& switches);
+    const ShadowPass& shadowPass() const { return shadow; }
 
     // What the overlays show until told otherwise: a line of the message
     // log, the pause label, a hit mark (a kill's is larger), the red of a
