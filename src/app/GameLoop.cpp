@@ -90,9 +90,9 @@ void Game::playFrame(const WindowReading& input) {
     // Drawn between the rules' last two steps, where this frame falls.
     const World shown = world.pictured();
     camera = Camera::of(shown.player, width, height, camera, settings.fieldOfView);
-    sceneRenderer->followWindowSize(width, height);
+    sceneRenderer->fitWindow(width, height);
     // Every frame: the options screen changes the settings in place.
-    sceneRenderer->follow({settings.textScale, FlashLimit::share(settings.screenFlashes), settings.threatMarks});
+    sceneRenderer->useStyle({settings.textScale, FlashLimit::share(settings.screenFlashes), settings.threatMarks});
     if (controls.switches.showFps) {
         std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
         if (reportParticles) reportPose();

@@ -83,7 +83,7 @@ void Game::openControls() {
 // The pad's buttons are copied from the bindings; the keys and the mouse
 // are looked up at each press.
 void Game::saveBindings() {
-    pad.follow(bindings);
+    pad.rebind(bindings);
     if (keptFiles.bindings.empty()) return;
     std::ostringstream errors;
     if (!BindingsFile::save(keptFiles.bindings, bindings, errors)) say(errors.str());

@@ -29,7 +29,7 @@ void Game::narrateInNewLanguage() {
 }
 
 void Game::narrateFrame() {
-    const std::optional<std::string> menuLine = screenNarration.follow(screens.top());
+    const std::optional<std::string> menuLine = screenNarration.newLine(screens.top());
     if (!narrator) return;
     if (const std::optional<std::string> news = narrator->news()) say(tr(news->c_str()));
     if (menuLine) narrator->say(*menuLine);

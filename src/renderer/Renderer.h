@@ -62,7 +62,7 @@ public:
     // The animal `index` was hit at `now`: it flashes briefly.
     void flashAnimal(int index, double now);
     // Makes the targets anew when the window's size has changed.
-    void followWindowSize(int windowWidth, int windowHeight);
+    void fitWindow(int windowWidth, int windowHeight);
     void applyTextureFiltering(bool nearest);
     // The light's depth of the scene's casters; the window is bound afterwards.
     void renderShadowMap(const World& world, const Camera& camera, const RenderSwitches& switches);
@@ -76,7 +76,7 @@ public:
     void showCaption(const std::string& line, double now);
     // The text's size, the flashes' strength and the threat marks as the
     // player set them, from this frame on.
-    void follow(const FeedbackStyle& style);
+    void useStyle(const FeedbackStyle& style);
     void showPaused(bool shown);
     // The crosshair, the hit mark and the threat marks, which a menu or the
     // game-over panel hides.
