@@ -91,9 +91,9 @@ void Game::playFrame(const WindowReading& input, double seconds) {
     }
     sceneRenderer->showPaused(pace.showPausedLabel);
     play.fitCamera(width, height, settings.fieldOfView);
-    sceneRenderer->followWindowSize(width, height);
+    sceneRenderer->fitWindow(width, height);
     // Every frame: the options screen changes the settings in place.
-    sceneRenderer->follow({settings.textScale, FlashLimit::share(settings.screenFlashes), settings.threatMarks});
+    sceneRenderer->useStyle({settings.textScale, FlashLimit::share(settings.screenFlashes), settings.threatMarks});
     if (flags.showFps) {
         std::cout << "fps: " << 1.0 / seconds << std::endl;
         if (reportParticles) reportPose();

@@ -18,7 +18,7 @@ void Game::showMenus(const WindowReading& input, float seconds) {
 
 void Game::takeMenuNews(const MenuNews& news) {
     for (const SettingRow* row : news.changed) applySetting(*row);
-    if (news.bindingsChanged) pad.follow(bindings);
+    if (news.bindingsChanged) pad.rebind(bindings);
     if (news.welcomeLeft) play.chooseDifficulty(settings.difficulty);
     for (const std::string& line : news.said) say(line);
     if (news.quit) quit = true;

@@ -1,12 +1,14 @@
 #include "gl/ShadowCache.h"
 
 #include <limits>
+#include <utility>
 
 ShadowCache::ShadowCache(int size) : target(size), size(size) {}
 
-bool ShadowCache::replace(const std::vector<int>& content) {
+bool ShadowCache::replace(unsigned ground, const std::vector<int>& drawn) {
+    Content content{ground, drawn};
     if (held == content) return false;
-    held = content;
+    held = std::move(content);
     changed.reset();
     return true;
 }

@@ -202,7 +202,7 @@ void Menus::speak(const std::string& line) {
 }
 
 void Menus::narrate() {
-    const std::optional<std::string> menuLine = screenNarration.follow(screens.top());
+    const std::optional<std::string> menuLine = screenNarration.newLine(screens.top());
     if (!narrator) return;
     if (const std::optional<std::string> told = narrator->news()) news.said.push_back(tr(told->c_str()));
     if (menuLine) narrator->say(*menuLine);

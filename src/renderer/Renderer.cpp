@@ -41,7 +41,6 @@ void Renderer::applyTextureFiltering(bool nearest) {
 void Renderer::rebuildGround(const World& world) {
     scene.rebuildGround(world);
     water.mapLakes(scene.ground());
-    shadow.redrawTrees();
 }
 
 void Renderer::flashAnimal(int index, double now) { scene.flashAnimal(index, now); }
@@ -51,7 +50,7 @@ void Renderer::advance(float seconds) {
     water.advance(seconds);
 }
 
-void Renderer::followWindowSize(int windowWidth, int windowHeight) {
+void Renderer::fitWindow(int windowWidth, int windowHeight) {
     if (windowWidth <= 0 || windowHeight <= 0) return;
     width = windowWidth;
     height = windowHeight;
@@ -161,9 +160,9 @@ void Renderer::showCaption(const std::string& line, double now) { feedback->capt
 
 void Renderer::clearFeedback() { feedback->clearRound(); }
 
-void Renderer::follow(const FeedbackStyle& style) {
+void Renderer::useStyle(const FeedbackStyle& style) {
     scene.setFlashShare(style.flashShare);
-    feedback->follow(style);
+    feedback->useStyle(style);
 }
 
 int Renderer::fireParticleCount() { return scene.fireParticleCount(); }

@@ -38,7 +38,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // The world's new valley in place of the old: its terrain, forest and
-    // fire, the lake map and the kept shadow of the trees.
+    // fire, and the lake map. The kept shadow of the trees sees the new
+    // ground by itself.
     void rebuildGround(const World& world);
     // What moves by time alone: the fire and the water's ripples.
     void advance(float seconds);
@@ -61,10 +62,11 @@ public:
     // The animal `index` was hit at `now`: it flashes briefly.
     void flashAnimal(int index, double now);
     // Makes the targets anew when the window's size has changed.
-    void followWindowSize(int windowWidth, int windowHeight);
+    void fitWindow(int windowWidth, int windowHeight);
     void applyTextureFiltering(bool nearest);
     // The light's depth of the scene's casters; the window is bound afterwards.
     void renderShadowMap(const World& world, const Camera& camera, const RenderSwitches& switches);
+    const ShadowPass& shadowPass() const { return shadow; }
 
     // What the overlays show until told otherwise: a line of the message
     // log, the pause label, a hit mark (a kill's is larger), the red of a
@@ -74,7 +76,7 @@ public:
     void showCaption(const std::string& line, double now);
     // The text's size, the flashes' strength and the threat marks as the
     // player set them, from this frame on.
-    void follow(const FeedbackStyle& style);
+    void useStyle(const FeedbackStyle& style);
     void showPaused(bool shown);
     // The crosshair, the hit mark and the threat marks, which a menu or the
     // game-over panel hides.

@@ -94,6 +94,7 @@ void ScenePass::loadTextures() {
 }
 
 void ScenePass::buildGround(const World& world) {
+    ++groundNumber;
     terrain = std::make_unique<Terrain>(terrainProgram.get(), world.noise(), scene::gridColumns, scene::gridRows);
     trees =
         std::make_unique<Forest>(terrain.get(), basicProgram.get(), world.valley().treesSeed(), TreeSlots::threshold);
@@ -119,7 +120,7 @@ void ScenePass::applyTextureFiltering(bool nearest) {
         if (*texture) (*texture)->setNearestSampling(nearest);
 }
 
-ShadowCasters ScenePass::shadowCasters() const { return {*trees, *animal, *treeTexture}; }
+ShadowCasters ScenePass::shadowCasters() const { return {*trees, groundNumber, *animal, *treeTexture}; }
 
 void ScenePass::flashAnimal(int index, double now) {
     if (index >= 0 && index < static_cast<int>(animalHitTimes.size()))

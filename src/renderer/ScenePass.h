@@ -100,6 +100,9 @@ private:
 
     std::unique_ptr<Terrain> terrain;
     std::unique_ptr<Forest> trees;
+    // Counts the grounds built, so that the trees' kept shadow can tell one
+    // valley's ground from the next.
+    unsigned groundNumber = 0;
     std::unique_ptr<Spear> spear;
     std::unique_ptr<Animal> animal;
     std::unique_ptr<BirdMesh> bird;

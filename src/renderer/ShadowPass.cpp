@@ -46,6 +46,8 @@ void ShadowPass::redrawTrees() { treeShadow->invalidate(); }
 
 GLuint ShadowPass::depthTexture() const { return shadowTarget->depthTexture; }
 
+const ShadowTarget& ShadowPass::shadowMap() const { return *shadowTarget; }
+
 glm::mat4 ShadowPass::depthBiasMvp(const glm::mat4& model) const {
     return biasMatrix * (lightProjection * lightView * model);
 }
@@ -70,7 +72,7 @@ void ShadowPass::drawCasters(const World& world, glm::vec3 eye, const RenderSwit
     // The animal is cut out by the tree image too, as it always was: bound
     // here, since the kept trees are not drawn every frame.
     bindSampler(textureUnit::trees, casters.treeTexture.id, at.colorTexture);
-    updateTreeShadow(eye, switches, casters.trees);
+    updateTreeShadow(eye, switches, casters);
     treeShadow->copyTo(*shadowTarget);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget->framebuffer);
     // Only the first animal casts a shadow, as it always has.
@@ -91,10 +93,10 @@ void ShadowPass::drawAnimalShadow(Animal& animal, const glm::mat4& depthMvp) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void ShadowPass::updateTreeShadow(glm::vec3 eye, const RenderSwitches& switches, Forest& trees) {
+void ShadowPass::updateTreeShadow(glm::vec3 eye, const RenderSwitches& switches, const ShadowCasters& casters) {
     const glm::mat4 lightViewProjection = lightProjection * lightView;
-    const std::vector<int> drawn = trees.drawnSlots(lightViewProjection, treeCullingCentre(eye, switches));
-    if (!treeShadow->replace(drawn)) return;
+    const std::vector<int> drawn = casters.trees.drawnSlots(lightViewProjection, treeCullingCentre(eye, switches));
+    if (!treeShadow->replace(casters.ground, drawn)) return;
     treeShadow->beginDrawing();
-    trees.draw(lightViewProjection, drawn, at.instanced);
+    casters.trees.draw(lightViewProjection, drawn, at.instanced);
 }

@@ -15,16 +15,18 @@ class ShadowCache;
 class ShadowTarget;
 class Texture;
 
-// What casts a shadow: the scene's forest and animal mesh, and the tree image
-// that cuts them out.
+// What casts a shadow: the scene's forest, the number of the ground it
+// stands on (a new one for each ground built), the animal mesh, and the tree
+// image that cuts them out.
 struct ShadowCasters {
     Forest& trees;
+    unsigned ground;
     Animal& animal;
     const Texture& treeTexture;
 };
 
 // The depth of the scene as the light sees it. The trees' part is kept and
-// redrawn only when the drawn set changes; the animal is drawn over a copy of
+// redrawn only when the drawn set or their ground changes; the animal is drawn over a copy of
 // it every frame.
 class ShadowPass {
 public:
@@ -44,6 +46,8 @@ public:
     void redrawTrees();
 
     GLuint depthTexture() const;
+    // The map the last render left, for a caller that reads it back.
+    const ShadowTarget& shadowMap() const;
     // Takes a point of a model drawn with `model` to its texel and depth in the map.
     glm::mat4 depthBiasMvp(const glm::mat4& model) const;
 
@@ -65,14 +69,14 @@ public:
 private:
     std::unique_ptr<ShaderProgram> program;
     std::unique_ptr<ShadowTarget> shadowTarget;
-    // The trees' part of the map, redrawn only when the drawn set changes.
+    // The trees' part of the map, redrawn only when the drawn set or their ground changes.
     std::unique_ptr<ShadowCache> treeShadow;
     glm::mat4 lightProjection{1.0f};
     glm::mat4 lightView{1.0f};
     glm::mat4 biasMatrix{1.0f};
 
     void drawCasters(const World& world, glm::vec3 eye, const RenderSwitches& switches, const ShadowCasters& casters);
-    void updateTreeShadow(glm::vec3 eye, const RenderSwitches& switches, Forest& trees);
+    void updateTreeShadow(glm::vec3 eye, const RenderSwitches& switches, const ShadowCasters& casters);
     void drawAnimalShadow(Animal& animal, const glm::mat4& depthMvp);
 
     Locations at;

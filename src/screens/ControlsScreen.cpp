@@ -72,7 +72,7 @@ ScreenAnswer ControlsScreen::answer(const MenuInput& input) {
     }
     if (input.moves.resume) return ScreenAnswer::resume;
     if (input.moves.back) return ScreenAnswer::back;
-    if (!rows.follow(input)) return ScreenAnswer::stay;
+    if (!rows.takeInput(input)) return ScreenAnswer::stay;
     const int focused = rows.focused();
     if (focused < actionCount()) {
         listeningFor = Bindings::table()[focused].action;

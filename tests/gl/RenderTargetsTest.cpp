@@ -131,12 +131,12 @@ void expectTargetsOfWindow(Game& game, int width, int height) {
 
 TEST_F(RenderTargetsTest, ColourTargetsFollowTheWindow) {
     expectTargetsOfWindow(*game, 800, 600);
-    game->insidesForTests().renderer->followWindowSize(1000, 400);
+    game->insidesForTests().renderer->fitWindow(1000, 400);
     expectTargetsOfWindow(*game, 1000, 400);
     // A minimised window has no size: the targets stay as they are.
-    game->insidesForTests().renderer->followWindowSize(0, 0);
+    game->insidesForTests().renderer->fitWindow(0, 0);
     expectTargetsOfWindow(*game, 1000, 400);
-    game->insidesForTests().renderer->followWindowSize(800, 600);
+    game->insidesForTests().renderer->fitWindow(800, 600);
     expectTargetsOfWindow(*game, 800, 600);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

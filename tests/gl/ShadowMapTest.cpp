@@ -193,7 +193,7 @@ TEST_F(ShadowPass, UnchangedTreesAreNotDrawnAgain) {
 }
 
 TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
-    game->insidesForTests().renderer->followWindowSize(800, 600);
+    game->insidesForTests().renderer->fitWindow(800, 600);
     glBindFramebuffer(
         GL_FRAMEBUFFER,
         game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->framebuffer);
