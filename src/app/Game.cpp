@@ -51,9 +51,6 @@ void Game::keepFiles(const KeptFiles& files) {
 }
 
 void Game::placePlayer(glm::vec3 eye, float yaw, float pitch) {
-    world.player.position = eye;
-    world.player.horizontalAngle = yaw;
-    world.player.verticalAngle = pitch;
-    world.settle();
-    camera = Camera::of(world.player, width, height, camera, settings.fieldOfView);
+    world.placePlayer(eye, yaw, pitch);
+    camera = Camera::of(world.player(), width, height, camera, settings.fieldOfView);
 }

@@ -53,10 +53,11 @@ void Game::mainLoop() {
 // One write for the whole line: the error stream flushes at every insertion,
 // and a reader polling the file must never see half a line.
 void Game::reportPose() {
-    const Player& player = world.player;
+    const Player& player = world.player();
     std::ostringstream line;
-    line << "particles: " << sceneRenderer->fireParticleCount() << " at " << player.position.x << ' ' << player.position.z
-         << ' ' << player.horizontalAngle << ' ' << player.verticalAngle << ' ' << quality.scale << '\n';
+    line << "particles: " << sceneRenderer->fireParticleCount() << " at " << player.position.x << ' '
+         << player.position.z << ' ' << player.horizontalAngle << ' ' << player.verticalAngle << ' ' << quality.scale
+         << '\n';
     std::cerr << line.str();
 }
 
@@ -89,7 +90,7 @@ void Game::playFrame(const WindowReading& input) {
     sceneRenderer->showPaused(pace.showPausedLabel);
     // Drawn between the rules' last two steps, where this frame falls.
     const World shown = world.pictured();
-    camera = Camera::of(shown.player, width, height, camera, settings.fieldOfView);
+    camera = Camera::of(shown.player(), width, height, camera, settings.fieldOfView);
     sceneRenderer->followWindowSize(width, height);
     // Every frame: the options screen changes the settings in place.
     sceneRenderer->follow({settings.textScale, FlashLimit::share(settings.screenFlashes), settings.threatMarks});
@@ -114,7 +115,7 @@ void Game::playFrame(const WindowReading& input) {
 void Game::react(const WorldEvents& events) {
     const double now = controls.frameTime;
     showEvents(events, now);
-    const Listener listener{world.player.position, world.player.horizontalAngle};
+    const Listener listener{world.player().position, world.player().horizontalAngle};
     const std::vector<EffectCue> cues = effects.cuesFor(events, listener, now);
     // Heard or not: the sound may be off, or no device there to play it.
     if (settings.captions && sceneRenderer) {
@@ -139,19 +140,19 @@ void Game::showEvents(const WorldEvents& events, double now) {
             sceneRenderer->showHit(now, true);
         } else if (event.kind == WorldEventKind::playerHurt) {
             const float bearing = glm::radians(static_cast<float>(
-                HeardSide::bearing(event.place, world.player.position, world.player.horizontalAngle)));
-            sceneRenderer->showHurt(now, world.player.health, {std::sin(bearing), std::cos(bearing)});
+                HeardSide::bearing(event.place, world.player().position, world.player().horizontalAngle)));
+            sceneRenderer->showHurt(now, world.player().health, {std::sin(bearing), std::cos(bearing)});
         }
     }
 }
 
 void Game::gameOver(const std::vector<EffectCue>& cues) {
     std::cout << "GAME OVER!" << std::endl;
-    std::cout << GameOverText::consoleLine(world.time, world.kills, world.valley().valleySeed()) << std::endl;
+    std::cout << GameOverText::consoleLine(world.time(), world.kills(), world.valley().valleySeed()) << std::endl;
     SoundPlayer::stopAll();
     for (const EffectCue& cue : cues) SoundPlayer::play(cue);
     RoundSummary summary{
-        {world.time, world.kills, world.godModeUsed, world.difficulty}, {}, {}, world.valley().valleySeed()};
+        {world.time(), world.kills(), world.godModeUsed(), world.difficulty()}, {}, {}, world.valley().valleySeed()};
     summary.outcome = records.add(summary.round, RecordsFile::today());
     summary.records = records;
     // Kept now, not at exit: a crash on the game-over screen loses nothing.

@@ -25,7 +25,7 @@ void Game::openWelcome() {
 
 void Game::leaveWelcome() {
     saveSettings();
-    if (world.difficulty != settings.difficulty) world.newRound(world.valley(), settings.difficulty);
+    if (world.difficulty() != settings.difficulty) world.newRound(world.valley(), settings.difficulty);
 }
 
 // The pointer resting where it was leaves the new screen's focus on its

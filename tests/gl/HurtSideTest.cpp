@@ -19,10 +19,10 @@ protected:
     // (+1 the player's right, -1 the left).
     Edges rednessGained(float side) {
         Game::InsidesForTests in = game->insidesForTests();
-        Player& player = in.world.player;
-        for (Creature& animal : in.world.animals) {
-            animal.speed = 0.0f;
-            animal.place = player.position + glm::vec3(60.0f, 0.0f, 60.0f);
+        const Player& player = in.world.player();
+        for (std::size_t i = 0; i < in.world.animals().size(); ++i) {
+            in.world.setAnimalSpeed(i, 0.0f);
+            in.world.placeAnimal(i, player.position + glm::vec3(60.0f, 0.0f, 60.0f));
         }
         in.controls.frameTime += 5.0;
         in.deltaTime = 0.0f;
@@ -30,7 +30,7 @@ protected:
         const std::vector<unsigned char> before = windowPixels();
         const glm::vec3 ahead = glm::normalize(glm::vec3(player.gaze().x, 0.0f, player.gaze().z));
         const glm::vec3 right = glm::cross(ahead, glm::vec3(0.0f, 1.0f, 0.0f));
-        in.world.animals[0].place = player.position + 0.1f * side * right;
+        in.world.placeAnimal(0, player.position + 0.1f * side * right);
         in.deltaTime = 0.05f;
         game->playFrame(WindowReading::still(in.width, in.height));
         const std::vector<unsigned char> bitten = windowPixels();
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(HurtSide, TheTintIsStrongerOnTheBearsSide) {
     const Edges fromRight = rednessGained(1.0f);
-    ASSERT_LT(game->insidesForTests().world.player.health, 1.0f) << "the bear did not bite";
+    ASSERT_LT(game->insidesForTests().world.player().health, 1.0f) << "the bear did not bite";
     EXPECT_GT(fromRight.right, 2 * fromRight.left)
         << "bear on the right: " << fromRight.left << " left, " << fromRight.right << " right";
     game = std::make_unique<Game>();

@@ -64,8 +64,14 @@ TEST_F(Menus, TheKeysReachTheScreenOnTop) {
 TEST_F(Menus, PlayAgainStartsAFreshRoundAndKeepsTheSwitches) {
     game->switches().wireframe = true;
     Game::InsidesForTests insides = game->insidesForTests();
-    insides.world.kills = 4;
-    insides.world.time = 61.0;
+    // A kill at the resting spear, once the bear stands still on the ground,
+    // and a tenth of a second gone.
+    insides.world.setAnimalSpeed(0, 0.0f);
+    insides.world.step(World::stepSeconds, {});
+    insides.world.setAnimalHealth(0, 10);
+    insides.world.placeSpear(insides.world.animals()[0].place);
+    insides.world.step(0.1f, {});
+    ASSERT_EQ(insides.world.kills(), 1);
     insides.roundOver = true;
     insides.screens.push(std::make_unique<GameOverScreen>(std::vector<std::string>{"round"},
                                                           [&insides] { return insides.controls.frameTime; }));
@@ -74,8 +80,8 @@ TEST_F(Menus, PlayAgainStartsAFreshRoundAndKeepsTheSwitches) {
     frame();
     EXPECT_FALSE(insides.roundOver);
     EXPECT_TRUE(insides.screens.empty());
-    EXPECT_EQ(insides.world.kills, 0);
-    EXPECT_EQ(insides.world.time, 0.0);
+    EXPECT_EQ(insides.world.kills(), 0);
+    EXPECT_EQ(insides.world.time(), 0.0);
     EXPECT_TRUE(game->switches().wireframe);
     EXPECT_FALSE(insides.quit);
 }

@@ -92,12 +92,12 @@ protected:
     // so one thrown a second earlier is well away by then.
     bool justThrown() {
         const World& world = game->insidesForTests().world;
-        return world.spear.active && glm::distance(world.spear.place(), world.player.position) < 0.6f;
+        return world.spear().active && glm::distance(world.spear().place(), world.player().position) < 0.6f;
     }
     // Long enough for a thrown spear to be far off and the next throw allowed.
     void waitOutThrow() { frame(1.5f); }
 
-    float pitch() { return game->insidesForTests().world.player.verticalAngle; }
+    float pitch() { return game->insidesForTests().world.player().verticalAngle; }
     int width() { return game->insidesForTests().width; }
     int height() { return game->insidesForTests().height; }
 };

@@ -22,7 +22,7 @@ protected:
         game = std::make_unique<Game>();
         game->useWindow(GlContext::window());
         game->buildRenderer();
-        const Player& start = game->insidesForTests().world.player;
+        const Player& start = game->insidesForTests().world.player();
         game->placePlayer(start.position, start.horizontalAngle, start.verticalAngle);
         glViewport(0, 0, game->insidesForTests().width, game->insidesForTests().height);
     }
