@@ -125,13 +125,13 @@ void Renderer::drawOverlays(const World& world, const Camera& camera, double now
     bindTarget(0, {width, height});
     upscaler->draw(sceneTarget->texture);
     std::vector<glm::vec3> animals;
-    for (const Creature& animal : world.animals) animals.push_back(animal.place);
+    for (const Creature& animal : world.animals()) animals.push_back(animal.place);
     feedback->watchThreats(animals, camera, {width, height});
     drawFeedback(world, now);
 }
 
 void Renderer::drawFeedback(const World& world, double now) {
-    feedback->draw(now, {width, height}, world.player.health);
+    feedback->draw(now, {width, height}, world.player().health);
 }
 
 // The scene's target keeps its picture between frames: stretching it again

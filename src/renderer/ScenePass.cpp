@@ -131,7 +131,7 @@ void ScenePass::advance(float seconds) { fire.advance(seconds * fireTimeScale); 
 
 void ScenePass::beginFrame(const World& world, double now) {
     frameNow = now;
-    bird->showWings(world.bird.tipHeight());
+    bird->showWings(world.bird().tipHeight());
 }
 
 void ScenePass::render(const World& world, const Camera& camera, const glm::vec4& clipPlane, const glm::mat4& drawnPart,
@@ -182,9 +182,9 @@ void ScenePass::drawSprite(SceneObject& object, const glm::mat4& model, const Vi
 
 void ScenePass::drawAnimals(const World& world, const View& view) {
     bindSampler(textureUnit::bear, bearTexture->id, at.basicColorTexture);
-    for (std::size_t i = 0; i < world.animals.size(); ++i) {
+    for (std::size_t i = 0; i < world.animals().size(); ++i) {
         uploadFloat(at.basicFlash, animalFlashShare * flashShare(frameNow - animalHitTimes[i]));
-        drawSprite(*animal, Animal::modelAt(world.animals[i].place), view);
+        drawSprite(*animal, Animal::modelAt(world.animals()[i].place), view);
     }
     uploadFloat(at.basicFlash, 0.0f);
 }
@@ -193,12 +193,12 @@ void ScenePass::drawSprites(const World& world, const View& view, const RenderSw
     basicProgram->use();
     uploadVector(at.basicPlane, view.clipPlane);
     drawAnimals(world, view);
-    if (world.spear.active) {
+    if (world.spear().active) {
         bindSampler(textureUnit::spear, spearTexture->id, at.basicColorTexture);
-        drawSprite(*spear, world.spear.pose, view);
+        drawSprite(*spear, world.spear().pose, view);
     }
     bindSampler(textureUnit::bird, birdTexture->id, at.basicColorTexture);
-    uploadMatrix(at.basicMvp, view.viewProjection * world.bird.pose);
+    uploadMatrix(at.basicMvp, view.viewProjection * world.bird().pose);
     bird->draw();
 
     bindSampler(textureUnit::trees, treeTexture->id, at.basicColorTexture);

@@ -76,7 +76,7 @@ void ShadowPass::drawCasters(const World& world, glm::vec3 eye, const RenderSwit
     treeShadow->copyTo(*shadowTarget);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget->framebuffer);
     // Only the first animal casts a shadow, as it always has.
-    const glm::mat4 depthMvp = lightProjection * lightView * Animal::modelAt(world.animals[0].place);
+    const glm::mat4 depthMvp = lightProjection * lightView * Animal::modelAt(world.animals()[0].place);
     uploadMatrix(at.depthMvp, depthMvp);
     drawAnimalShadow(casters.animal, depthMvp);
 }

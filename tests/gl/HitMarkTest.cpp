@@ -16,29 +16,29 @@ protected:
         glEnable(GL_DEPTH_TEST);
         game->insidesForTests().controls.frameTime = 5.0;
         game->insidesForTests().deltaTime = 0.05f;
-        Player& player = game->insidesForTests().world.player;
-        Creature& animal = game->insidesForTests().world.animals[0];
+        World& world = game->insidesForTests().world;
+        const Player& player = world.player();
+        const Creature& animal = world.animals()[0];
         const glm::vec3 ahead =
             player.position + 2.0f * glm::normalize(glm::vec3(player.gaze().x, 0.0f, player.gaze().z));
-        animal.place = {ahead.x, 0.0f, ahead.z};
-        animal.speed = 0.0f;
+        world.placeAnimal(0, {ahead.x, 0.0f, ahead.z});
+        world.setAnimalSpeed(0, 0.0f);
         // One still step sets the animal on the ground; then the gaze meets it.
         game->playFrame(WindowReading::still(game->insidesForTests().width, game->insidesForTests().height));
         const glm::vec3 toAnimal = glm::normalize(animal.place - (player.position - glm::vec3(0.0f, 0.05f, 0.0f)));
-        player.horizontalAngle = std::atan2(toAnimal.x, toAnimal.z);
-        player.verticalAngle = std::asin(toAnimal.y);
+        world.placePlayer(player.position, std::atan2(toAnimal.x, toAnimal.z), std::asin(toAnimal.y));
     }
 
     // Frames until the animal is struck (or a throw's flight time is over);
     // the last of them is left in the framebuffer.
     void playUntilStruck(bool throwing) {
-        const int healthBefore = game->insidesForTests().world.animals[0].health;
-        const int killsBefore = game->insidesForTests().world.kills;
+        const int healthBefore = game->insidesForTests().world.animals()[0].health;
+        const int killsBefore = game->insidesForTests().world.kills();
         game->insidesForTests().controls.throwArmed = throwing;
         for (int frame = 0; frame < 40; ++frame) {
             game->playFrame(WindowReading::still(game->insidesForTests().width, game->insidesForTests().height));
-            if (game->insidesForTests().world.animals[0].health != healthBefore ||
-                game->insidesForTests().world.kills != killsBefore)
+            if (game->insidesForTests().world.animals()[0].health != healthBefore ||
+                game->insidesForTests().world.kills() != killsBefore)
                 return;
         }
     }
@@ -63,15 +63,14 @@ protected:
         // Close by and slantwise: a few steps off, the rise of the ground
         // hides most of the small sprite, and seen square-on one of its
         // crossed quads is edge-on.
-        Creature& animal = game->insidesForTests().world.animals[0];
-        Player& player = game->insidesForTests().world.player;
+        World& world = game->insidesForTests().world;
+        const Player& player = world.player();
         const glm::vec3 slant = glm::normalize(glm::vec3(-1.0f, 0.0f, -1.0f));
-        animal.place = player.position + 0.5f * slant;
-        animal.speed = 0.0f;
+        world.placeAnimal(0, player.position + 0.5f * slant);
+        world.setAnimalSpeed(0, 0.0f);
         game->playFrame(WindowReading::still(game->insidesForTests().width, game->insidesForTests().height));
-        const glm::vec3 toAnimal = glm::normalize(animal.place - player.position);
-        player.horizontalAngle = std::atan2(toAnimal.x, toAnimal.z);
-        player.verticalAngle = std::asin(toAnimal.y);
+        const glm::vec3 toAnimal = glm::normalize(world.animals()[0].place - player.position);
+        world.placePlayer(player.position, std::atan2(toAnimal.x, toAnimal.z), std::asin(toAnimal.y));
         game->insidesForTests().deltaTime = 0.0f;
         const WindowReading still = WindowReading::still(game->insidesForTests().width, game->insidesForTests().height);
         game->playFrame(still);
@@ -118,16 +117,16 @@ protected:
 
 TEST_F(HitMark, AHitShowsTheWhiteMark) {
     playUntilStruck(true);
-    ASSERT_EQ(game->insidesForTests().world.animals[0].health < World::animalBaseHealth, true) << "the spear missed";
+    ASSERT_EQ(game->insidesForTests().world.animals()[0].health < World::animalBaseHealth, true) << "the spear missed";
     const MarkPixels mark = markPixels();
     EXPECT_GT(mark.white, 40);
     EXPECT_EQ(mark.red, 0);
 }
 
 TEST_F(HitMark, AKillShowsTheRedMark) {
-    game->insidesForTests().world.animals[0].health = 10;
+    game->insidesForTests().world.setAnimalHealth(0, 10);
     playUntilStruck(true);
-    ASSERT_EQ(game->insidesForTests().world.kills, 1) << "the spear did not kill";
+    ASSERT_EQ(game->insidesForTests().world.kills(), 1) << "the spear did not kill";
     const MarkPixels mark = markPixels();
     EXPECT_GT(mark.red, 40);
     EXPECT_EQ(mark.white, 0);
@@ -135,7 +134,7 @@ TEST_F(HitMark, AKillShowsTheRedMark) {
 
 TEST_F(HitMark, NoThrowNoMark) {
     playUntilStruck(false);
-    EXPECT_EQ(game->insidesForTests().world.animals[0].health, World::animalBaseHealth);
+    EXPECT_EQ(game->insidesForTests().world.animals()[0].health, World::animalBaseHealth);
     const MarkPixels mark = markPixels();
     EXPECT_EQ(mark.white, 0);
     EXPECT_EQ(mark.red, 0);

@@ -49,7 +49,7 @@ TEST_F(NewRound, DropsTheArmedThrowAndStartsTheSoundAgain) {
         EXPECT_EQ(Mix_Playing(soundChannels::ambience) != 0, sound) << "sound " << sound;
         stepClock(0.05f);
         game->playFrame(WindowReading::still(in.width, in.height));
-        EXPECT_FALSE(in.world.spear.active) << "the throw armed at game over flew in the new round";
+        EXPECT_FALSE(in.world.spear().active) << "the throw armed at game over flew in the new round";
         // A press that played again (a pad's A throws too), or one right
         // after it, throws nothing.
         in.controls.clickThrow();
@@ -90,8 +90,8 @@ TEST_F(NewRound, StartsWithNothingOnScreenLeftFromTheLast) {
     const std::vector<unsigned char> clean = firstPictureOfTheNextRound(*game, false);
     const std::vector<unsigned char> after = firstPictureOfTheNextRound(*game, true);
     testing::internal::GetCapturedStdout();
-    const auto differing = std::inner_product(clean.begin(), clean.end(), after.begin(), std::size_t{0},
-                                              std::plus<>(), std::not_equal_to<>());
+    const auto differing = std::inner_product(clean.begin(), clean.end(), after.begin(), std::size_t{0}, std::plus<>(),
+                                              std::not_equal_to<>());
     EXPECT_EQ(differing, 0u) << "of " << clean.size() << " colour bytes";
     SoundPlayer::stopAll();
 }

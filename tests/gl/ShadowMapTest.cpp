@@ -20,7 +20,7 @@ protected:
         // As the game's start-up leaves it: without the test, depth is never written.
         glEnable(GL_DEPTH_TEST);
         // No animal in the light's view unless a test puts one there.
-        for (Creature& animal : game->insidesForTests().world.animals) animal.place = farAway;
+        for (std::size_t i = 0; i < scene::animalCount; ++i) game->insidesForTests().world.placeAnimal(i, farAway);
     }
 
     std::vector<float> renderMap() {
@@ -66,7 +66,7 @@ TEST_F(ShadowPass, OriginProjectsToTheCentreOfTheMap) {
 
     // And the map agrees: the first animal at the origin shades its centre.
     game->insidesForTests().camera.eye = farAway;  // culls every tree
-    game->insidesForTests().world.animals[0].place = glm::vec3(0.0f);
+    game->insidesForTests().world.placeAnimal(0, glm::vec3(0.0f));
     const std::vector<float> depths = renderMap();
     EXPECT_GT(castTexelsNearCentre(depths, 40), 0);
     EXPECT_EQ(castTexelsNearCentre(depths, 40), castTexels(depths));
@@ -74,9 +74,9 @@ TEST_F(ShadowPass, OriginProjectsToTheCentreOfTheMap) {
 
 TEST_F(ShadowPass, OnlyTheFirstAnimalCasts) {
     game->insidesForTests().camera.eye = farAway;
-    for (int i = 1; i < 4; ++i) game->insidesForTests().world.animals[i].place = glm::vec3(0.0f);
+    for (int i = 1; i < 4; ++i) game->insidesForTests().world.placeAnimal(i, glm::vec3(0.0f));
     EXPECT_EQ(castTexels(renderMap()), 0) << "animals 1 to 3 at the origin";
-    game->insidesForTests().world.animals[0].place = glm::vec3(0.0f);
+    game->insidesForTests().world.placeAnimal(0, glm::vec3(0.0f));
     EXPECT_GT(castTexels(renderMap()), 0) << "animal 0 at the origin";
 }
 
@@ -84,7 +84,7 @@ TEST_F(ShadowPass, OnlyTheFirstAnimalCasts) {
 // cut out by the image it always was, whatever the unit held before.
 TEST_F(ShadowPass, TheAnimalCastsTheSameShadowWhenTheTreesAreKept) {
     game->insidesForTests().camera.eye = farAway;
-    game->insidesForTests().world.animals[0].place = glm::vec3(0.0f);
+    game->insidesForTests().world.placeAnimal(0, glm::vec3(0.0f));
     const std::vector<float> first = renderMap();
     ASSERT_GT(castTexels(first), 0);
     glActiveTexture(GL_TEXTURE3);
@@ -169,7 +169,7 @@ TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
             renderMap();
             game->switches().shadows = true;
         }
-        game->insidesForTests().world.animals[0].place = step.animal;
+        game->insidesForTests().world.placeAnimal(0, step.animal);
         const std::vector<float> kept = renderMap();
         EXPECT_NE(kept, before) << step.what;
         EXPECT_EQ(kept, fresh()) << step.what;

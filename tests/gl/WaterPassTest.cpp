@@ -115,9 +115,7 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
     };
     const Look looks[] = {{{8.0f, 2.0f, 8.0f}, 1.2f, false}, {{17.0f, 2.0f, 15.0f}, -1.5f, true}};
     for (const Look& look : looks) {
-        game->insidesForTests().world.player.position = look.eye;
-        game->insidesForTests().world.player.horizontalAngle = 0.0f;
-        game->insidesForTests().world.player.verticalAngle = look.pitch;
+        game->insidesForTests().world.placePlayer(look.eye, 0.0f, look.pitch);
         game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.count();
         game->insidesForTests()
             .renderer->insidesForTests()
@@ -137,9 +135,7 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
 TEST_F(WaterPass, GroundAsLinesHidesNoWater) {
     game->switches().godMode = true;
     const WindowReading still = WindowReading::still(game->insidesForTests().width, game->insidesForTests().height);
-    game->insidesForTests().world.player.position = {8.0f, 2.0f, 8.0f};
-    game->insidesForTests().world.player.horizontalAngle = 0.0f;
-    game->insidesForTests().world.player.verticalAngle = 1.2f;
+    game->insidesForTests().world.placePlayer({8.0f, 2.0f, 8.0f}, 0.0f, 1.2f);
     for (const bool lines : {false, true}) {
         SCOPED_TRACE(lines ? "lines" : "filled");
         game->switches().wireframe = lines;

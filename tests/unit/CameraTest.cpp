@@ -249,8 +249,8 @@ TEST_F(TakingControls, CursorMotionTurnsTheViewAndTheWindowSizeIsKept) {
     EXPECT_EQ(game.insidesForTests().height, 720);
 
     game.insidesForTests().world.step(0.0f, controls);
-    EXPECT_FLOAT_EQ(game.insidesForTests().world.player.horizontalAngle, 3.14f - 0.5f);
-    EXPECT_FLOAT_EQ(game.insidesForTests().world.player.verticalAngle, 0.25f);
+    EXPECT_FLOAT_EQ(game.insidesForTests().world.player().horizontalAngle, 3.14f - 0.5f);
+    EXPECT_FLOAT_EQ(game.insidesForTests().world.player().verticalAngle, 0.25f);
 
     const PlayerControls still800 = game.takeControls(still(800, 800));
     EXPECT_EQ(game.insidesForTests().width, 800);
