@@ -61,6 +61,10 @@ public:
     // it into framebuffer 0.
     void playFrame(const WindowReading& input, double seconds);
 
+    // The player's intent for this frame's step from the window's reading,
+    // the presses since the last frame and the pad, `seconds` after the last
+    // reading; quits on Escape or a close request.
+    PlayerIntent takeIntent(const WindowReading& input, float seconds);
     // Input, as the window's callbacks deliver it: to the menu on top, or to
     // play when none is up.
     void onKey(int key, int action);
@@ -124,9 +128,6 @@ private:
     GLFWwindow* createWindow();
     void mainLoop();
     WindowReading readWindow();
-    // The player's intent for this step from the window's reading, the
-    // latched presses and the pad; quits on Escape or a close request.
-    PlayerIntent takeIntent(const WindowReading& input, float seconds);
     // Automatic raw motion: leaves it for the cursor's motion once a move of
     // the pointer went by without any, and turns by that move too.
     void watchRawMotion(WindowReading& input);

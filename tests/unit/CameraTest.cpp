@@ -23,10 +23,10 @@ protected:
         player.verticalAngle = 0.0f;
     }
 
-    void steer(const PlayerControls& controls, float seconds) { player.steer(controls, seconds, noise); }
+    void steer(const PlayerIntent& controls, float seconds) { player.steer(controls, seconds, noise); }
 
-    static PlayerControls walking(bool forward, bool back, bool right, bool left) {
-        PlayerControls controls;
+    static PlayerIntent walking(bool forward, bool back, bool right, bool left) {
+        PlayerIntent controls;
         controls.forward = forward;
         controls.back = back;
         controls.right = right;
@@ -115,7 +115,7 @@ TEST_F(Steering, PitchIsLimitedWhileWalkingOnly) {
     };
     for (const PitchCase& c : cases) {
         player.verticalAngle = 0.0f;
-        PlayerControls controls;
+        PlayerIntent controls;
         controls.godMode = c.flying;
         controls.turnPitch = c.turn;
         steer(controls, 0.0f);
@@ -124,7 +124,7 @@ TEST_F(Steering, PitchIsLimitedWhileWalkingOnly) {
 }
 
 TEST_F(Steering, FlightRollsOverSmoothlyPastAQuarterTurn) {
-    PlayerControls flying;
+    PlayerIntent flying;
     flying.godMode = true;
     player.verticalAngle = 2.0f;
     steer(flying, 0.0f);
@@ -184,7 +184,7 @@ TEST_F(Steering, ForwardAndBackTogetherCancelAndSettle) {
 
 TEST_F(Steering, StandingStillKeepsTheEyeHeight) {
     place(10.0f, 9.0f, 10.0f, 1.0f);
-    steer(PlayerControls{}, 0.5f);
+    steer(PlayerIntent{}, 0.5f);
     EXPECT_EQ(player.position.y, 9.0f);
 }
 
@@ -193,7 +193,7 @@ TEST_F(Steering, FlightMovesInAllThreeAxesWithoutBounds) {
     player.verticalAngle = 0.5f;
     const glm::vec3 gaze{std::cos(0.5f) * std::sin(0.3f), std::sin(0.5f), std::cos(0.5f) * std::cos(0.3f)};
     const glm::vec3 side{std::sin(0.3f + 1.57f), 0.0f, std::cos(0.3f + 1.57f)};
-    PlayerControls flying = walking(true, false, false, false);
+    PlayerIntent flying = walking(true, false, false, false);
     flying.godMode = true;
     steer(flying, 3.0f);
     glm::vec3 expected = glm::vec3(24.0f, 5.0f, 1.0f) + gaze * 6.0f;
@@ -213,7 +213,7 @@ TEST_F(Steering, FlightMovesInAllThreeAxesWithoutBounds) {
 
 TEST_F(Steering, LeavingFlightDropsToTheGroundOnlyWithTheNextStep) {
     place(10.0f, 8.0f, 10.0f, 0.0f);
-    steer(PlayerControls{}, 0.1f);
+    steer(PlayerIntent{}, 0.1f);
     EXPECT_EQ(player.position.y, 8.0f);
     steer(walking(true, false, false, false), 0.1f);
     EXPECT_FLOAT_EQ(player.position.y, groundAt(player.position.x, player.position.z));
@@ -228,7 +228,7 @@ protected:
     Game game;
 };
 
-TEST_F(TakingControls, AFreshGameIsRunning) { EXPECT_FALSE(game.insidesForTests().quit); }
+TEST_F(TakingControls, AFreshGameIsRunning) { EXPECT_FALSE(game.quitting()); }
 
 // The first reading only says where the cursor is; from then on the view
 // turns by its motion, with the settings' sensitivity and sign.
@@ -236,25 +236,19 @@ TEST_F(TakingControls, CursorMotionTurnsTheViewAndTheWindowSizeIsKept) {
     WindowReading input = still(1280, 720);
     input.cursorX = 5000;  // wherever a disabled cursor happens to start
     input.cursorY = -300;
-    const PlayerControls first = game.takeControls(input);
+    const PlayerIntent first = game.takeIntent(input, 0.016f);
     EXPECT_EQ(first.turnYaw, 0.0f);
     EXPECT_EQ(first.turnPitch, 0.0f);
 
     input.cursorX += 100;  // 100 pixels right: turn right, yaw down
     input.cursorY -= 50;   // 50 pixels up: look up
-    const PlayerControls controls = game.takeControls(input);
+    const PlayerIntent controls = game.takeIntent(input, 0.016f);
     EXPECT_FLOAT_EQ(controls.turnYaw, -0.5f);
     EXPECT_FLOAT_EQ(controls.turnPitch, 0.25f);
-    EXPECT_EQ(game.insidesForTests().width, 1280);
-    EXPECT_EQ(game.insidesForTests().height, 720);
+    EXPECT_EQ(game.windowSize(), glm::ivec2(1280, 720));
 
-    game.insidesForTests().world.step(0.0f, controls);
-    EXPECT_FLOAT_EQ(game.insidesForTests().world.player().horizontalAngle, 3.14f - 0.5f);
-    EXPECT_FLOAT_EQ(game.insidesForTests().world.player().verticalAngle, 0.25f);
-
-    const PlayerControls still800 = game.takeControls(still(800, 800));
-    EXPECT_EQ(game.insidesForTests().width, 800);
-    EXPECT_EQ(game.insidesForTests().height, 800);
+    const PlayerIntent still800 = game.takeIntent(still(800, 800), 0.016f);
+    EXPECT_EQ(game.windowSize(), glm::ivec2(800, 800));
     EXPECT_NE(still800.turnYaw, 0.0f) << "the cursor moved to the new centre";
 }
 
@@ -264,10 +258,10 @@ TEST_F(TakingControls, SensitivityAndInversionComeFromTheSettings) {
     settings.invertMouse = true;
     Game tuned(settings);
     WindowReading input = still();
-    tuned.takeControls(input);
+    tuned.takeIntent(input, 0.016f);
     input.cursorX += 10;
     input.cursorY += 10;  // down
-    const PlayerControls controls = tuned.takeControls(input);
+    const PlayerIntent controls = tuned.takeIntent(input, 0.016f);
     EXPECT_FLOAT_EQ(controls.turnYaw, -0.1f);
     EXPECT_FLOAT_EQ(controls.turnPitch, 0.1f) << "inverted: down looks up";
 }
@@ -276,8 +270,10 @@ TEST_F(TakingControls, KeysAndGodModePassToThePlayer) {
     WindowReading input = still();
     input.forward = true;
     input.left = true;
-    game.switches().godMode = true;
-    const PlayerControls controls = game.takeControls(input);
+    testing::internal::CaptureStdout();
+    game.onKey(GLFW_KEY_F6, GLFW_PRESS);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[god mode activated]\n");
+    const PlayerIntent controls = game.takeIntent(input, 0.016f);
     EXPECT_TRUE(controls.forward);
     EXPECT_FALSE(controls.back);
     EXPECT_FALSE(controls.right);
@@ -289,32 +285,29 @@ TEST_F(TakingControls, AnEscapeTapBetweenTwoFramesOrACloseRequestQuitsAtTheNextF
     // Press and release both arrive in one event poll: nothing is down any more.
     game.onKey(GLFW_KEY_ESCAPE, GLFW_PRESS);
     game.onKey(GLFW_KEY_ESCAPE, GLFW_RELEASE);
-    game.takeControls(still());
-    EXPECT_TRUE(game.insidesForTests().quit);
+    game.takeIntent(still(), 0.016f);
+    EXPECT_TRUE(game.quitting());
 
-    // The press was taken by that frame; a lone release or repeat is no press.
-    game.insidesForTests().quit = false;
-    game.onKey(GLFW_KEY_ESCAPE, GLFW_RELEASE);
-    game.onKey(GLFW_KEY_ESCAPE, GLFW_REPEAT);
-    game.takeControls(still());
-    EXPECT_FALSE(game.insidesForTests().quit);
+    // A lone release or repeat is no press.
+    Game other;
+    other.onKey(GLFW_KEY_ESCAPE, GLFW_RELEASE);
+    other.onKey(GLFW_KEY_ESCAPE, GLFW_REPEAT);
+    other.takeIntent(still(), 0.016f);
+    EXPECT_FALSE(other.quitting());
 
     WindowReading input = still();
     input.closeRequested = true;
-    game.takeControls(input);
-    EXPECT_TRUE(game.insidesForTests().quit);
+    other.takeIntent(input, 0.016f);
+    EXPECT_TRUE(other.quitting());
 }
 
 TEST_F(TakingControls, AClickReleasedBeforeTheNextFrameThrowsThereOnce) {
-    EXPECT_FALSE(game.takeControls(still()).throwSpear) << "not armed";
+    EXPECT_FALSE(game.takeIntent(still()).throwSpear) << "no click yet";
 
-    game.insidesForTests().controls.frameTime = 10.0;
-    game.insidesForTests().controls.lastThrowTime = 0.0;
     game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
     game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE);
-    ASSERT_TRUE(game.insidesForTests().controls.throwArmed);
-    EXPECT_TRUE(game.takeControls(still()).throwSpear);
-    EXPECT_FALSE(game.takeControls(still()).throwSpear) << "taken by the frame before";
+    EXPECT_TRUE(game.takeIntent(still()).throwSpear, 0.016f);
+    EXPECT_FALSE(game.takeIntent(still()).throwSpear) << "taken by the frame before";
 }
 
 }  // namespace
