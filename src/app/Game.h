@@ -68,7 +68,7 @@ public:
 
     // Takes the frame's window reading and latched clicks: quits on Escape
     // or a close request, turns the cursor's motion into a turn.
-    PlayerControls takeControls(const WindowReading& input);
+    PlayerIntent takeControls(const WindowReading& input);
     // The world's events turned into what the player hears and sees.
     void react(const WorldEvents& events);
     // Input, as the window's callbacks deliver it: to the menu on top, or to
@@ -156,7 +156,7 @@ private:
     // addGamepad then adds its sticks and throw
     // to the player's controls.
     void readGamepad();
-    void addGamepad(PlayerControls& player);
+    void addGamepad(PlayerIntent& player);
     void watchGamepad();
     // Marks on screen for hits, kills and hurts.
     void showEvents(const WorldEvents& events, double now);

@@ -48,7 +48,7 @@ void Game::readGamepad() {
     if (moves.any() || button) controls.menuPresses.push_back({moves, button});
 }
 
-void Game::addGamepad(PlayerControls& player) {
+void Game::addGamepad(PlayerIntent& player) {
     player.forward = player.forward || padReading.forward;
     player.back = player.back || padReading.back;
     player.left = player.left || padReading.left;

@@ -162,7 +162,7 @@ WindowReading Game::readWindow() {
     return input;
 }
 
-PlayerControls Game::takeControls(const WindowReading& input) {
+PlayerIntent Game::takeControls(const WindowReading& input) {
     if (std::exchange(controls.escapePressed, false) || input.closeRequested) quit = true;
     width = input.windowWidth;
     height = input.windowHeight;
@@ -172,7 +172,7 @@ PlayerControls Game::takeControls(const WindowReading& input) {
     const MouseLook::Turn turn = look.turn(input.cursorX, input.cursorY);
     // The pad is read while the world holds still too: it drives the menus.
     readGamepad();
-    PlayerControls player;
+    PlayerIntent player;
     if (pace.paused) return player;
     player.forward = input.forward;
     player.back = input.back;

@@ -3,7 +3,7 @@
 #include "files/RecordsFile.h"
 #include "gl/LiveObjects.h"
 #include "hud/FlashLimit.h"
-#include "hud/GameOverText.h"
+#include "round/GameOverText.h"
 #include "rules/HeardSide.h"
 #include "screens/GameOverScreen.h"
 #include "sound/SoundPlayer.h"
@@ -84,7 +84,7 @@ void Game::playFrame(const WindowReading& input) {
     const RenderSwitches switches = controls.renderSwitches();
     sceneRenderer->beginFrame(switches);
 
-    const PlayerControls playerControls = takeControls(input);
+    const PlayerIntent playerControls = takeControls(input);
     // Paused, the world holds still: no animal, spear, bird or fire moves.
     const WorldEvents events = pace.paused ? WorldEvents() : world.step(deltaTime, playerControls);
     sceneRenderer->showPaused(pace.showPausedLabel);

@@ -23,10 +23,10 @@ protected:
         player.verticalAngle = 0.0f;
     }
 
-    void steer(const PlayerControls& controls, float seconds) { player.steer(controls, seconds, noise); }
+    void steer(const PlayerIntent& controls, float seconds) { player.steer(controls, seconds, noise); }
 
-    static PlayerControls walking(bool forward, bool back, bool right, bool left) {
-        PlayerControls controls;
+    static PlayerIntent walking(bool forward, bool back, bool right, bool left) {
+        PlayerIntent controls;
         controls.forward = forward;
         controls.back = back;
         controls.right = right;
@@ -115,7 +115,7 @@ TEST_F(Steering, PitchIsLimitedWhileWalkingOnly) {
     };
     for (const PitchCase& c : cases) {
         player.verticalAngle = 0.0f;
-        PlayerControls controls;
+        PlayerIntent controls;
         controls.godMode = c.flying;
         controls.turnPitch = c.turn;
         steer(controls, 0.0f);
@@ -124,7 +124,7 @@ TEST_F(Steering, PitchIsLimitedWhileWalkingOnly) {
 }
 
 TEST_F(Steering, FlightRollsOverSmoothlyPastAQuarterTurn) {
-    PlayerControls flying;
+    PlayerIntent flying;
     flying.godMode = true;
     player.verticalAngle = 2.0f;
     steer(flying, 0.0f);
@@ -184,7 +184,7 @@ TEST_F(Steering, ForwardAndBackTogetherCancelAndSettle) {
 
 TEST_F(Steering, StandingStillKeepsTheEyeHeight) {
     place(10.0f, 9.0f, 10.0f, 1.0f);
-    steer(PlayerControls{}, 0.5f);
+    steer(PlayerIntent{}, 0.5f);
     EXPECT_EQ(player.position.y, 9.0f);
 }
 
@@ -193,7 +193,7 @@ TEST_F(Steering, FlightMovesInAllThreeAxesWithoutBounds) {
     player.verticalAngle = 0.5f;
     const glm::vec3 gaze{std::cos(0.5f) * std::sin(0.3f), std::sin(0.5f), std::cos(0.5f) * std::cos(0.3f)};
     const glm::vec3 side{std::sin(0.3f + 1.57f), 0.0f, std::cos(0.3f + 1.57f)};
-    PlayerControls flying = walking(true, false, false, false);
+    PlayerIntent flying = walking(true, false, false, false);
     flying.godMode = true;
     steer(flying, 3.0f);
     glm::vec3 expected = glm::vec3(24.0f, 5.0f, 1.0f) + gaze * 6.0f;
@@ -213,7 +213,7 @@ TEST_F(Steering, FlightMovesInAllThreeAxesWithoutBounds) {
 
 TEST_F(Steering, LeavingFlightDropsToTheGroundOnlyWithTheNextStep) {
     place(10.0f, 8.0f, 10.0f, 0.0f);
-    steer(PlayerControls{}, 0.1f);
+    steer(PlayerIntent{}, 0.1f);
     EXPECT_EQ(player.position.y, 8.0f);
     steer(walking(true, false, false, false), 0.1f);
     EXPECT_FLOAT_EQ(player.position.y, groundAt(player.position.x, player.position.z));
@@ -236,13 +236,13 @@ TEST_F(TakingControls, CursorMotionTurnsTheViewAndTheWindowSizeIsKept) {
     WindowReading input = still(1280, 720);
     input.cursorX = 5000;  // wherever a disabled cursor happens to start
     input.cursorY = -300;
-    const PlayerControls first = game.takeControls(input);
+    const PlayerIntent first = game.takeControls(input);
     EXPECT_EQ(first.turnYaw, 0.0f);
     EXPECT_EQ(first.turnPitch, 0.0f);
 
     input.cursorX += 100;  // 100 pixels right: turn right, yaw down
     input.cursorY -= 50;   // 50 pixels up: look up
-    const PlayerControls controls = game.takeControls(input);
+    const PlayerIntent controls = game.takeControls(input);
     EXPECT_FLOAT_EQ(controls.turnYaw, -0.5f);
     EXPECT_FLOAT_EQ(controls.turnPitch, 0.25f);
     EXPECT_EQ(game.insidesForTests().width, 1280);
@@ -252,7 +252,7 @@ TEST_F(TakingControls, CursorMotionTurnsTheViewAndTheWindowSizeIsKept) {
     EXPECT_FLOAT_EQ(game.insidesForTests().world.player().horizontalAngle, 3.14f - 0.5f);
     EXPECT_FLOAT_EQ(game.insidesForTests().world.player().verticalAngle, 0.25f);
 
-    const PlayerControls still800 = game.takeControls(still(800, 800));
+    const PlayerIntent still800 = game.takeControls(still(800, 800));
     EXPECT_EQ(game.insidesForTests().width, 800);
     EXPECT_EQ(game.insidesForTests().height, 800);
     EXPECT_NE(still800.turnYaw, 0.0f) << "the cursor moved to the new centre";
@@ -267,7 +267,7 @@ TEST_F(TakingControls, SensitivityAndInversionComeFromTheSettings) {
     tuned.takeControls(input);
     input.cursorX += 10;
     input.cursorY += 10;  // down
-    const PlayerControls controls = tuned.takeControls(input);
+    const PlayerIntent controls = tuned.takeControls(input);
     EXPECT_FLOAT_EQ(controls.turnYaw, -0.1f);
     EXPECT_FLOAT_EQ(controls.turnPitch, 0.1f) << "inverted: down looks up";
 }
@@ -277,7 +277,7 @@ TEST_F(TakingControls, KeysAndGodModePassToThePlayer) {
     input.forward = true;
     input.left = true;
     game.switches().godMode = true;
-    const PlayerControls controls = game.takeControls(input);
+    const PlayerIntent controls = game.takeControls(input);
     EXPECT_TRUE(controls.forward);
     EXPECT_FALSE(controls.back);
     EXPECT_FALSE(controls.right);
