@@ -6,7 +6,7 @@
 
 double IdleRound::seconds(const Valley& valley, Difficulty difficulty, double longest) {
     World world(valley, difficulty);
-    const PlayerControls idle;
+    const PlayerIntent idle;
     while (world.time() < longest) {
         const WorldEvents events = world.step(World::stepSeconds, idle);
         const bool over = std::any_of(events.begin(), events.end(),

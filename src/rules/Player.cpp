@@ -44,24 +44,24 @@ glm::vec3 Player::up() const { return glm::cross(side(), gaze()); }
 
 glm::mat4 Player::view() const { return glm::lookAt(position, position + gaze(), up()); }
 
-void Player::steer(const PlayerControls& controls, float seconds, const NoiseGenerator& noise) {
-    turn(controls);
-    walk(controls, seconds, noise);
+void Player::steer(const PlayerIntent& intent, float seconds, const NoiseGenerator& noise) {
+    turn(intent);
+    walk(intent, seconds, noise);
 }
 
-void Player::turn(const PlayerControls& controls) {
-    horizontalAngle += controls.turnYaw;
-    verticalAngle += controls.turnPitch;
-    if (!controls.godMode) verticalAngle = std::clamp(verticalAngle, -pitchLimit, pitchLimit);
+void Player::turn(const PlayerIntent& intent) {
+    horizontalAngle += intent.turnYaw;
+    verticalAngle += intent.turnPitch;
+    if (!intent.godMode) verticalAngle = std::clamp(verticalAngle, -pitchLimit, pitchLimit);
 }
 
 // W, S, D, A in this order, each step followed by the ground when walking.
-void Player::walk(const PlayerControls& controls, float seconds, const NoiseGenerator& noise) {
-    const bool walking = !controls.godMode;
+void Player::walk(const PlayerIntent& intent, float seconds, const NoiseGenerator& noise) {
+    const bool walking = !intent.godMode;
     const float speed = walking ? walkingSpeed : flyingSpeed;
     const glm::vec3 step = gaze() * seconds * speed;
     const glm::vec3 strafe = side() * seconds * speed;
-    const bool keys[4] = {controls.forward, controls.back, controls.right, controls.left};
+    const bool keys[4] = {intent.forward, intent.back, intent.right, intent.left};
     const glm::vec3 moves[4] = {step, -step, -strafe, strafe};
     for (int i = 0; i < 4; ++i) {
         if (!keys[i]) continue;

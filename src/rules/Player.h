@@ -1,7 +1,7 @@
 #pragma once
 
 #include "rules/NoiseGenerator.h"
-#include "rules/PlayerControls.h"
+#include "rules/PlayerIntent.h"
 
 #include <glm/glm.hpp>
 
@@ -11,12 +11,12 @@ public:
     // The eye above the ground at (startX, startZ).
     Player(const NoiseGenerator& noise, double startX, double startZ);
 
-    // Turns by the controls' look, then walks (or flies) for `seconds`.
-    void steer(const PlayerControls& controls, float seconds, const NoiseGenerator& noise);
+    // Turns by the intent's look, then walks (or flies) for `seconds`.
+    void steer(const PlayerIntent& intent, float seconds, const NoiseGenerator& noise);
     // The two halves of a steer: the look turns at once, the walk goes in the
     // world's steps.
-    void turn(const PlayerControls& controls);
-    void walk(const PlayerControls& controls, float seconds, const NoiseGenerator& noise);
+    void turn(const PlayerIntent& intent);
+    void walk(const PlayerIntent& intent, float seconds, const NoiseGenerator& noise);
 
     glm::vec3 gaze() const;
     // Horizontal, to the player's left.

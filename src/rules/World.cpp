@@ -36,11 +36,6 @@ bool killedSince(const WorldEvents& events, std::size_t first, std::size_t anima
     });
 }
 
-bool endsTheRound(const WorldEvents& events) {
-    return std::any_of(events.begin(), events.end(),
-                       [](const WorldEvent& event) { return event.kind == WorldEventKind::gameOver; });
-}
-
 }  // namespace
 
 World::World(const Valley& valley, Difficulty chosen)
@@ -60,18 +55,23 @@ World::World(const Valley& valley, Difficulty chosen)
 
 // The throw leaves along the gaze and view the player saw last frame, before
 // this frame turns them; the look turns at once, at the frame's own pace.
-WorldEvents World::step(float seconds, const PlayerControls& controls) {
+WorldEvents World::step(float seconds, const PlayerIntent& intent) {
     WorldEvents events;
-    godModeSeen = godModeSeen || controls.godMode;
-    if (controls.throwSpear) {
+    godModeSeen = godModeSeen || intent.godMode;
+    if (intent.throwSpear) {
         spearFlight.launch(you.position, you.gaze(), you.view());
         motion.spear = glm::mat4(0.0f);
         events.push_back({WorldEventKind::spearThrown, -1, 0, 0.0f, spearFlight.place()});
     }
-    you.turn(controls);
+    you.turn(intent);
     const int steps = frameSteps.advance(seconds);
-    for (int i = 0; i < steps && !endsTheRound(events); ++i) advance(controls, events);
+    for (int i = 0; i < steps && !endsTheRound(events); ++i) advance(intent, events);
     return events;
+}
+
+bool World::endsTheRound(const WorldEvents& events) {
+    return std::any_of(events.begin(), events.end(),
+                       [](const WorldEvent& event) { return event.kind == WorldEventKind::gameOver; });
 }
 
 void World::newRound(const Valley& valley, Difficulty difficulty) {
@@ -119,7 +119,7 @@ void World::flySpearFrom(glm::vec3 point, glm::vec3 direction) {
     spearFlight.active = true;
 }
 
-void World::advance(const PlayerControls& controls, WorldEvents& events) {
+void World::advance(const PlayerIntent& intent, WorldEvents& events) {
     const glm::vec3 eye = you.position;
     std::array<glm::vec3, scene::animalCount> places;
     for (std::size_t i = 0; i < herd.size(); ++i) places[i] = herd[i].place;
@@ -127,9 +127,9 @@ void World::advance(const PlayerControls& controls, WorldEvents& events) {
     const glm::mat4 birdPose = birdFlight.pose;
     const std::size_t firstEvent = events.size();
 
-    you.walk(controls, stepSeconds, heights);
+    you.walk(intent, stepSeconds, heights);
     elapsed += stepSeconds;
-    updateWorld(controls.godMode, events);
+    updateWorld(intent.godMode, events);
 
     motion.eye = you.position - eye;
     for (std::size_t i = 0; i < herd.size(); ++i)

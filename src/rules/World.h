@@ -5,7 +5,7 @@
 #include "rules/Difficulty.h"
 #include "rules/NoiseGenerator.h"
 #include "rules/Player.h"
-#include "rules/PlayerControls.h"
+#include "rules/PlayerIntent.h"
 #include "rules/SpearFlight.h"
 #include "rules/StepClock.h"
 #include "rules/StepMotion.h"
@@ -30,13 +30,15 @@ public:
     // in as many whole steps as the frame completes, at most
     // `mostStepsPerFrame`. The events of all of them come back together, and
     // no step runs after the one that ends the round.
-    WorldEvents step(float seconds, const PlayerControls& controls);
+    WorldEvents step(float seconds, const PlayerIntent& intent);
     // Everything as a new world in `valley` at `difficulty` starts it, but
     // the bird: it circles on.
     void newRound(const Valley& valley, Difficulty difficulty);
     // The world as a frame between two steps shows it: what moves drawn
     // where it stood that share of the latest step before its end.
     World pictured() const;
+    // The events hold the round's end.
+    static bool endsTheRound(const WorldEvents& events);
 
     const Valley& valley() const { return land; }
     const NoiseGenerator& noise() const { return heights; }
@@ -77,7 +79,7 @@ public:
     static constexpr int mostStepsPerFrame = 8;
 
 private:
-    void advance(const PlayerControls& controls, WorldEvents& events);
+    void advance(const PlayerIntent& intent, WorldEvents& events);
     void updateWorld(bool godMode, WorldEvents& events);
     void applyContactDamage(WorldEvents& events);
     void checkSpearHits(WorldEvents& events);

@@ -10,7 +10,7 @@ namespace {
 // Seconds an idle player lasts at `difficulty`, stepped as a 60 Hz game would.
 double idleRound(Difficulty difficulty) {
     World world(Valley::classic(), difficulty);
-    const PlayerControls idle;
+    const PlayerIntent idle;
     while (world.time() < 600.0) {
         const WorldEvents events = world.step(1.0f / 60.0f, idle);
         const bool over = std::any_of(events.begin(), events.end(),
@@ -60,7 +60,7 @@ float healthLostToBites(Difficulty difficulty, double seconds) {
     for (std::size_t i = 0; i < world.animals().size(); ++i)
         world.setAnimalSpeed(i, DifficultyRules::of(Difficulty::normal).animalSpeed);
     world.placeAnimal(0, world.player().position + glm::vec3(1.0f, 0.0f, 0.0f));
-    const PlayerControls idle;
+    const PlayerIntent idle;
     double bitSince = -1.0;
     while (world.time() < 60.0 && (bitSince < 0.0 || world.time() - bitSince < seconds)) {
         const WorldEvents events = world.step(1.0f / 60.0f, idle);

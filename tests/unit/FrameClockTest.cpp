@@ -42,7 +42,7 @@ bool over(const WorldEvents& events) {
 double idleRound(const FrameClock& clock) {
     World world;
     for (int frame = 0; world.time() < 300.0; ++frame)
-        if (over(world.step(clock.length(frame), PlayerControls{}))) break;
+        if (over(world.step(clock.length(frame), PlayerIntent{}))) break;
     return world.time();
 }
 
@@ -57,7 +57,7 @@ TEST(FrameClock, AnIdleRoundLastsTheSameAtEveryFrameRate) {
 // picture still moves on at every one, never ahead of the rules.
 TEST(FrameClock, FramesBetweenStepsShowTheWalkAndTheChaseMovingOnAtEveryFrame) {
     World world;
-    PlayerControls walking;
+    PlayerIntent walking;
     walking.forward = true;
     // The picture runs a step behind the rules: from the first step on.
     world.step(World::stepSeconds, walking);
@@ -104,7 +104,7 @@ Throw throwAtTheBear(const FrameClock& clock) {
     }
     world.placeAnimal(0, onTheLake(-1.0f));
     world.setAnimalSpeed(0, 2.0f);
-    PlayerControls controls;
+    PlayerIntent controls;
     controls.godMode = true;
     Throw result;
     bool thrown = false;

@@ -87,7 +87,7 @@ TEST(LongFrame, CameraMatricesStayFiniteWalkingAndFlying) {
         for (const float length : frameLengths) {
             SCOPED_TRACE(::testing::Message() << (flying ? "flying " : "walking ") << length << " s");
             Player player(noise, Valley::classic().startSpot().x, Valley::classic().startSpot().z);
-            PlayerControls controls;
+            PlayerIntent controls;
             controls.godMode = flying;
             // The turn of a pointer at (320, 180) in a 1 by 1 window.
             controls.turnYaw = -0.005f * 320.0f;

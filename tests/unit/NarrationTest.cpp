@@ -1,6 +1,6 @@
 #include "MenuInputs.h"
 #include "files/SettingsTable.h"
-#include "hud/GameOverText.h"
+#include "round/GameOverText.h"
 #include "language/Language.h"
 #include "screens/ControlsScreen.h"
 #include "screens/GameOverScreen.h"

@@ -1,5 +1,5 @@
 #include "hud/CentredPanel.h"
-#include "hud/GameOverText.h"
+#include "round/GameOverText.h"
 #include "hud/TextLayout.h"
 
 #include <gtest/gtest.h>

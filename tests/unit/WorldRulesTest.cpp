@@ -54,8 +54,8 @@ void standAt(World& world, glm::vec3 eye) {
     world.placePlayer(eye, world.player().horizontalAngle, world.player().verticalAngle);
 }
 
-PlayerControls flying() {
-    PlayerControls controls;
+PlayerIntent flying() {
+    PlayerIntent controls;
     controls.godMode = true;
     return controls;
 }
@@ -119,7 +119,7 @@ protected:
         return {spawn.x, static_cast<float>(world.noise().groundHeight(spawn.x, spawn.z, 0.0)), spawn.z};
     }
 
-    WorldEvents step(float seconds, const PlayerControls& controls = {}) { return world.step(seconds, controls); }
+    WorldEvents step(float seconds, const PlayerIntent& controls = {}) { return world.step(seconds, controls); }
 
     World world;
 };
@@ -172,7 +172,7 @@ TEST_F(WorldRules, LastDropClampsAtZeroAndEndsTheGameInThatFrame) {
     World& rules = game.insidesForTests().world;
     standOnThePlayerWith(rules, 0.005f);
 
-    const WorldEvents events = rules.step(0.1f, PlayerControls{});
+    const WorldEvents events = rules.step(0.1f, PlayerIntent{});
     EXPECT_EQ(rules.player().health, 0.0f);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].kind, WorldEventKind::playerHurt);
@@ -197,7 +197,7 @@ TEST_F(WorldRules, HealthAboveZeroPlaysOn) {
     World& rules = game.insidesForTests().world;
     standOnThePlayerWith(rules, 0.1f);
 
-    const WorldEvents events = rules.step(0.1f, PlayerControls{});
+    const WorldEvents events = rules.step(0.1f, PlayerIntent{});
     EXPECT_NEAR(rules.player().health, 0.05f, 1e-6f);
     EXPECT_EQ(count(events, WorldEventKind::gameOver), 0);
     EXPECT_EQ(count(events, WorldEventKind::playerHurt, 0), 6);
@@ -246,7 +246,7 @@ TEST_F(WorldRules, ANewRoundRestoresEveryPartOfTheRoundButTheBird) {
     standStill(1, there);
     world.setAnimalHealth(1, 10);
     world.placeSpear(there);
-    PlayerControls controls;
+    PlayerIntent controls;
     controls.forward = true;
     controls.turnYaw = 0.3f;
     controls.godMode = true;
