@@ -78,7 +78,7 @@ public:
     // (a line end of its own is dropped), spoken when narrating.
     void say(std::string line);
     // Narration in this run whatever the settings say.
-    void narrateThisRun() { menus.narrateThisRun(); }
+    void narrateThisRun() { menu.narrateThisRun(); }
     // Counts a frame's wall-clock length (not the first's) and sets this
     // frame's quality; the whole picture when the automatic scale is off.
     void adaptQuality(double frameSeconds);

@@ -2,7 +2,7 @@
 
 #include "gl/LiveObjects.h"
 #include "hud/FlashLimit.h"
-#include "hud/GameOverText.h"
+#include "round/GameOverText.h"
 #include "rules/HeardSide.h"
 #include "sound/EffectTable.h"
 #include "sound/SoundPlayer.h"
