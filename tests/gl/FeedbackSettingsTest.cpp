@@ -27,7 +27,7 @@ protected:
         game.useWindow(GlContext::window());
         game.buildRenderer();
         Game::InsidesForTests insides = game.insidesForTests();
-        insides.renderer->showCaption("[bear growls, behind]", insides.controls.frameTime);
+        game.renderer().showCaption("[bear growls, behind]", insides.controls.frameTime);
         insides.controls.frameTime += 0.1;
         insides.deltaTime = 0.1f;
         game.playFrame(WindowReading::still(insides.width, insides.height));
