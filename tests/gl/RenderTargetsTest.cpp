@@ -281,8 +281,16 @@ TEST_F(RenderTargetsTest, NearestSamplingSwitchesTheSceneImagesOnly) {
     }
 }
 
+// The tree, bear, rock, grass, spear, bird and flame images, the embers',
+// and the water's two maps: each its own texture, none left out.
 TEST_F(RenderTargetsTest, EveryImageOfTheGameFolderLoads) {
     const std::vector<const Texture*> textures = everyImage(*renderer);
+    ASSERT_EQ(textures.size(), 10u);
+    ASSERT_EQ(std::count(textures.begin(), textures.end(), nullptr), 0);
+    std::vector<GLuint> names;
+    for (const Texture* texture : textures) names.push_back(texture->id);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::unique(names.begin(), names.end()), names.end()) << "a texture is listed twice";
     for (size_t i = 0; i < textures.size(); ++i) {
         const Size size = levelSize(textures[i]->id);
         EXPECT_GT(size.width, 0) << "texture " << i;
