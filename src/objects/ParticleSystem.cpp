@@ -125,7 +125,8 @@ void ParticleSystem::buildParticleBuffer(int index) {
     const ParticleRecord generator{};
     glBindVertexArray(vertexArrays[index]);
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffers[index]);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(ParticleRecord) * static_cast<std::size_t>(capacity), nullptr, GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(ParticleRecord) * static_cast<std::size_t>(capacity), nullptr,
+                 GL_DYNAMIC_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof generator, &generator);
     for (const RecordAttribute& attribute : recordAttributes) {
         glEnableVertexAttribArray(attribute.location);

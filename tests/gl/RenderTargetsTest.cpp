@@ -234,18 +234,9 @@ TEST_F(RenderTargetsTest, EveryLandscapeUniformIsFound) {
     const ScenePass::Locations& scene = renderer->scenePass().uniformLocations();
     const ShadowPass::Locations& shadow = renderer->shadowPass().uniformLocations();
     const GLint locations[] = {
-        scene.terrainCameraPosition,
-        scene.terrainMvp,
-        scene.terrainDepthBiasMvp,
-        scene.terrainShadowMap,
-        scene.terrainPlane,
-        scene.terrainTexHigh,
-        scene.terrainTexLow,
-        scene.basicMvp,
-        scene.basicColorTexture,
-        shadow.colorTexture,
-        scene.basicPlane,
-        shadow.depthMvp,
+        scene.terrainCameraPosition, scene.terrainMvp,     scene.terrainDepthBiasMvp, scene.terrainShadowMap,
+        scene.terrainPlane,          scene.terrainTexHigh, scene.terrainTexLow,       scene.basicMvp,
+        scene.basicColorTexture,     shadow.colorTexture,  scene.basicPlane,          shadow.depthMvp,
     };
     for (size_t i = 0; i < std::size(locations); ++i) EXPECT_GE(locations[i], 0) << "entry " << i;
 }
@@ -257,8 +248,8 @@ namespace {
 std::vector<const Texture*> everyImage(const Renderer& renderer) {
     const auto sampled = renderer.scenePass().sampledImages();
     std::vector<const Texture*> images(sampled.begin(), sampled.end());
-    for (const Texture* kept : {&renderer.scenePass().emberImage(), &renderer.waterPass().ripples(),
-                                &renderer.waterPass().surfaceNormals()})
+    for (const Texture* kept :
+         {&renderer.scenePass().emberImage(), &renderer.waterPass().ripples(), &renderer.waterPass().surfaceNormals()})
         images.push_back(kept);
     return images;
 }

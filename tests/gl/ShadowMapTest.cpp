@@ -83,8 +83,7 @@ TEST_F(ShadowPass, WithShadowsOffTheMapIsOnlyCleared) {
 }
 
 TEST_F(ShadowPass, OriginProjectsToTheCentreOfTheMap) {
-    const glm::vec4 clip = renderer->shadowPass().depthBiasMvp(glm::mat4(1.0f)) *
-                           glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    const glm::vec4 clip = renderer->shadowPass().depthBiasMvp(glm::mat4(1.0f)) * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
     EXPECT_NEAR(clip.x / clip.w, 0.5f, 1e-6f);
     EXPECT_NEAR(clip.y / clip.w, 0.5f, 1e-6f);
     EXPECT_GT(clip.z / clip.w, 0.5f);
@@ -210,8 +209,7 @@ TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
     renderer->followWindowSize(800, 600);
     glBindFramebuffer(GL_FRAMEBUFFER, renderer->waterPass().reflection().framebuffer);
     glViewport(0, 0, 320, 180);
-    renderer->renderShadowMap(world, camera,
-                                                      switches);
+    renderer->renderShadowMap(world, camera, switches);
     GLint drawFramebuffer = -1, readFramebuffer = -1, viewport[4] = {};
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
@@ -223,12 +221,8 @@ TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
     EXPECT_EQ(viewport[2], 800);
     EXPECT_EQ(viewport[3], 600);
     GLint mapWidth = 0, mapHeight = 0;
-    glGetTextureLevelParameteriv(
-        renderer->shadowPass().shadowMap().depthTexture, 0,
-        GL_TEXTURE_WIDTH, &mapWidth);
-    glGetTextureLevelParameteriv(
-        renderer->shadowPass().shadowMap().depthTexture, 0,
-        GL_TEXTURE_HEIGHT, &mapHeight);
+    glGetTextureLevelParameteriv(renderer->shadowPass().shadowMap().depthTexture, 0, GL_TEXTURE_WIDTH, &mapWidth);
+    glGetTextureLevelParameteriv(renderer->shadowPass().shadowMap().depthTexture, 0, GL_TEXTURE_HEIGHT, &mapHeight);
     EXPECT_EQ(mapWidth, mapSize);
     EXPECT_EQ(mapHeight, mapSize);
 }

@@ -53,11 +53,9 @@ TEST_F(WaterPass, AdvancesAndUploadsTheMoveFactor) {
     };
     // From a fresh pass's 0, one step after another.
     const Step steps[] = {
-        {0.5f, 0.03f * 0.5f},
-        {32.0f, 0.03f * 0.5f + 0.03f * 32.0f},
+        {0.5f, 0.03f * 0.5f}, {32.0f, 0.03f * 0.5f + 0.03f * 32.0f},
         {1.0f, 0.0f},  // 1.005 drops the excess
-        {0.5f, 0.03f * 0.5f},
-        {0.0f, 0.03f * 0.5f},
+        {0.5f, 0.03f * 0.5f}, {0.0f, 0.03f * 0.5f},
         {40.0f, 0.0f},  // a 40 second frame
     };
     EXPECT_EQ(water->waveOffset(), 0.0f);
