@@ -89,16 +89,13 @@ public:
     // The fire's live particles (asks the GPU when the count is stale).
     int fireParticleCount();
 
-    // The GL tests' one way in: the passes and the renderer's own targets
-    // and programs, to check what they built and bound.
-    struct InsidesForTests {
-        ScenePass& scene;
-        WaterPass& water;
-        ShadowPass& shadow;
-        std::unique_ptr<ColorTarget>& sceneTarget;
-        std::unique_ptr<ShaderProgram>& upscaleProgram;
-    };
-    InsidesForTests insidesForTests() { return {scene, water, shadow, sceneTarget, upscaleProgram}; }
+    // What the frames are drawn with, to look at: the passes, the scene's
+    // image at the render scale and the program that stretches it.
+    const ScenePass& scenePass() const { return scene; }
+    const WaterPass& waterPass() const { return water; }
+    const ShadowPass& shadowPass() const { return shadow; }
+    const ColorTarget& sceneImage() const { return *sceneTarget; }
+    const ShaderProgram& upscaling() const { return *upscaleProgram; }
 
 private:
     int width;

@@ -114,10 +114,14 @@ void ScenePass::placeFire(const World& world) {
     fire.moveTo(emberPlace(world));
 }
 
+std::array<const Texture*, ScenePass::sampledImageCount> ScenePass::sampledImages() const {
+    return {treeTexture.get(),  bearTexture.get(), rockTexture.get(), grassGroundTexture.get(),
+            spearTexture.get(), birdTexture.get(), fireTexture.get()};
+}
+
 void ScenePass::applyTextureFiltering(bool nearest) {
-    for (const auto* texture :
-         {&treeTexture, &bearTexture, &rockTexture, &grassGroundTexture, &spearTexture, &birdTexture, &fireTexture})
-        if (*texture) (*texture)->setNearestSampling(nearest);
+    for (const Texture* texture : sampledImages())
+        if (texture) texture->setNearestSampling(nearest);
 }
 
 ShadowCasters ScenePass::shadowCasters() const { return {*trees, groundNumber, *animal, *treeTexture}; }

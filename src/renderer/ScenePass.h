@@ -64,24 +64,14 @@ public:
     };
     const Locations& uniformLocations() const { return at; }
 
-    // The GL tests' way in: the fire, the programs and the scene's images.
-    struct InsidesForTests {
-        ParticleSystem& fire;
-        std::unique_ptr<ShaderProgram>& basicProgram;
-        std::unique_ptr<ShaderProgram>& terrainProgram;
-        std::unique_ptr<Texture>& treeTexture;
-        std::unique_ptr<Texture>& bearTexture;
-        std::unique_ptr<Texture>& rockTexture;
-        std::unique_ptr<Texture>& grassGroundTexture;
-        std::unique_ptr<Texture>& spearTexture;
-        std::unique_ptr<Texture>& birdTexture;
-        std::unique_ptr<Texture>& particleTexture;
-        std::unique_ptr<Texture>& fireTexture;
-    };
-    InsidesForTests insidesForTests() {
-        return {fire,         basicProgram, terrainProgram,  treeTexture, bearTexture, rockTexture, grassGroundTexture,
-                spearTexture, birdTexture,  particleTexture, fireTexture};
-    }
+    // The images the player's choice of sampling applies to: all of the
+    // scene's but the embers'.
+    static constexpr int sampledImageCount = 7;
+    std::array<const Texture*, sampledImageCount> sampledImages() const;
+    const Texture& emberImage() const { return *particleTexture; }
+    const ShaderProgram& spriteProgram() const { return *basicProgram; }
+    const ShaderProgram& groundProgram() const { return *terrainProgram; }
+    const ParticleSystem& campFire() const { return fire; }
 
 private:
     ParticleSystem fire;

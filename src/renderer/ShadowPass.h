@@ -58,13 +58,8 @@ public:
     };
     const Locations& uniformLocations() const { return at; }
 
-    // The GL tests' way in: the program, the map and the trees' kept part.
-    struct InsidesForTests {
-        std::unique_ptr<ShaderProgram>& program;
-        std::unique_ptr<ShadowTarget>& shadowTarget;
-        std::unique_ptr<ShadowCache>& treeShadow;
-    };
-    InsidesForTests insidesForTests() { return {program, shadowTarget, treeShadow}; }
+    const ShadowTarget& shadowMap() const { return *shadowTarget; }
+    const ShaderProgram& depthProgram() const { return *program; }
 
 private:
     std::unique_ptr<ShaderProgram> program;

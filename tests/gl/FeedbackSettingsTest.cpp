@@ -13,10 +13,7 @@ namespace {
 class FeedbackSettings : public GlTest {
 protected:
     void TearDown() override {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glUseProgram(0);
-        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-        for (GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_SCISSOR_TEST, GL_CLIP_DISTANCE0}) glDisable(capability);
+        GlContext::leaveAsAFrameEnds();
         GlTest::TearDown();
     }
 
@@ -27,7 +24,7 @@ protected:
         game.useWindow(GlContext::window());
         game.buildRenderer();
         Game::InsidesForTests insides = game.insidesForTests();
-        insides.renderer->showCaption("[bear growls, behind]", insides.controls.frameTime);
+        game.renderer().showCaption("[bear growls, behind]", insides.controls.frameTime);
         insides.controls.frameTime += 0.1;
         insides.deltaTime = 0.1f;
         game.playFrame(WindowReading::still(insides.width, insides.height));
