@@ -66,7 +66,6 @@ public:
     void applyTextureFiltering(bool nearest);
     // The light's depth of the scene's casters; the window is bound afterwards.
     void renderShadowMap(const World& world, const Camera& camera, const RenderSwitches& switches);
-    const ShadowPass& shadowPass() const { return shadow; }
 
     // What the overlays show until told otherwise: a line of the message
     // log, the pause label, a hit mark (a kill's is larger), the red of a

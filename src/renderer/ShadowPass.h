@@ -46,8 +46,6 @@ public:
     void redrawTrees();
 
     GLuint depthTexture() const;
-    // The map the last render left, for a caller that reads it back.
-    const ShadowTarget& shadowMap() const;
     // Takes a point of a model drawn with `model` to its texel and depth in the map.
     glm::mat4 depthBiasMvp(const glm::mat4& model) const;
 

@@ -24,7 +24,8 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         renderer = std::make_unique<Renderer>(world, width, height);
-        placePlayer(world.player.position, world.player.horizontalAngle, world.player.verticalAngle);
+        const Player& start = world.player();
+        placePlayer(start.position, start.horizontalAngle, start.verticalAngle);
         glViewport(0, 0, width, height);
     }
 
@@ -36,11 +37,8 @@ protected:
 
     // The player at `eye` looking along yaw and pitch, and the camera with it.
     void placePlayer(glm::vec3 eye, float yaw, float pitch) {
-        world.player.position = eye;
-        world.player.horizontalAngle = yaw;
-        world.player.verticalAngle = pitch;
-        world.settle();
-        camera = Camera::of(world.player, width, height, camera);
+        world.placePlayer(eye, yaw, pitch);
+        camera = Camera::of(world.player(), width, height, camera);
     }
 
     // A frame of play as the game runs it, the world held still: the time

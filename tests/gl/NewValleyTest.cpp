@@ -92,7 +92,7 @@ double changedShare(const std::vector<unsigned char>& a, const std::vector<unsig
 class NewValley : public GlTest {
 protected:
     void TearDown() override {
-        leaveAsAFrameEnds();
+        GlContext::leaveAsAFrameEnds();
         GlTest::TearDown();
     }
 };

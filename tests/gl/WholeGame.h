@@ -10,15 +10,6 @@
 
 #include <memory>
 
-// The context as a frame's end leaves it, whatever a test drew.
-inline void leaveAsAFrameEnds() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glUseProgram(0);
-    glActiveTexture(GL_TEXTURE0);
-    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-    for (GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_SCISSOR_TEST, GL_CLIP_DISTANCE0}) glDisable(capability);
-}
-
 // Tests on the whole game: a fresh Game with every program, texture, object
 // and render target on the shared hidden window, its camera at the player's
 // start. After each test the game goes and the context is left as a frame's
@@ -38,7 +29,7 @@ protected:
 
     void TearDown() override {
         game.reset();
-        leaveAsAFrameEnds();
+        GlContext::leaveAsAFrameEnds();
         GlTest::TearDown();
     }
 

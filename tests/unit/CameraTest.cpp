@@ -302,12 +302,12 @@ TEST_F(TakingControls, AnEscapeTapBetweenTwoFramesOrACloseRequestQuitsAtTheNextF
 }
 
 TEST_F(TakingControls, AClickReleasedBeforeTheNextFrameThrowsThereOnce) {
-    EXPECT_FALSE(game.takeIntent(still()).throwSpear) << "no click yet";
+    EXPECT_FALSE(game.takeIntent(still(), 0.016f).throwSpear) << "no click yet";
 
     game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
     game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE);
-    EXPECT_TRUE(game.takeIntent(still()).throwSpear, 0.016f);
-    EXPECT_FALSE(game.takeIntent(still()).throwSpear) << "taken by the frame before";
+    EXPECT_TRUE(game.takeIntent(still(), 0.016f).throwSpear);
+    EXPECT_FALSE(game.takeIntent(still(), 0.016f).throwSpear) << "taken by the frame before";
 }
 
 }  // namespace

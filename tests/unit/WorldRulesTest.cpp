@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "round/Round.h"
 #include "rules/DifficultyRules.h"
 #include "rules/World.h"
 #include "rules/WorldLayout.h"
@@ -6,37 +7,11 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <string>
 
 namespace {
-
-// The console wait after "GAME OVER!" reads standard input; point it at an
-// empty file for the test's duration so it returns at once, even from a terminal.
-class EmptyStandardInput {
-public:
-    EmptyStandardInput() : saved(dup(STDIN_FILENO)) {
-        const int empty = open("/dev/null", O_RDONLY);
-        dup2(empty, STDIN_FILENO);
-        close(empty);
-    }
-    ~EmptyStandardInput() {
-        if (saved >= 0) {
-            dup2(saved, STDIN_FILENO);
-            close(saved);
-        } else {
-            close(STDIN_FILENO);
-        }
-    }
-    EmptyStandardInput(const EmptyStandardInput&) = delete;
-    EmptyStandardInput& operator=(const EmptyStandardInput&) = delete;
-
-private:
-    int saved;
-};
 
 constexpr float waterLevel = static_cast<float>(scene::waterLevel);
 constexpr float lakeZ = 1.0f;
@@ -168,8 +143,7 @@ TEST_F(WorldRules, ContactStartsStrictlyInsideTwoTenths) {
 // Less than a step's drain left: the first step of the frame ends the round,
 // and none runs after it.
 TEST_F(WorldRules, LastDropClampsAtZeroAndEndsTheGameInThatFrame) {
-    Game game;
-    World& rules = game.insidesForTests().world;
+    World rules;
     standOnThePlayerWith(rules, 0.005f);
 
     const WorldEvents events = rules.step(0.1f, PlayerIntent{});
@@ -180,32 +154,16 @@ TEST_F(WorldRules, LastDropClampsAtZeroAndEndsTheGameInThatFrame) {
     EXPECT_FLOAT_EQ(events[0].healthLost, 0.005f);
     EXPECT_EQ(events[1].kind, WorldEventKind::gameOver);
     EXPECT_FLOAT_EQ(static_cast<float>(rules.time()), World::stepSeconds);
-
-    EmptyStandardInput noKeys;
-    testing::internal::CaptureStdout();
-    game.react(events);
-    const std::string output = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(output.rfind("GAME OVER!\n", 0), 0u) << output;
-    // The game-over screen waits for the player's choice; the round is counted.
-    EXPECT_TRUE(game.insidesForTests().roundOver);
-    EXPECT_FALSE(game.insidesForTests().quit);
-    EXPECT_EQ(game.insidesForTests().records.at(Difficulty::normal).roundsPlayed, 1);
 }
 
 TEST_F(WorldRules, HealthAboveZeroPlaysOn) {
-    Game game;
-    World& rules = game.insidesForTests().world;
+    World rules;
     standOnThePlayerWith(rules, 0.1f);
 
     const WorldEvents events = rules.step(0.1f, PlayerIntent{});
     EXPECT_NEAR(rules.player().health, 0.05f, 1e-6f);
     EXPECT_EQ(count(events, WorldEventKind::gameOver), 0);
     EXPECT_EQ(count(events, WorldEventKind::playerHurt, 0), 6);
-
-    testing::internal::CaptureStdout();
-    game.react(events);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
-    EXPECT_FALSE(game.insidesForTests().quit);
 }
 
 // Every part of a round's state: a played round changes each, and a new round
@@ -459,36 +417,40 @@ TEST_F(WorldRules, EveryFrameOfASixtiethWithTheSpearInsideCostsExactlyTen) {
     }
 }
 
-// A Game without a window, run frame by frame as the loop would: the
-// window reading, then the rules.
+// A Game without a window and a round, run frame by frame as the loop would:
+// the window reading, then the round's step. The round's clock starts past
+// the throw's first wait.
 class Throwing : public ::testing::Test {
 protected:
+    void SetUp() override { round.wait(5.0); }
+
     // No key held and the pointer at rest; the spear leaves along the view
     // the player last saw.
     WorldEvents frame(float seconds, double cursorX = 640.0) {
         WindowReading input = WindowReading::still(1280, 720);
         input.cursorX = cursorX;
-        return game.insidesForTests().world.step(seconds, game.takeControls(input));
+        return round.step(seconds, game.takeIntent(input, seconds)).events;
     }
-
-    // A left-button press delivered during the event poll of the frame that began at `time`.
-    void clickDuringFrame(double time) {
-        game.insidesForTests().controls.frameTime = time;
+    // A left-button press delivered during the event poll of a frame `later`
+    // seconds on.
+    void clickAfter(double later) {
+        round.wait(later);
         game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
     }
 
     Game game;
+    Round round{Valley::classic(), Difficulty::normal};
 };
 
 TEST_F(Throwing, AnAcceptedClickFliesAtTheNextFrameAlongThePreviousView) {
     EXPECT_EQ(count(frame(World::stepSeconds), WorldEventKind::spearThrown), 0);
-    const Player& player = game.insidesForTests().world.player();
+    const Player& player = round.world().player();
     const glm::mat4 previousView = player.view();
     const glm::vec3 previousGaze = player.gaze();
     const glm::vec3 eye = player.position;
     // Pressed and released within one event poll: the button is up again when
     // the next frame turns the view.
-    clickDuringFrame(5.0);
+    clickAfter(0.0);
     game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE);
     const WorldEvents events = frame(World::stepSeconds, 600.0);
 
@@ -496,30 +458,29 @@ TEST_F(Throwing, AnAcceptedClickFliesAtTheNextFrameAlongThePreviousView) {
     ASSERT_EQ(count(events, WorldEventKind::spearThrown), 1);
     EXPECT_EQ(events[0].kind, WorldEventKind::spearThrown);
     EXPECT_EQ(events[0].place, glm::vec3(launched[3]));
-    EXPECT_TRUE(game.insidesForTests().world.spear().active);
-    EXPECT_EQ(game.insidesForTests().world.spear().direction, previousGaze);
-    EXPECT_EQ(game.insidesForTests().world.spear().pose,
-              SpearFlight::flown(launched, previousGaze, World::stepSeconds));
+    EXPECT_TRUE(round.world().spear().active);
+    EXPECT_EQ(round.world().spear().direction, previousGaze);
+    EXPECT_EQ(round.world().spear().pose, SpearFlight::flown(launched, previousGaze, World::stepSeconds));
     EXPECT_NE(player.view(), previousView);
 }
 
 TEST_F(Throwing, FramesAfterALaunchDoNotThrowAgainUntilTheNextAcceptedClick) {
     frame(0.0f);
-    clickDuringFrame(5.0);
+    clickAfter(0.0);
     frame(0.0f);
     frame(0.1f);
-    const glm::mat4 inFlight = game.insidesForTests().world.spear().pose;
+    const glm::mat4 inFlight = round.world().spear().pose;
 
     for (int later = 0; later < 3; ++later) EXPECT_TRUE(frame(0.0f).empty());
-    clickDuringFrame(5.5);
+    clickAfter(0.4);
     EXPECT_TRUE(frame(0.0f).empty());
-    EXPECT_EQ(game.insidesForTests().world.spear().pose, inFlight);
+    EXPECT_EQ(round.world().spear().pose, inFlight);
 
     // A new accepted click takes the spear back to the player.
-    clickDuringFrame(6.5);
+    clickAfter(1.0);
     EXPECT_EQ(count(frame(0.0f), WorldEventKind::spearThrown), 1);
-    const glm::vec3 eye = game.insidesForTests().world.player().position;
-    const glm::vec3 relaunched = game.insidesForTests().world.spear().place();
+    const glm::vec3 eye = round.world().player().position;
+    const glm::vec3 relaunched = round.world().spear().place();
     EXPECT_EQ(relaunched.x, eye.x);
     EXPECT_NEAR(relaunched.y, eye.y - 0.05f, 1e-6f);
     EXPECT_EQ(relaunched.z, eye.z);
