@@ -37,6 +37,12 @@ protected:
         glEnable(GL_DEPTH_TEST);
         camera.eye = besideTheCorner;
     }
+    // The context is shared: a later suite that draws a frame without the
+    // game's start-up would otherwise write depth where it expects none.
+    void TearDown() override {
+        glDisable(GL_DEPTH_TEST);
+        GlTest::TearDown();
+    }
 
     std::vector<float> shadowMap(Renderer& renderer, const World& world) const {
         renderer.renderShadowMap(world, camera, RenderSwitches());
