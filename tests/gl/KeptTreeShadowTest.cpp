@@ -20,9 +20,9 @@ Valley lowCornerTree() { return Valley::tried(2, 0); }
 Valley highCornerTree() { return Valley::tried(5, 0); }
 
 std::vector<int> cornerTrees(const Valley& valley) {
-    const std::vector<bool> planted = TreeSlots::choose(TreeSlots::candidateVertices(valley.noise()),
-                                                        TreeSlots::candidateCount, valley.treesSeed(),
-                                                        TreeSlots::threshold);
+    const std::vector<bool> planted =
+        TreeSlots::choose(TreeSlots::candidateVertices(valley.noise()), TreeSlots::candidateCount, valley.treesSeed(),
+                          TreeSlots::threshold);
     std::vector<int> trees;
     for (int slot = 0; slot < cornerSlots; ++slot)
         if (planted[static_cast<size_t>(slot)]) trees.push_back(slot);
