@@ -26,8 +26,8 @@ struct ShadowCasters {
 };
 
 // The depth of the scene as the light sees it. The trees' part is kept and
-// redrawn only when the drawn set or their ground changes; the animal is drawn over a copy of
-// it every frame.
+// redrawn only when the drawn set or their ground changes; the animal is
+// drawn over a copy of it every frame.
 class ShadowPass {
 public:
     // Side of the square map in texels.

@@ -20,9 +20,9 @@ Valley lowCornerTree() { return Valley::tried(2, 0); }
 Valley highCornerTree() { return Valley::tried(5, 0); }
 
 std::vector<int> cornerTrees(const Valley& valley) {
-    const std::vector<bool> planted = TreeSlots::choose(TreeSlots::candidateVertices(valley.noise()),
-                                                        TreeSlots::candidateCount, valley.treesSeed(),
-                                                        TreeSlots::threshold);
+    const std::vector<bool> planted =
+        TreeSlots::choose(TreeSlots::candidateVertices(valley.noise()), TreeSlots::candidateCount, valley.treesSeed(),
+                          TreeSlots::threshold);
     std::vector<int> trees;
     for (int slot = 0; slot < cornerSlots; ++slot)
         if (planted[static_cast<size_t>(slot)]) trees.push_back(slot);
@@ -36,6 +36,12 @@ protected:
         // As the game's start-up leaves it: without the test, depth is never written.
         glEnable(GL_DEPTH_TEST);
         camera.eye = besideTheCorner;
+    }
+    // The context is shared: a later suite that draws a frame without the
+    // game's start-up would otherwise write depth where it expects none.
+    void TearDown() override {
+        glDisable(GL_DEPTH_TEST);
+        GlTest::TearDown();
     }
 
     std::vector<float> shadowMap(Renderer& renderer, const World& world) const {
