@@ -82,10 +82,14 @@ public:
     // Counts a frame's wall-clock length (not the first's) and sets this
     // frame's quality; the whole picture when the automatic scale is off.
     void adaptQuality(double frameSeconds);
+    // A fresh ladder, and `quality` for the frames until the next
+    // adaptQuality: the benchmarks time a view at a scale of their choice.
+    void resetQuality(FrameQuality start);
 
     // The function-key switches: the remembered ones go in before the game
     // runs (full screen and the render scale into the settings too, which
-    // the Options rows show) and come out after it.
+    // the Options rows show), a benchmark's with each view, and come out
+    // after it.
     void startWith(const Switches& switches);
     const Switches& switches() const { return flags; }
     // Where the game keeps the player's files; an empty path keeps none.

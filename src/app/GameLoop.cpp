@@ -68,6 +68,11 @@ void Game::adaptQuality(double frameSeconds) {
     quality = flags.automaticScale ? qualityLadder.quality() : FrameQuality();
 }
 
+void Game::resetQuality(FrameQuality start) {
+    qualityLadder = QualityLadder();
+    quality = start;
+}
+
 void Game::playFrame(const WindowReading& input, double seconds) {
     pace = FrameRest::pace(windowState, settings.pauseWhenUnfocused, settings.frameCap,
                            {menu.up() && !play.over(), play.over()});

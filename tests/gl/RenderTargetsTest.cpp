@@ -75,7 +75,7 @@ protected:
     static void SetUpTestSuite() {
         glfwMakeContextCurrent(GlContext::window());
         world = std::make_unique<World>();
-        camera = Camera::of(world->player, width, height, Camera{});
+        camera = Camera::of(world->player(), width, height, Camera{});
         renderer = std::make_unique<Renderer>(*world, width, height);
         GLint bound = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);

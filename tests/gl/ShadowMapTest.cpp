@@ -22,7 +22,7 @@ protected:
         // As the game's start-up leaves it: without the test, depth is never written.
         glEnable(GL_DEPTH_TEST);
         // No animal in the light's view unless a test puts one there.
-        for (Creature& animal : world.animals) animal.place = farAway;
+        for (std::size_t i = 0; i < scene::animalCount; ++i) world.placeAnimal(i, farAway);
     }
 
     std::vector<float> renderMap() {
@@ -91,7 +91,7 @@ TEST_F(ShadowPass, OriginProjectsToTheCentreOfTheMap) {
 
     // And the map agrees: the first animal at the origin shades its centre.
     camera.eye = farAway;  // culls every tree
-    world.animals[0].place = glm::vec3(0.0f);
+    world.placeAnimal(0, glm::vec3(0.0f));
     const std::vector<float> depths = renderMap();
     EXPECT_GT(castTexelsNearCentre(depths, 40), 0);
     EXPECT_EQ(castTexelsNearCentre(depths, 40), castTexels(depths));
@@ -99,9 +99,9 @@ TEST_F(ShadowPass, OriginProjectsToTheCentreOfTheMap) {
 
 TEST_F(ShadowPass, OnlyTheFirstAnimalCasts) {
     camera.eye = farAway;
-    for (int i = 1; i < 4; ++i) world.animals[i].place = glm::vec3(0.0f);
+    for (int i = 1; i < 4; ++i) world.placeAnimal(i, glm::vec3(0.0f));
     EXPECT_EQ(castTexels(renderMap()), 0) << "animals 1 to 3 at the origin";
-    world.animals[0].place = glm::vec3(0.0f);
+    world.placeAnimal(0, glm::vec3(0.0f));
     EXPECT_GT(castTexels(renderMap()), 0) << "animal 0 at the origin";
 }
 
@@ -109,7 +109,7 @@ TEST_F(ShadowPass, OnlyTheFirstAnimalCasts) {
 // cut out by the image it always was, whatever the unit held before.
 TEST_F(ShadowPass, TheAnimalCastsTheSameShadowWhenTheTreesAreKept) {
     camera.eye = farAway;
-    world.animals[0].place = glm::vec3(0.0f);
+    world.placeAnimal(0, glm::vec3(0.0f));
     const std::vector<float> first = renderMap();
     ASSERT_GT(castTexels(first), 0);
     glActiveTexture(GL_TEXTURE3);
@@ -186,7 +186,7 @@ TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
             renderMap();
             switches.shadows = true;
         }
-        world.animals[0].place = step.animal;
+        world.placeAnimal(0, step.animal);
         const std::vector<float> kept = renderMap();
         EXPECT_NE(kept, before) << step.what;
         EXPECT_EQ(kept, freshMap()) << step.what;
