@@ -21,7 +21,7 @@ float clampToField(float value, float upper) {
 // The walking eye follows the ground, sampled where the step ended, before the
 // step is held inside the field.
 void settleOnGround(glm::vec3& eye, const NoiseGenerator& noise) {
-    eye.y = std::max(static_cast<float>(noise.groundHeight(eye.x, eye.z, scene::eyeHeight)), lowestEye);
+    eye.y = Player::standingAt(noise, eye.x, eye.z).y;
     eye.x = clampToField(eye.x, Player::maxX);
     eye.z = clampToField(eye.z, Player::maxZ);
 }
@@ -31,6 +31,10 @@ void settleOnGround(glm::vec3& eye, const NoiseGenerator& noise) {
 Player::Player(const NoiseGenerator& noise, double startX, double startZ)
     : position(static_cast<float>(startX), static_cast<float>(noise.groundHeight(startX, startZ, scene::eyeHeight)),
                static_cast<float>(startZ)) {}
+
+glm::vec3 Player::standingAt(const NoiseGenerator& noise, float x, float z) {
+    return {x, std::max(static_cast<float>(noise.groundHeight(x, z, scene::eyeHeight)), lowestEye), z};
+}
 
 glm::vec3 Player::gaze() const {
     return {std::cos(verticalAngle) * std::sin(horizontalAngle), std::sin(verticalAngle),

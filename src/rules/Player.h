@@ -30,6 +30,10 @@ public:
     float health = 1.0f;
 
     // The walking eye stays inside the field, between fieldEdge and these.
+    // The eye of a player standing at `x`, `z`: on the ground, or just over
+    // the water where the lake is deep.
+    static glm::vec3 standingAt(const NoiseGenerator& noise, float x, float z);
+
     static constexpr float maxX = 25.0f;
     static constexpr float maxZ = 25.0f;
     static constexpr float fieldEdge = 0.2f;

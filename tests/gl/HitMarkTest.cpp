@@ -14,34 +14,35 @@ protected:
     void SetUp() override {
         PlayedGame::SetUp();
         glEnable(GL_DEPTH_TEST);
-        faceTheFirstBear(3.0f);
+        faceTheFirstBear(1.5f);
     }
 
-    // The player `distance` from the first bear, on the side of the start,
-    // looking at it, the bear's place as the rules have it then.
+    // The throw's wait let pass under the pause menu, the world held still.
+    void pauseFor(float seconds) {
+        tap(GLFW_KEY_P);
+        frame(seconds);
+        tap(GLFW_KEY_P);
+    }
+
+
+    // The player `distance` from the first bear, looking at it.
     void faceTheFirstBear(float distance) {
-        const World& world = game->round().world();
-        const glm::vec3 bear = world.animals()[0].place;
-        const GroundSpot start = world.valley().startSpot();
-        const glm::vec3 away = glm::normalize(
-            glm::vec3(static_cast<float>(start.x) - bear.x, 0.0f, static_cast<float>(start.z) - bear.z));
-        game->placePlayer(bear + distance * away, 0.0f, 0.0f);
-        // One step sets the player on the ground; then the gaze meets the bear.
-        frame(1.0f / 60.0f);
-        const glm::vec3 player = world.player().position;
-        const glm::vec3 toBear = glm::normalize(bear - (player - glm::vec3(0.0f, 0.05f, 0.0f)));
-        game->placePlayer(player, std::atan2(toBear.x, toBear.z), std::asin(toBear.y));
+        standByTheFirstBear(distance);
+        const glm::vec3 bear = game->round().world().animals()[0].place;
+        const glm::vec3 eye = game->round().world().player().position;
+        const glm::vec3 toBear = glm::normalize(bear - (eye - glm::vec3(0.0f, 0.05f, 0.0f)));
+        game->placePlayer(eye, std::atan2(toBear.x, toBear.z), std::asin(toBear.y));
     }
 
     // A second of frames, or fewer until the bear is struck; the last of
     // them is left in the framebuffer.
-    void playUntilStruck(bool throwing) {
+    void playUntilStruck(bool throwing, float frameSeconds = 0.05f) {
         const World& world = game->round().world();
         const int healthBefore = world.animals()[0].health;
         const int killsBefore = world.kills();
         if (throwing) game->onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
-        for (int shown = 0; shown < 20; ++shown) {
-            frame(0.05f);
+        for (float played = 0.0f; played < 1.0f; played += frameSeconds) {
+            frame(frameSeconds);
             if (world.animals()[0].health != healthBefore || world.kills() != killsBefore) return;
         }
     }
@@ -64,13 +65,12 @@ protected:
         game->buildRenderer();
         // Close by: a few steps off, the rise of the ground hides most of
         // the small sprite.
-        faceTheFirstBear(0.5f);
+        pauseFor(1.5f);
+        faceTheFirstBear(1.0f);
         frame(0.0f);
         const std::vector<unsigned char> plain = windowPixels();
-        const int healthBefore = game->round().world().animals()[0].health;
-        for (int step = 0; step < 30 && game->round().world().animals()[0].health == healthBefore; ++step)
-            frame(1.0f / 60.0f);
-        EXPECT_NE(game->round().world().animals()[0].health, healthBefore) << "the bear never met the spear";
+        playUntilStruck(true, 1.0f / 60.0f);
+        EXPECT_LT(game->round().world().animals()[0].health, World::animalBaseHealth) << "the spear missed";
         const std::vector<unsigned char> hit = windowPixels();
         // The flash's salmon, which neither the white hit mark nor the
         // scene around has.
@@ -116,11 +116,13 @@ TEST_F(HitMark, AHitShowsTheWhiteMark) {
     EXPECT_EQ(mark.red, 0);
 }
 
-// The spear in the hand strikes a bear at every step it stands on it: the
-// tenth strike kills.
+// Ten strikes kill a bear: the frame of the tenth shows the red mark.
 TEST_F(HitMark, AKillShowsTheRedMark) {
-    faceTheFirstBear(0.0f);
-    for (int shown = 0; shown < 40 && game->round().world().kills() == 0; ++shown) frame(1.0f / 60.0f);
+    for (int strike = 0; strike < 15 && game->round().world().kills() == 0; ++strike) {
+        pauseFor(1.0f);
+        faceTheFirstBear(1.5f);
+        playUntilStruck(true);
+    }
     ASSERT_EQ(game->round().world().kills(), 1) << "the spear did not kill";
     const MarkPixels mark = markPixels();
     EXPECT_GT(mark.red, 40);

@@ -15,29 +15,44 @@ namespace {
 
 class NewRound : public PlayedGame {
 protected:
-    // The picture of a new round, the player looking down at the start with
-    // the world held still, after a round whose end left a message, a
-    // caption, a hit mark and a hurt on screen, or left none.
-    std::vector<unsigned char> pictureOfTheNextRound(bool leftFeedback) {
+    std::vector<unsigned char> windowPixels() {
+        std::vector<unsigned char> rgb(static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width(), height(), GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        return rgb;
+    }
+
+    // How many colour bytes of a new round's first picture, the player
+    // looking down at the start, differ from the same picture once whatever
+    // was on screen has had ten seconds to go (under the pause menu, the
+    // world held still), after a round whose end left the red of the last
+    // bites on screen, with or without a message, a caption and a hit mark.
+    std::size_t leftOnTheNextRound(bool leftFeedback) {
+        // The last bites' red is on screen at the end of any round.
+        catchPlayer(0.05f);
         if (leftFeedback) {
             const double now = game->round().now();
             game->say("a message of the last round");
             game->renderer().showCaption("[a caption of the last round]", now);
             game->renderer().showHit(now, true);
-            game->renderer().showHurt(now, 0.1f);
         }
         catchPlayer();
         letGameOverSettle();
         game->onKey(GLFW_KEY_ENTER, GLFW_PRESS);
-        frame();
+        frame(0.0f);
         EXPECT_FALSE(game->round().over());
         const Player& start = game->round().world().player();
         game->placePlayer(start.position, 0.0f, -1.5f);
         frame(0.0f);
-        std::vector<unsigned char> rgb(static_cast<std::size_t>(width()) * static_cast<std::size_t>(height()) * 3);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width(), height(), GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-        return rgb;
+        const std::vector<unsigned char> first = windowPixels();
+        tap(GLFW_KEY_P);
+        frame(10.0f);
+        tap(GLFW_KEY_P);
+        EXPECT_TRUE(menusClosed());
+        frame(0.0f);
+        const std::vector<unsigned char> later = windowPixels();
+        return std::inner_product(first.begin(), first.end(), later.begin(), std::size_t{0}, std::plus<>(),
+                                  std::not_equal_to<>());
     }
 };
 
@@ -69,12 +84,11 @@ TEST_F(NewRound, DropsTheAskedThrowAndStartsTheSoundAgain) {
 
 TEST_F(NewRound, StartsWithNothingOnScreenLeftFromTheLast) {
     testing::internal::CaptureStdout();
-    const std::vector<unsigned char> clean = pictureOfTheNextRound(false);
-    const std::vector<unsigned char> after = pictureOfTheNextRound(true);
+    const std::size_t afterBites = leftOnTheNextRound(false);
+    const std::size_t afterMore = leftOnTheNextRound(true);
     testing::internal::GetCapturedStdout();
-    const auto differing = std::inner_product(clean.begin(), clean.end(), after.begin(), std::size_t{0},
-                                              std::plus<>(), std::not_equal_to<>());
-    EXPECT_EQ(differing, 0u) << "of " << clean.size() << " colour bytes";
+    EXPECT_EQ(afterBites, 0u) << "a round that left the bites' red";
+    EXPECT_EQ(afterMore, 0u) << "a round that left a message, a caption and a mark too";
     SoundPlayer::stopAll();
 }
 

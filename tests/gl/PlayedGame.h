@@ -96,16 +96,30 @@ protected:
     // Long enough for a thrown spear to be far off and the next throw allowed.
     void waitOutThrow() { frame(1.5f); }
 
-    // The player stands where the first bear is until the bears have caught
-    // them: the round ends as a round does.
-    void catchPlayer() {
-        for (int step = 0; step < 400 && !game->round().over(); ++step) {
+    // The player standing `distance` from the first bear, on the side of the
+    // start, looking along `yaw` and `pitch`.
+    void standByTheFirstBear(float distance, float yaw = 0.0f, float pitch = 0.0f) {
+        const World& world = game->round().world();
+        const glm::vec3 bear = world.animals()[0].place;
+        const GroundSpot start = world.valley().startSpot();
+        const glm::vec3 toStart = glm::normalize(
+            glm::vec3(static_cast<float>(start.x) - bear.x, 0.0f, static_cast<float>(start.z) - bear.z));
+        const glm::vec3 at = bear + distance * toStart;
+        game->placePlayer(Player::standingAt(world.noise(), at.x, at.z), yaw, pitch);
+    }
+    // The player stands in the first bear's way until the bears have caught
+    // them (the round ends as a round does), or until the bites have left
+    // them no more than `health`.
+    void catchPlayer(float health = 0.0f) {
+        const auto caught = [&] { return game->round().over() || game->round().world().player().health <= health; };
+        for (int shown = 0; shown < 200 && !caught(); ++shown) {
             const Player& player = game->round().world().player();
             const glm::vec3 bear = game->round().world().animals()[0].place;
-            game->placePlayer({bear.x, player.position.y, bear.z}, player.horizontalAngle, player.verticalAngle);
+            if (glm::distance(glm::vec2(bear.x, bear.z), glm::vec2(player.position.x, player.position.z)) > 3.0f)
+                standByTheFirstBear(1.0f, player.horizontalAngle, player.verticalAngle);
             frame(0.125f);
         }
-        ASSERT_TRUE(game->round().over()) << "the bears never caught the player";
+        ASSERT_TRUE(caught()) << "the bears never caught the player";
     }
     // Past the wait of the game-over panel, which then takes presses.
     void letGameOverSettle() { frame(static_cast<float>(GameOverScreen::settleSeconds) + 0.05f); }
