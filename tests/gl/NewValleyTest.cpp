@@ -28,6 +28,10 @@ public:
     explicit DrawnRound(const Valley& valley, bool threatMarks = true)
         : round(valley, Difficulty::normal), renderer(round.world(), width, height) {
         renderer.useStyle({1.0f, 1.0f, threatMarks});
+        // As the game's start-up leaves the context.
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     }
 
     std::vector<unsigned char> frameFrom(glm::vec3 eye, float pitch, float seconds, float yaw = 0.0f) {
