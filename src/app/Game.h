@@ -8,9 +8,8 @@
 #include "files/Settings.h"
 #include "files/Switches.h"
 #include "input/Bindings.h"
-#include "input/GamepadMapping.h"
+#include "input/Gamepad.h"
 #include "input/MouseLook.h"
-#include "input/PadNavigation.h"
 #include "input/RawMotionWatch.h"
 #include "menus/Menus.h"
 #include "renderer/Renderer.h"
@@ -139,7 +138,6 @@ private:
     // Start opens the pause menu, and with a menu up it drives the menu.
     void readGamepad(float seconds);
     void addGamepad(PlayerIntent& intent) const;
-    void watchGamepad();
     // What the round's step set off: marks on screen, captions, sound, and
     // at the end of the round the game-over screen.
     void react(const RoundNews& news);
@@ -225,13 +223,9 @@ private:
     double missedX = 0.0;
     double missedY = 0.0;
     bool pointerFree = false;
-    // The joystick slot of the pad in use, -1 for none, the state given for
-    // the next frame, and what it asked this frame.
-    int gamepad = -1;
-    std::optional<GLFWgamepadstate> padState;
-    GamepadMapping pad;
+    // The pad, and what it asked of play this frame.
+    Gamepad pad;
     GamepadReading padReading;
-    PadNavigation padNavigation;
 
     Round play;
     std::unique_ptr<Renderer> sceneRenderer;

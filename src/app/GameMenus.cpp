@@ -53,7 +53,7 @@ void Game::applySetting(const SettingRow& row) {
 
 void Game::rebuildLook() {
     look = MouseLook(settings.mouseSensitivity, settings.invertMouse);
-    pad = GamepadMapping(settings.gamepadLookSpeed, settings.invertMouse, bindings);
+    pad.retune(settings.gamepadLookSpeed, settings.invertMouse, bindings);
 }
 
 void Game::pointerForMenus() {
