@@ -9,7 +9,7 @@
 
 Game::Game(const Settings& settings, const Bindings& bindings)
     : width(settings.width), height(settings.height), settings(settings), bindings(bindings),
-      look(settings.mouseSensitivity, settings.invertMouse),
+      cursor(settings.mouseSensitivity, settings.invertMouse),
       pad(settings.gamepadLookSpeed, settings.invertMouse, bindings),
       play(Valley::chosen(settings.valley, Valley::freshSeed()), settings.difficulty),
       menu(this->settings, this->bindings) {

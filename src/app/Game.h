@@ -8,9 +8,8 @@
 #include "files/Settings.h"
 #include "files/Switches.h"
 #include "input/Bindings.h"
+#include "input/CursorLook.h"
 #include "input/Gamepad.h"
-#include "input/MouseLook.h"
-#include "input/RawMotionWatch.h"
 #include "menus/Menus.h"
 #include "renderer/Renderer.h"
 #include "round/Round.h"
@@ -131,9 +130,6 @@ private:
     GLFWwindow* createWindow();
     void mainLoop();
     WindowReading readWindow();
-    // Automatic raw motion: leaves it for the cursor's motion once a move of
-    // the pointer went by without any, and turns by that move too.
-    void watchRawMotion(WindowReading& input);
     // Reads the first gamepad, with a message when a pad comes or goes: its
     // Start opens the pause menu, and with a menu up it drives the menu.
     void readGamepad(float seconds);
@@ -171,10 +167,8 @@ private:
     void applySetting(const SettingRow& row);
     // Free and visible while a menu is up; captured for the look in play.
     void pointerForMenus();
-    void showPointer(bool shown);
     void rebuildLook();
     void fitFramePace();
-    void chooseRawMotion();
 
     void onFocus(bool focused);
     static void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
@@ -216,13 +210,7 @@ private:
     // The window system's clock at the last frame's start.
     double lastFrameStart = 0.0;
 
-    MouseLook look;
-    RawMotionWatch rawWatch;
-    bool watchingRawMotion = false;
-    // The pointer's travel raw motion missed, added to the cursor from then on.
-    double missedX = 0.0;
-    double missedY = 0.0;
-    bool pointerFree = false;
+    CursorLook cursor;
     // The pad, and what it asked of play this frame.
     Gamepad pad;
     GamepadReading padReading;

@@ -61,8 +61,7 @@ void Game::showFullscreen(bool full) {
         glfwSetWindowMonitor(window, nullptr, place.x, place.y, place.width, place.height, GLFW_DONT_CARE);
     }
     // The pointer jumps with the window: no turn from that.
-    look.forget();
-    rawWatch.forget();
+    cursor.forget();
 }
 
 void Game::takeScreenshot() {

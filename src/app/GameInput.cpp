@@ -47,8 +47,7 @@ void Game::focusCallback(GLFWwindow* window, int focused) {
 void Game::onFocus(bool focused) {
     windowState.focused = focused;
     windowState.everFocused = windowState.everFocused || focused;
-    if (focused) look.forget();
-    rawWatch.forget();
+    if (focused) cursor.forget();
 }
 
 // With a menu up the keys are the menu's: its moves, and the press a
@@ -156,9 +155,9 @@ WindowReading Game::readWindow() {
     input.left = held(Action::walkLeft);
     glfwGetWindowSize(window, &input.windowWidth, &input.windowHeight);
     glfwGetCursorPos(window, &input.cursorX, &input.cursorY);
-    watchRawMotion(input);
-    input.cursorX += missedX;
-    input.cursorY += missedY;
+    const std::optional<std::string> rawMotionGone = cursor.correct(
+        window, windowState.focused, input.cursorX, input.cursorY, input.windowWidth, input.windowHeight);
+    if (rawMotionGone) say(*rawMotionGone);
     // Read last: a window destroyed from outside shows first as a failed read
     // above, and the size read then is garbage.
     input.closeRequested = glfwWindowShouldClose(window) != 0;
@@ -172,7 +171,7 @@ PlayerIntent Game::takeIntent(const WindowReading& input, float seconds) {
 
     // The look follows the cursor even while the world holds still, so the
     // motion of a pause is not all turned at once when it ends.
-    const MouseLook::Turn turn = look.turn(input.cursorX, input.cursorY);
+    const MouseLook::Turn turn = cursor.turn(input.cursorX, input.cursorY);
     // The pad is read while the world holds still too: it drives the menus.
     readGamepad(seconds);
     PlayerIntent intent;

@@ -58,8 +58,8 @@ void Game::reportRound(std::chrono::steady_clock::time_point started) {
     glFinish();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
     const std::optional<std::uint32_t> seed = play.world().valley().valleySeed();
-    std::cerr << "round: valley " << (seed ? std::to_string(*seed) : "classic") << " made in " << took.count()
-              << " s, " << LiveObjects::count() << " GL objects\n";
+    std::cerr << "round: valley " << (seed ? std::to_string(*seed) : "classic") << " made in " << took.count() << " s, "
+              << LiveObjects::count() << " GL objects\n";
 }
 
 void Game::adaptQuality(double frameSeconds) {

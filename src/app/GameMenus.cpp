@@ -36,7 +36,8 @@ void Game::applySetting(const SettingRow& row) {
         {"mouse_sensitivity", [](Game& game) { game.rebuildLook(); }},
         {"invert_mouse", [](Game& game) { game.rebuildLook(); }},
         {"gamepad_look_speed", [](Game& game) { game.rebuildLook(); }},
-        {"raw_mouse_motion", [](Game& game) { game.chooseRawMotion(); }},
+        {"raw_mouse_motion",
+         [](Game& game) { game.cursor.chooseRawMotion(game.window, game.settings.rawMouseMotion); }},
         {"vsync", [](Game& game) { game.fitFramePace(); }},
         {"frame_cap", [](Game& game) { game.fitFramePace(); }},
         {"render_scale", [](Game& game) { game.flags.automaticScale = game.settings.automaticScale; }},
@@ -52,22 +53,10 @@ void Game::applySetting(const SettingRow& row) {
 }
 
 void Game::rebuildLook() {
-    look = MouseLook(settings.mouseSensitivity, settings.invertMouse);
+    cursor.retune(settings.mouseSensitivity, settings.invertMouse);
     pad.retune(settings.gamepadLookSpeed, settings.invertMouse, bindings);
 }
 
 void Game::pointerForMenus() {
-    if (pointerFree != menu.up()) showPointer(menu.up());
-}
-
-// Free and visible in the menus; captured for the look in play, which
-// starts again from wherever the pointer was left. Freed, it rests in the
-// window's corner, on no row: a click before it moves chooses nothing.
-void Game::showPointer(bool shown) {
-    pointerFree = shown;
-    look.forget();
-    rawWatch.forget();
-    if (window == nullptr) return;
-    glfwSetInputMode(window, GLFW_CURSOR, shown ? GLFW_CURSOR_NORMAL : GLFW_CURSOR_DISABLED);
-    if (shown) glfwSetCursorPos(window, 0.0, 0.0);
+    if (cursor.isFree() != menu.up()) cursor.free(window, menu.up());
 }

@@ -57,14 +57,6 @@ void Game::fitFramePace() {
     qualityLadder = QualityLadder(QualityLadder::budgetFor(shortestFrame(settings)));
 }
 
-void Game::chooseRawMotion() {
-    if (window == nullptr) return;
-    const bool supported = glfwRawMouseMotionSupported() == GLFW_TRUE;
-    const bool raw = settings.rawMouseMotion != Settings::RawMotion::off && supported;
-    if (supported) glfwSetInputMode(window, GLFW_RAW_MOUSE_MOTION, raw ? GLFW_TRUE : GLFW_FALSE);
-    watchingRawMotion = raw && settings.rawMouseMotion == Settings::RawMotion::automatic;
-}
-
 void Game::run() {
     initWindow();
     if (welcomeWanted) {
@@ -128,7 +120,7 @@ void Game::initWindow() {
     // Captured: the look turns by the cursor's motion, which GLFW reports
     // without bounds while the cursor is disabled.
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
-    chooseRawMotion();
+    cursor.chooseRawMotion(window, settings.rawMouseMotion);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 

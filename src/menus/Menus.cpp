@@ -16,9 +16,7 @@
 #include <sstream>
 #include <utility>
 
-Menus::Menus(Settings& settings, Bindings& bindings) : settings(settings), bindings(bindings) {
-    startOrStopNarrator();
-}
+Menus::Menus(Settings& settings, Bindings& bindings) : settings(settings), bindings(bindings) { startOrStopNarrator(); }
 
 void Menus::keepFiles(std::filesystem::path settings, std::filesystem::path bindings) {
     settingsFile = std::move(settings);
@@ -98,8 +96,7 @@ MenuNews Menus::frame(const MenuPointer& pointer, int width, int height, float s
     if (up()) {
         MenuInput input = nextInput(pointer);
         const bool drawn = layer != nullptr;
-        const float captionsRoom =
-            settings.captions ? ScreenFeedback::captionsReach(height, settings.textScale) : 0.0f;
+        const float captionsRoom = settings.captions ? ScreenFeedback::captionsReach(height, settings.textScale) : 0.0f;
         if (drawn) layer->begin(input, width, height, settings.textScale, seconds, captionsRoom);
         const ScreenAnswer answer = screens.frame(input, drawn);
         if (drawn) layer->end();

@@ -56,8 +56,9 @@ void ControlsScreen::take(InputCode input) {
     if (!result.accepted) {
         message = fill(tr("%s cannot take %s"), {label, name});
     } else if (result.swappedWith) {
-        message = fill(tr("%s takes %s from %s, which takes %s"),
-                       {label, name, labelOf(*result.swappedWith), InputNames::shown(bindings.of(*result.swappedWith))});
+        message =
+            fill(tr("%s takes %s from %s, which takes %s"),
+                 {label, name, labelOf(*result.swappedWith), InputNames::shown(bindings.of(*result.swappedWith))});
     } else {
         message = fill(tr("%s is %s"), {label, name});
     }

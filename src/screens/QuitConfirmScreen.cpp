@@ -37,6 +37,10 @@ ScreenAnswer QuitConfirmScreen::answer(const MenuInput& input) {
 }
 
 ScreenWords QuitConfirmScreen::words() const {
-    return {tr(title), {}, {tr(choices[rows.focused()].label), "", ""}, rows.focused(), static_cast<int>(std::size(choices)),
+    return {tr(title),
+            {},
+            {tr(choices[rows.focused()].label), "", ""},
+            rows.focused(),
+            static_cast<int>(std::size(choices)),
             ""};
 }

@@ -24,7 +24,6 @@ protected:
         tap(GLFW_KEY_P);
     }
 
-
     // The player `distance` from the first bear, looking at it.
     void faceTheFirstBear(float distance) {
         standByTheFirstBear(distance);

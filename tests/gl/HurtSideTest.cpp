@@ -1,6 +1,5 @@
 #include "PlayedGame.h"
 
-
 #include <cstddef>
 #include <vector>
 

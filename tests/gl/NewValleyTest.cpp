@@ -1,7 +1,7 @@
 #include "WholeGame.h"
 
-#include "files/UsualWindow.h"
 #include "files/Settings.h"
+#include "files/UsualWindow.h"
 #include "renderer/Renderer.h"
 #include "round/Round.h"
 

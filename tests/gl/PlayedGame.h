@@ -102,8 +102,8 @@ protected:
         const World& world = game->round().world();
         const glm::vec3 bear = world.animals()[0].place;
         const GroundSpot start = world.valley().startSpot();
-        const glm::vec3 toStart = glm::normalize(
-            glm::vec3(static_cast<float>(start.x) - bear.x, 0.0f, static_cast<float>(start.z) - bear.z));
+        const glm::vec3 toStart =
+            glm::normalize(glm::vec3(static_cast<float>(start.x) - bear.x, 0.0f, static_cast<float>(start.z) - bear.z));
         const glm::vec3 at = bear + distance * toStart;
         game->placePlayer(Player::standingAt(world.noise(), at.x, at.z), yaw, pitch);
     }

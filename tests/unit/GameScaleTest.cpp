@@ -40,8 +40,7 @@ TEST(GameScale, TheWholePictureHoldsWhateverTheFramesTake) {
     ASSERT_TRUE(game.switches().automaticScale);
     runFrames(game, 0.05, 8.0);
     EXPECT_LT(game.frameQuality().scale, 1.0f);
-    EXPECT_GT(game.frameQuality().detailStep, FrameQuality::fullDetail)
-        << "detail goes once the scale is at its floor";
+    EXPECT_GT(game.frameQuality().detailStep, FrameQuality::fullDetail) << "detail goes once the scale is at its floor";
     flipRenderScale(game);
     game.adaptQuality(0.05);
     EXPECT_EQ(game.frameQuality(), (FrameQuality{1.0f, FrameQuality::fullDetail}))

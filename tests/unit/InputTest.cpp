@@ -1,6 +1,6 @@
 #include "app/Game.h"
-#include "app/ToggleKeys.h"
 #include "app/MenuKeys.h"
+#include "app/ToggleKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -203,11 +203,16 @@ TEST(Input, MenuKeysAskTheirMoves) {
         bool MenuMoves::*move;
     };
     const Case cases[] = {
-        {GLFW_KEY_DOWN, GLFW_PRESS, &MenuMoves::down},      {GLFW_KEY_DOWN, GLFW_REPEAT, &MenuMoves::down},
-        {GLFW_KEY_ENTER, GLFW_PRESS, &MenuMoves::choose},   {GLFW_KEY_KP_ENTER, GLFW_PRESS, &MenuMoves::choose},
-        {GLFW_KEY_SPACE, GLFW_PRESS, &MenuMoves::choose},   {GLFW_KEY_ESCAPE, GLFW_PRESS, &MenuMoves::back},
-        {GLFW_KEY_PAUSE, GLFW_PRESS, &MenuMoves::resume},   {GLFW_KEY_ENTER, GLFW_REPEAT, nullptr},
-        {GLFW_KEY_A, GLFW_PRESS, nullptr},                  {GLFW_KEY_DOWN, GLFW_RELEASE, nullptr},
+        {GLFW_KEY_DOWN, GLFW_PRESS, &MenuMoves::down},
+        {GLFW_KEY_DOWN, GLFW_REPEAT, &MenuMoves::down},
+        {GLFW_KEY_ENTER, GLFW_PRESS, &MenuMoves::choose},
+        {GLFW_KEY_KP_ENTER, GLFW_PRESS, &MenuMoves::choose},
+        {GLFW_KEY_SPACE, GLFW_PRESS, &MenuMoves::choose},
+        {GLFW_KEY_ESCAPE, GLFW_PRESS, &MenuMoves::back},
+        {GLFW_KEY_PAUSE, GLFW_PRESS, &MenuMoves::resume},
+        {GLFW_KEY_ENTER, GLFW_REPEAT, nullptr},
+        {GLFW_KEY_A, GLFW_PRESS, nullptr},
+        {GLFW_KEY_DOWN, GLFW_RELEASE, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "key " << c.key << ", action " << c.action);

@@ -1,7 +1,7 @@
 #include "MenuInputs.h"
 #include "files/SettingsTable.h"
-#include "round/GameOverText.h"
 #include "language/Language.h"
+#include "round/GameOverText.h"
 #include "screens/ControlsScreen.h"
 #include "screens/GameOverScreen.h"
 #include "screens/OptionsScreen.h"

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 #include <glm/gtc/matrix_transform.hpp>
 
-
 #include <algorithm>
 #include <string>
 
