@@ -43,6 +43,7 @@ struct EmberImage {
 // buffers used in turn, born at one place.
 class ParticleSystem {
 public:
+    // The camp fire's records at most: far more than its embers ever number.
     static constexpr int maxParticles = 100000;
     static constexpr int particlesPerEmission = 10;
     // The fire moves on in updates of this many seconds each, whatever the
@@ -52,8 +53,8 @@ public:
     // second of the game's clock, at the fire's threefold pace.
     static constexpr int mostStepsPerCall = 45;
 
-    // At most `capacity` records (the generator's included) are kept; what an
-    // update makes beyond them is dropped.
+    // At most `capacity` records (the generator's included) are kept, in
+    // buffers made that size once; what an update makes beyond them is dropped.
     explicit ParticleSystem(glm::vec3 place, const EmberSettings& embers = EmberSettings{},
                             int capacity = maxParticles);
     ~ParticleSystem();

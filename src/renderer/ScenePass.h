@@ -68,6 +68,8 @@ public:
     // scene's but the embers'.
     static constexpr int sampledImageCount = 7;
     std::array<const Texture*, sampledImageCount> sampledImages() const;
+    // What the scene draws with: the embers' image, the sprites' and the
+    // ground's programs, and the camp fire.
     const Texture& emberImage() const { return *particleTexture; }
     const ShaderProgram& spriteProgram() const { return *basicProgram; }
     const ShaderProgram& groundProgram() const { return *terrainProgram; }

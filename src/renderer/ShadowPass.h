@@ -56,6 +56,7 @@ public:
     };
     const Locations& uniformLocations() const { return at; }
 
+    // The map the ground reads, and the program that draws the casters into it.
     const ShadowTarget& shadowMap() const { return *shadowTarget; }
     const ShaderProgram& depthProgram() const { return *program; }
 

@@ -67,6 +67,7 @@ public:
     };
     const Locations& uniformLocations() const { return at; }
 
+    // The surface's program, its two maps and the two images it shows.
     const ShaderProgram& surfaceProgram() const { return *program; }
     const Texture& ripples() const { return *dudvTexture; }
     const Texture& surfaceNormals() const { return *normalTexture; }
