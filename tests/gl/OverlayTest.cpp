@@ -115,7 +115,7 @@ protected:
     void SetUp() override {
         Overlay::SetUp();
         atlas = makeGameTexture("font.png");
-        ASSERT_GT(atlas->id, 0u);
+        ASSERT_GT(atlas->id(), 0u);
         text = std::make_unique<TextRenderer>(*program, *atlas);
     }
 
