@@ -59,7 +59,7 @@ MeshData Terrain::buildMesh(const NoiseGenerator& noise, int columns, int rows) 
 
 Terrain::Terrain(const ShaderProgram* program, const NoiseGenerator& noise, int columns, int rows)
     : GridObject(program, buildMesh(noise, columns, rows)),
-      strips(buildStrips(vertices, columns, rows, cellsPerStrip)) {}
+      strips(buildStrips(vertices(), columns, rows, cellsPerStrip)) {}
 
 std::vector<TerrainStrip> Terrain::buildStrips(const std::vector<glm::vec3>& vertices, int columns, int rows,
                                                int cellsPerStrip) {

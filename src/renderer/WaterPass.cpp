@@ -85,7 +85,7 @@ WaterPass::WaterPass(const Terrain& terrain, int width, int height) {
 }
 
 void WaterPass::mapLakes(const Terrain& terrain) {
-    lakes = std::make_unique<LakeMap>(terrain.vertices, scene::gridColumns, scene::gridRows,
+    lakes = std::make_unique<LakeMap>(terrain.vertices(), scene::gridColumns, scene::gridRows,
                                       static_cast<float>(scene::waterLevel));
 }
 
