@@ -131,7 +131,7 @@ void Renderer::drawOverlays(const World& world, const Camera& camera, double now
 }
 
 void Renderer::drawFeedback(const World& world, double now) {
-    feedback->draw(now, {width, height}, world.player().health);
+    feedback->draw(now, {width, height}, world.player().health());
 }
 
 // The scene's target keeps its picture between frames: stretching it again

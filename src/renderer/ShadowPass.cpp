@@ -46,7 +46,6 @@ void ShadowPass::redrawTrees() { treeShadow->invalidate(); }
 
 GLuint ShadowPass::depthTexture() const { return shadowTarget->depthTexture(); }
 
-
 glm::mat4 ShadowPass::depthBiasMvp(const glm::mat4& model) const {
     return biasMatrix * (lightProjection * lightView * model);
 }

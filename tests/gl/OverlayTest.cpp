@@ -341,7 +341,7 @@ protected:
     }
 
     glm::vec3 around(glm::vec3 along, float distance) const {
-        return player.position + glm::normalize(along) * distance;
+        return player.position() + glm::normalize(along) * distance;
     }
 
     // Pixels the marks change in each strip along the window's edges.
