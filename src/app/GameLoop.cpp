@@ -46,9 +46,9 @@ void Game::mainLoop() {
 void Game::reportPose() {
     const Player& player = play.world().player();
     std::ostringstream line;
-    line << "particles: " << sceneRenderer->fireParticleCount() << " at " << player.position.x << ' '
-         << player.position.z << ' ' << player.horizontalAngle << ' ' << player.verticalAngle << ' ' << quality.scale
-         << '\n';
+    line << "particles: " << sceneRenderer->fireParticleCount() << " at " << player.position().x << ' '
+         << player.position().z << ' ' << player.horizontalAngle() << ' ' << player.verticalAngle() << ' '
+         << quality.scale << '\n';
     std::cerr << line.str();
 }
 
@@ -140,8 +140,8 @@ void Game::showEvents(const WorldEvents& events) {
             sceneRenderer->showHit(now, true);
         } else if (event.kind == WorldEventKind::playerHurt) {
             const float bearing = glm::radians(
-                static_cast<float>(HeardSide::bearing(event.place, player.position, player.horizontalAngle)));
-            sceneRenderer->showHurt(now, player.health, {std::sin(bearing), std::cos(bearing)});
+                static_cast<float>(HeardSide::bearing(event.place, player.position(), player.horizontalAngle())));
+            sceneRenderer->showHurt(now, player.health(), {std::sin(bearing), std::cos(bearing)});
         }
     }
 }

@@ -38,9 +38,11 @@ public:
     // map when part of the box lies behind the light.
     glm::ivec4 footprint(const glm::mat4& mvp, glm::vec3 low, glm::vec3 high) const;
 
-    ShadowTarget target;
+    // Whether the driver accepted the cache's framebuffer.
+    bool complete() const { return target.complete(); }
 
 private:
+    ShadowTarget target;
     // The same list on another ground is another picture: the heights
     // under it differ.
     struct Content {

@@ -78,7 +78,7 @@ void Renderer::drawFrame(const World& world, const Camera& camera, const RenderS
     renderShadowMap(world, camera, switches);
     stepDone(FrameStep::shadow);
     fitSceneTarget(scaledSize(width, height, quality.scale));
-    bindTarget(sceneTarget->framebuffer, sceneTargetSize);
+    bindTarget(sceneTarget->framebuffer(), sceneTargetSize);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     scene.render(world, camera, keepEverythingPlane, glm::mat4(1.0f), switches, shadow);
     stepDone(FrameStep::scene);
@@ -123,7 +123,7 @@ void Renderer::fitSceneTarget(glm::ivec2 size) {
 // The overlays stay sharp: drawn at the window's own resolution.
 void Renderer::drawOverlays(const World& world, const Camera& camera, double now) {
     bindTarget(0, {width, height});
-    upscaler->draw(sceneTarget->texture);
+    upscaler->draw(sceneTarget->texture());
     std::vector<glm::vec3> animals;
     for (const Creature& animal : world.animals()) animals.push_back(animal.place);
     feedback->watchThreats(animals, camera, {width, height});
@@ -131,7 +131,7 @@ void Renderer::drawOverlays(const World& world, const Camera& camera, double now
 }
 
 void Renderer::drawFeedback(const World& world, double now) {
-    feedback->draw(now, {width, height}, world.player().health);
+    feedback->draw(now, {width, height}, world.player().health());
 }
 
 // The scene's target keeps its picture between frames: stretching it again
@@ -139,7 +139,7 @@ void Renderer::drawFeedback(const World& world, double now) {
 bool Renderer::drawKeptFrame(const World& world, double now) {
     if (frameNumber == 0) return false;
     bindTarget(0, {width, height});
-    upscaler->draw(sceneTarget->texture);
+    upscaler->draw(sceneTarget->texture());
     drawFeedback(world, now);
     return true;
 }

@@ -154,13 +154,13 @@ void ScenePass::render(const World& world, const Camera& camera, const glm::vec4
     }
     // Through the camera's own matrices: the reflection's camera differs from
     // the eye it was made from only in its view.
-    fire.render(camera.projection, camera.view, drawnPart, {textureUnit::particles, particleTexture->id});
+    fire.render(camera.projection, camera.view, drawnPart, {textureUnit::particles, particleTexture->id()});
 }
 
 void ScenePass::drawGround(const View& view, const ShadowPass& shadow) {
     terrainProgram->use();
-    bindSampler(textureUnit::rock, rockTexture->id, at.terrainTexHigh);
-    bindSampler(textureUnit::grass, grassGroundTexture->id, at.terrainTexLow);
+    bindSampler(textureUnit::rock, rockTexture->id(), at.terrainTexHigh);
+    bindSampler(textureUnit::grass, grassGroundTexture->id(), at.terrainTexLow);
     uploadMatrix(at.terrainMvp, view.viewProjection * terrain->model());
     uploadVector(at.terrainCameraPosition, view.camera.eye);
     uploadMatrix(at.terrainDepthBiasMvp, shadow.depthBiasMvp(terrain->model()));
@@ -185,7 +185,7 @@ void ScenePass::drawSprite(SceneObject& object, const glm::mat4& model, const Vi
 }
 
 void ScenePass::drawAnimals(const World& world, const View& view) {
-    bindSampler(textureUnit::bear, bearTexture->id, at.basicColorTexture);
+    bindSampler(textureUnit::bear, bearTexture->id(), at.basicColorTexture);
     for (std::size_t i = 0; i < world.animals().size(); ++i) {
         uploadFloat(at.basicFlash, animalFlashShare * flashShare(frameNow - animalHitTimes[i]));
         drawSprite(*animal, Animal::modelAt(world.animals()[i].place), view);
@@ -198,17 +198,17 @@ void ScenePass::drawSprites(const World& world, const View& view, const RenderSw
     uploadVector(at.basicPlane, view.clipPlane);
     drawAnimals(world, view);
     if (world.spear().active) {
-        bindSampler(textureUnit::spear, spearTexture->id, at.basicColorTexture);
+        bindSampler(textureUnit::spear, spearTexture->id(), at.basicColorTexture);
         drawSprite(*spear, world.spear().pose, view);
     }
-    bindSampler(textureUnit::bird, birdTexture->id, at.basicColorTexture);
+    bindSampler(textureUnit::bird, birdTexture->id(), at.basicColorTexture);
     uploadMatrix(at.basicMvp, view.viewProjection * world.bird().pose);
     bird->draw();
 
-    bindSampler(textureUnit::trees, treeTexture->id, at.basicColorTexture);
+    bindSampler(textureUnit::trees, treeTexture->id(), at.basicColorTexture);
     // Every tree is the flame's plant mesh: the plane cuts all or none of them.
     if (!flameSprite->clippedAwayBy(view.clipPlane)) drawForest(view, switches);
 
-    bindSampler(textureUnit::flame, fireTexture->id, at.basicColorTexture);
+    bindSampler(textureUnit::flame, fireTexture->id(), at.basicColorTexture);
     drawSprite(*flameSprite, flameSprite->model(), view);
 }

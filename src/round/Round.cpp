@@ -24,7 +24,7 @@ RoundNews Round::step(double seconds, const PlayerIntent& intent) {
     clock += seconds;
     news.events = rules.step(static_cast<float>(seconds), allowed);
     repaint();
-    const Listener listener{rules.player().position, rules.player().horizontalAngle};
+    const Listener listener{rules.player().position(), rules.player().horizontalAngle()};
     news.cues = effects.cuesFor(news.events, listener, clock);
     if (World::endsTheRound(news.events)) news.ended = end();
     return news;

@@ -20,33 +20,42 @@ float clampToField(float value, float upper) {
 
 // The walking eye follows the ground, sampled where the step ended, before the
 // step is held inside the field.
-void settleOnGround(glm::vec3& eye, const NoiseGenerator& noise) {
-    eye.y = Player::standingAt(noise, eye.x, eye.z).y;
-    eye.x = clampToField(eye.x, Player::maxX);
-    eye.z = clampToField(eye.z, Player::maxZ);
+void settleOnGround(glm::vec3& at, const NoiseGenerator& noise) {
+    at.y = Player::standingAt(noise, at.x, at.z).y;
+    at.x = clampToField(at.x, Player::maxX);
+    at.z = clampToField(at.z, Player::maxZ);
 }
 
 }  // namespace
 
 Player::Player(const NoiseGenerator& noise, double startX, double startZ)
-    : position(static_cast<float>(startX), static_cast<float>(noise.groundHeight(startX, startZ, scene::eyeHeight)),
-               static_cast<float>(startZ)) {}
+    : eye(static_cast<float>(startX), static_cast<float>(noise.groundHeight(startX, startZ, scene::eyeHeight)),
+          static_cast<float>(startZ)) {}
 
 glm::vec3 Player::standingAt(const NoiseGenerator& noise, float x, float z) {
     return {x, std::max(static_cast<float>(noise.groundHeight(x, z, scene::eyeHeight)), lowestEye), z};
 }
 
 glm::vec3 Player::gaze() const {
-    return {std::cos(verticalAngle) * std::sin(horizontalAngle), std::sin(verticalAngle),
-            std::cos(verticalAngle) * std::cos(horizontalAngle)};
+    return {std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
 }
 
 // 1.57 as written, not exactly half pi.
-glm::vec3 Player::side() const { return {std::sin(horizontalAngle + 1.57f), 0.0f, std::cos(horizontalAngle + 1.57f)}; }
+glm::vec3 Player::side() const { return {std::sin(yaw + 1.57f), 0.0f, std::cos(yaw + 1.57f)}; }
 
 glm::vec3 Player::up() const { return glm::cross(side(), gaze()); }
 
-glm::mat4 Player::view() const { return glm::lookAt(position, position + gaze(), up()); }
+glm::mat4 Player::view() const { return glm::lookAt(eye, eye + gaze(), up()); }
+
+void Player::placeAt(glm::vec3 at, float yawAngle, float pitchAngle) {
+    eye = at;
+    yaw = yawAngle;
+    pitch = pitchAngle;
+}
+
+void Player::loseHealth(float amount) { healthLeft = std::max(0.0f, healthLeft - amount); }
+
+void Player::setHealth(float value) { healthLeft = value; }
 
 void Player::steer(const PlayerIntent& intent, float seconds, const NoiseGenerator& noise) {
     turn(intent);
@@ -54,9 +63,9 @@ void Player::steer(const PlayerIntent& intent, float seconds, const NoiseGenerat
 }
 
 void Player::turn(const PlayerIntent& intent) {
-    horizontalAngle += intent.turnYaw;
-    verticalAngle += intent.turnPitch;
-    if (!intent.godMode) verticalAngle = std::clamp(verticalAngle, -pitchLimit, pitchLimit);
+    yaw += intent.turnYaw;
+    pitch += intent.turnPitch;
+    if (!intent.godMode) pitch = std::clamp(pitch, -pitchLimit, pitchLimit);
 }
 
 // W, S, D, A in this order, each step followed by the ground when walking.
@@ -69,7 +78,7 @@ void Player::walk(const PlayerIntent& intent, float seconds, const NoiseGenerato
     const glm::vec3 moves[4] = {step, -step, -strafe, strafe};
     for (int i = 0; i < 4; ++i) {
         if (!keys[i]) continue;
-        position += moves[i];
-        if (walking) settleOnGround(position, noise);
+        eye += moves[i];
+        if (walking) settleOnGround(eye, noise);
     }
 }

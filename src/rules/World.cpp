@@ -41,7 +41,7 @@ bool killedSince(const WorldEvents& events, std::size_t first, std::size_t anima
 World::World(const Valley& valley, Difficulty chosen)
     : land(valley), heights(valley.noise()), you(heights, valley.startSpot().x, valley.startSpot().z),
       roundDifficulty(chosen) {
-    const glm::vec3 eye = you.position;
+    const glm::vec3 eye = you.position();
     spearFlight.pose[3] = glm::vec4(static_cast<float>(static_cast<double>(eye.x) - restingOffset),
                                     static_cast<float>(static_cast<double>(eye.y) - restingOffset),
                                     static_cast<float>(static_cast<double>(eye.z) - restingOffset), 1.0f);
@@ -59,7 +59,7 @@ WorldEvents World::step(float seconds, const PlayerIntent& intent) {
     WorldEvents events;
     godModeSeen = godModeSeen || intent.godMode;
     if (intent.throwSpear) {
-        spearFlight.launch(you.position, you.gaze(), you.view());
+        spearFlight.launch(you.position(), you.gaze(), you.view());
         motion.spear = glm::mat4(0.0f);
         events.push_back({WorldEventKind::spearThrown, -1, 0, 0.0f, spearFlight.place()});
     }
@@ -83,7 +83,7 @@ void World::newRound(const Valley& valley, Difficulty difficulty) {
 World World::pictured() const {
     World shown = *this;
     const float back = static_cast<float>(1.0 - frameSteps.leftover());
-    shown.you.position -= motion.eye * back;
+    shown.you.placeAt(you.position() - motion.eye * back, you.horizontalAngle(), you.verticalAngle());
     for (std::size_t i = 0; i < herd.size(); ++i) shown.herd[i].place -= motion.animals[i] * back;
     shown.spearFlight.pose -= motion.spear * back;
     shown.birdFlight.pose -= motion.bird * back;
@@ -91,13 +91,11 @@ World World::pictured() const {
 }
 
 void World::placePlayer(glm::vec3 eye, float yaw, float pitch) {
-    you.position = eye;
-    you.horizontalAngle = yaw;
-    you.verticalAngle = pitch;
+    you.placeAt(eye, yaw, pitch);
     settle();
 }
 
-void World::setPlayerHealth(float health) { you.health = health; }
+void World::setPlayerHealth(float health) { you.setHealth(health); }
 
 void World::placeAnimal(std::size_t index, glm::vec3 place) {
     herd.at(index).place = place;
@@ -120,7 +118,7 @@ void World::flySpearFrom(glm::vec3 point, glm::vec3 direction) {
 }
 
 void World::advance(const PlayerIntent& intent, WorldEvents& events) {
-    const glm::vec3 eye = you.position;
+    const glm::vec3 eye = you.position();
     std::array<glm::vec3, scene::animalCount> places;
     for (std::size_t i = 0; i < herd.size(); ++i) places[i] = herd[i].place;
     const glm::mat4 spearPose = spearFlight.pose;
@@ -131,7 +129,7 @@ void World::advance(const PlayerIntent& intent, WorldEvents& events) {
     elapsed += stepSeconds;
     updateWorld(intent.godMode, events);
 
-    motion.eye = you.position - eye;
+    motion.eye = you.position() - eye;
     for (std::size_t i = 0; i < herd.size(); ++i)
         motion.animals[i] = killedSince(events, firstEvent, i) ? glm::vec3(0.0f) : herd[i].place - places[i];
     motion.spear = spearFlight.pose - spearPose;
@@ -140,23 +138,22 @@ void World::advance(const PlayerIntent& intent, WorldEvents& events) {
 
 void World::updateWorld(bool godMode, WorldEvents& events) {
     for (Creature& animal : herd)
-        animal.place = Creature::chaseStep(animal.place, animal.speed, stepSeconds, you.position, heights);
+        animal.place = Creature::chaseStep(animal.place, animal.speed, stepSeconds, you.position(), heights);
     birdFlight.update(stepSeconds);
     spearFlight.fly(stepSeconds);
 
     if (!godMode) applyContactDamage(events);
     checkSpearHits(events);
     // Contact damage clamps at exactly 0, so the comparison is reachable.
-    if (you.health == 0.0f) events.push_back({WorldEventKind::gameOver});
+    if (you.health() == 0.0f) events.push_back({WorldEventKind::gameOver});
 }
 
 void World::applyContactDamage(WorldEvents& events) {
     for (std::size_t i = 0; i < herd.size(); ++i) {
-        if (distanceBetween(herd[i].place, you.position) >= contactDistance) continue;
-        const float before = you.health;
-        you.health =
-            std::max(0.0f, you.health - stepSeconds * DifficultyRules::of(roundDifficulty).healthDrainPerSecond);
-        events.push_back({WorldEventKind::playerHurt, static_cast<int>(i), 0, before - you.health, herd[i].place});
+        if (distanceBetween(herd[i].place, you.position()) >= contactDistance) continue;
+        const float before = you.health();
+        you.loseHealth(stepSeconds * DifficultyRules::of(roundDifficulty).healthDrainPerSecond);
+        events.push_back({WorldEventKind::playerHurt, static_cast<int>(i), 0, before - you.health(), herd[i].place});
     }
 }
 

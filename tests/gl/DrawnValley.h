@@ -25,7 +25,7 @@ protected:
         GlTest::SetUp();
         renderer = std::make_unique<Renderer>(world, width, height);
         const Player& start = world.player();
-        placePlayer(start.position, start.horizontalAngle, start.verticalAngle);
+        placePlayer(start.position(), start.horizontalAngle(), start.verticalAngle());
         glViewport(0, 0, width, height);
     }
 

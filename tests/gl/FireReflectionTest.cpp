@@ -36,7 +36,7 @@ protected:
     }
 
     std::vector<glm::u8vec4> sceneFrom(const Camera& camera) {
-        glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer());
         glViewport(0, 0, width, height);
         glEnable(GL_DEPTH_TEST);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

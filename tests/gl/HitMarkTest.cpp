@@ -28,7 +28,7 @@ protected:
     void faceTheFirstBear(float distance) {
         standByTheFirstBear(distance);
         const glm::vec3 bear = game->round().world().animals()[0].place;
-        const glm::vec3 eye = game->round().world().player().position;
+        const glm::vec3 eye = game->round().world().player().position();
         const glm::vec3 toBear = glm::normalize(bear - (eye - glm::vec3(0.0f, 0.05f, 0.0f)));
         game->placePlayer(eye, std::atan2(toBear.x, toBear.z), std::asin(toBear.y));
     }

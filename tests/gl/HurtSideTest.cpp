@@ -28,7 +28,7 @@ protected:
         const glm::vec3 bear = world.animals()[0].place;
         glm::vec3 beside = bear - 0.1f * side * right;
         beside.y = bear.y;
-        game->placePlayer(beside, player.horizontalAngle, player.verticalAngle);
+        game->placePlayer(beside, player.horizontalAngle(), player.verticalAngle());
         frame(0.0f);
         const std::vector<unsigned char> before = windowPixels();
         frame(0.05f);
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(HurtSide, TheTintIsStrongerOnTheBearsSide) {
     const Edges fromRight = rednessGained(1.0f);
-    ASSERT_LT(game->round().world().player().health, 1.0f) << "the bear did not bite";
+    ASSERT_LT(game->round().world().player().health(), 1.0f) << "the bear did not bite";
     EXPECT_GT(fromRight.right, 2 * fromRight.left)
         << "bear on the right: " << fromRight.left << " left, " << fromRight.right << " right";
     game = std::make_unique<Game>();

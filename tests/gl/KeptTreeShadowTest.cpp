@@ -47,7 +47,7 @@ protected:
     std::vector<float> shadowMap(Renderer& renderer, const World& world) const {
         renderer.renderShadowMap(world, camera, RenderSwitches());
         std::vector<float> depths(static_cast<size_t>(ShadowPass::mapSize) * ShadowPass::mapSize);
-        glGetTextureImage(renderer.shadowPass().shadowMap().depthTexture, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+        glGetTextureImage(renderer.shadowPass().shadowMap().depthTexture(), 0, GL_DEPTH_COMPONENT, GL_FLOAT,
                           static_cast<GLsizei>(depths.size() * sizeof(float)), depths.data());
         return depths;
     }

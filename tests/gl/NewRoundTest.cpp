@@ -42,7 +42,7 @@ protected:
         frame(0.0f);
         EXPECT_FALSE(game->round().over());
         const Player& start = game->round().world().player();
-        game->placePlayer(start.position, 0.0f, -1.5f);
+        game->placePlayer(start.position(), 0.0f, -1.5f);
         frame(0.0f);
         const std::vector<unsigned char> first = windowPixels();
         tap(GLFW_KEY_P);

@@ -91,7 +91,7 @@ protected:
     // so one thrown a second earlier is well away by then.
     bool justThrown() {
         const World& world = game->round().world();
-        return world.spear().active && glm::distance(world.spear().place(), world.player().position) < 0.6f;
+        return world.spear().active && glm::distance(world.spear().place(), world.player().position()) < 0.6f;
     }
     // Long enough for a thrown spear to be far off and the next throw allowed.
     void waitOutThrow() { frame(1.5f); }
@@ -111,12 +111,12 @@ protected:
     // them (the round ends as a round does), or until the bites have left
     // them no more than `health`.
     void catchPlayer(float health = 0.0f) {
-        const auto caught = [&] { return game->round().over() || game->round().world().player().health <= health; };
+        const auto caught = [&] { return game->round().over() || game->round().world().player().health() <= health; };
         for (int shown = 0; shown < 200 && !caught(); ++shown) {
             const Player& player = game->round().world().player();
             const glm::vec3 bear = game->round().world().animals()[0].place;
-            if (glm::distance(glm::vec2(bear.x, bear.z), glm::vec2(player.position.x, player.position.z)) > 3.0f)
-                standByTheFirstBear(1.0f, player.horizontalAngle, player.verticalAngle);
+            if (glm::distance(glm::vec2(bear.x, bear.z), glm::vec2(player.position().x, player.position().z)) > 3.0f)
+                standByTheFirstBear(1.0f, player.horizontalAngle(), player.verticalAngle());
             frame(0.125f);
         }
         ASSERT_TRUE(caught()) << "the bears never caught the player";
@@ -124,7 +124,7 @@ protected:
     // Past the wait of the game-over panel, which then takes presses.
     void letGameOverSettle() { frame(static_cast<float>(GameOverScreen::settleSeconds) + 0.05f); }
 
-    float pitch() { return game->round().world().player().verticalAngle; }
+    float pitch() { return game->round().world().player().verticalAngle(); }
     int width() { return game->windowSize().x; }
     int height() { return game->windowSize().y; }
 };

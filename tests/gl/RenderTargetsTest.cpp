@@ -119,11 +119,11 @@ void expectTargetsOfWindow(const WaterPass& water, int width, int height) {
     };
     for (const Target& named : targets) {
         SCOPED_TRACE(named.name);
-        const Size size = levelSize(named.target->texture);
+        const Size size = levelSize(named.target->texture());
         EXPECT_EQ(size.width, named.size.width);
         EXPECT_EQ(size.height, named.size.height);
-        EXPECT_EQ(levelParameter(named.target->texture, GL_TEXTURE_INTERNAL_FORMAT), named.internalFormat);
-        const Size depthSize = renderbufferSize(named.target->depthBuffer);
+        EXPECT_EQ(levelParameter(named.target->texture(), GL_TEXTURE_INTERNAL_FORMAT), named.internalFormat);
+        const Size depthSize = renderbufferSize(named.target->depthBuffer());
         EXPECT_EQ(depthSize.width, named.size.width);
         EXPECT_EQ(depthSize.height, named.size.height);
     }
@@ -154,45 +154,41 @@ TEST_F(RenderTargetsTest, SceneTargetIsTheSceneAtTheRenderScale) {
         renderer->drawFrame(*world, camera, RenderSwitches{}, FrameQuality{scale}, 0.0, noStep);
         const ColorTarget& target = renderer->sceneImage();
         const glm::ivec2 expected = scaledSize(800, 600, scale);
-        const Size size = levelSize(target.texture);
+        const Size size = levelSize(target.texture());
         EXPECT_EQ(size.width, expected.x);
         EXPECT_EQ(size.height, expected.y);
-        const Size depthSize = renderbufferSize(target.depthBuffer);
+        const Size depthSize = renderbufferSize(target.depthBuffer());
         EXPECT_EQ(depthSize.width, expected.x);
         EXPECT_EQ(depthSize.height, expected.y);
-        EXPECT_EQ(levelParameter(target.texture, GL_TEXTURE_INTERNAL_FORMAT), GL_RGBA);
-        EXPECT_EQ(textureParameter(target.texture, GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE);
-        EXPECT_EQ(textureParameter(target.texture, GL_TEXTURE_WRAP_T), GL_CLAMP_TO_EDGE);
-        EXPECT_TRUE(complete(target.framebuffer));
+        EXPECT_EQ(levelParameter(target.texture(), GL_TEXTURE_INTERNAL_FORMAT), GL_RGBA);
+        EXPECT_EQ(textureParameter(target.texture(), GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE);
+        EXPECT_EQ(textureParameter(target.texture(), GL_TEXTURE_WRAP_T), GL_CLAMP_TO_EDGE);
+        EXPECT_TRUE(complete(target.framebuffer()));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 TEST_F(RenderTargetsTest, WaterTargetsHaveColourAndDepth) {
-    struct Target {
+    struct Named {
         const char* name;
-        GLuint framebuffer;
-        GLuint texture;
-        GLuint depth;
+        const ColorTarget& target;
     };
-    const ColorTarget& reflection = renderer->waterPass().reflection();
-    const ColorTarget& refraction = renderer->waterPass().refraction();
-    const Target targets[] = {
-        {"reflection", reflection.framebuffer, reflection.texture, reflection.depthBuffer},
-        {"refraction", refraction.framebuffer, refraction.texture, refraction.depthBuffer},
+    const Named targets[] = {
+        {"reflection", renderer->waterPass().reflection()},
+        {"refraction", renderer->waterPass().refraction()},
     };
-    for (const Target& target : targets) {
-        SCOPED_TRACE(target.name);
-        EXPECT_TRUE(complete(target.framebuffer));
-        EXPECT_EQ(levelParameter(target.texture, GL_TEXTURE_INTERNAL_FORMAT), GL_RGB);
-        EXPECT_EQ(textureParameter(target.texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
-        EXPECT_EQ(textureParameter(target.texture, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
-        EXPECT_EQ(static_cast<GLuint>(attachmentParameter(target.framebuffer, GL_COLOR_ATTACHMENT0,
+    for (const auto& [name, target] : targets) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(complete(target.framebuffer()));
+        EXPECT_EQ(levelParameter(target.texture(), GL_TEXTURE_INTERNAL_FORMAT), GL_RGB);
+        EXPECT_EQ(textureParameter(target.texture(), GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+        EXPECT_EQ(textureParameter(target.texture(), GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+        EXPECT_EQ(static_cast<GLuint>(attachmentParameter(target.framebuffer(), GL_COLOR_ATTACHMENT0,
                                                           GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
-                  target.texture);
-        EXPECT_EQ(static_cast<GLuint>(attachmentParameter(target.framebuffer, GL_DEPTH_ATTACHMENT,
+                  target.texture());
+        EXPECT_EQ(static_cast<GLuint>(attachmentParameter(target.framebuffer(), GL_DEPTH_ATTACHMENT,
                                                           GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
-                  target.depth);
+                  target.depthBuffer());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
@@ -200,17 +196,17 @@ TEST_F(RenderTargetsTest, WaterTargetsHaveColourAndDepth) {
 TEST_F(RenderTargetsTest, ShadowMapIsAClearedComparingDepthTexture) {
     EXPECT_EQ(boundAfterBuild, 0u) << "building the renderer left a target of its own bound";
     const ShadowTarget& shadowMap = renderer->shadowPass().shadowMap();
-    EXPECT_TRUE(complete(shadowMap.framebuffer));
-    EXPECT_EQ(static_cast<GLuint>(attachmentParameter(shadowMap.framebuffer, GL_DEPTH_ATTACHMENT,
+    EXPECT_TRUE(complete(shadowMap.framebuffer()));
+    EXPECT_EQ(static_cast<GLuint>(attachmentParameter(shadowMap.framebuffer(), GL_DEPTH_ATTACHMENT,
                                                       GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
-              shadowMap.depthTexture);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.framebuffer);
+              shadowMap.depthTexture());
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.framebuffer());
     GLint drawBuffer = -1;
     glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
     EXPECT_EQ(drawBuffer, GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    const GLuint map = shadowMap.depthTexture;
+    const GLuint map = shadowMap.depthTexture();
     const Size size = levelSize(map);
     EXPECT_EQ(size.width, 1024);
     EXPECT_EQ(size.height, 1024);
@@ -263,12 +259,12 @@ TEST_F(RenderTargetsTest, NearestSamplingSwitchesTheSceneImagesOnly) {
         SCOPED_TRACE(nearest ? "nearest" : "smooth");
         renderer->applyTextureFiltering(nearest);
         for (std::size_t i = 0; i < sampled; ++i) {
-            EXPECT_EQ(textureParameter(images[i]->id, GL_TEXTURE_MAG_FILTER), nearest ? GL_NEAREST : GL_LINEAR);
-            EXPECT_EQ(textureParameter(images[i]->id, GL_TEXTURE_MIN_FILTER),
+            EXPECT_EQ(textureParameter(images[i]->id(), GL_TEXTURE_MAG_FILTER), nearest ? GL_NEAREST : GL_LINEAR);
+            EXPECT_EQ(textureParameter(images[i]->id(), GL_TEXTURE_MIN_FILTER),
                       nearest ? GL_NEAREST : Texture::smoothMinFilter);
         }
         for (std::size_t i = sampled; i < images.size(); ++i)
-            EXPECT_EQ(textureParameter(images[i]->id, GL_TEXTURE_MIN_FILTER), Texture::smoothMinFilter);
+            EXPECT_EQ(textureParameter(images[i]->id(), GL_TEXTURE_MIN_FILTER), Texture::smoothMinFilter);
     }
 }
 
@@ -279,11 +275,11 @@ TEST_F(RenderTargetsTest, EveryImageOfTheGameFolderLoads) {
     ASSERT_EQ(textures.size(), 10u);
     ASSERT_EQ(std::count(textures.begin(), textures.end(), nullptr), 0);
     std::vector<GLuint> names;
-    for (const Texture* texture : textures) names.push_back(texture->id);
+    for (const Texture* texture : textures) names.push_back(texture->id());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(std::unique(names.begin(), names.end()), names.end()) << "a texture is listed twice";
     for (size_t i = 0; i < textures.size(); ++i) {
-        const Size size = levelSize(textures[i]->id);
+        const Size size = levelSize(textures[i]->id());
         EXPECT_GT(size.width, 0) << "texture " << i;
         EXPECT_GT(size.height, 0) << "texture " << i;
     }
@@ -298,13 +294,13 @@ struct RendererObjects {
     explicit RendererObjects(const Renderer& renderer) {
         for (const ColorTarget* target :
              {&renderer.waterPass().reflection(), &renderer.waterPass().refraction(), &renderer.sceneImage()}) {
-            framebuffers.push_back(target->framebuffer);
-            renderbuffers.push_back(target->depthBuffer);
-            textures.push_back(target->texture);
+            framebuffers.push_back(target->framebuffer());
+            renderbuffers.push_back(target->depthBuffer());
+            textures.push_back(target->texture());
         }
-        framebuffers.push_back(renderer.shadowPass().shadowMap().framebuffer);
-        textures.push_back(renderer.shadowPass().shadowMap().depthTexture);
-        for (const Texture* texture : everyImage(renderer)) textures.push_back(texture->id);
+        framebuffers.push_back(renderer.shadowPass().shadowMap().framebuffer());
+        textures.push_back(renderer.shadowPass().shadowMap().depthTexture());
+        for (const Texture* texture : everyImage(renderer)) textures.push_back(texture->id());
         const ParticleSystem& fire = renderer.scenePass().campFire();
         for (const ShaderProgram* program :
              {&renderer.scenePass().spriteProgram(), &renderer.scenePass().groundProgram(),

@@ -52,7 +52,7 @@ protected:
 
     static std::vector<float> depthsOf(const ::ShadowPass& pass) {
         std::vector<float> depths(static_cast<size_t>(mapSize) * mapSize);
-        glGetTextureImage(pass.shadowMap().depthTexture, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+        glGetTextureImage(pass.shadowMap().depthTexture(), 0, GL_DEPTH_COMPONENT, GL_FLOAT,
                           static_cast<GLsizei>(depths.size() * sizeof(float)), depths.data());
         return depths;
     }
@@ -207,7 +207,7 @@ TEST_F(ShadowPass, UnchangedTreesAreNotDrawnAgain) {
 
 TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
     renderer->fitWindow(800, 600);
-    glBindFramebuffer(GL_FRAMEBUFFER, renderer->waterPass().reflection().framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, renderer->waterPass().reflection().framebuffer());
     glViewport(0, 0, 320, 180);
     renderer->renderShadowMap(world, camera, switches);
     GLint drawFramebuffer = -1, readFramebuffer = -1, viewport[4] = {};
@@ -221,8 +221,8 @@ TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
     EXPECT_EQ(viewport[2], 800);
     EXPECT_EQ(viewport[3], 600);
     GLint mapWidth = 0, mapHeight = 0;
-    glGetTextureLevelParameteriv(renderer->shadowPass().shadowMap().depthTexture, 0, GL_TEXTURE_WIDTH, &mapWidth);
-    glGetTextureLevelParameteriv(renderer->shadowPass().shadowMap().depthTexture, 0, GL_TEXTURE_HEIGHT, &mapHeight);
+    glGetTextureLevelParameteriv(renderer->shadowPass().shadowMap().depthTexture(), 0, GL_TEXTURE_WIDTH, &mapWidth);
+    glGetTextureLevelParameteriv(renderer->shadowPass().shadowMap().depthTexture(), 0, GL_TEXTURE_HEIGHT, &mapHeight);
     EXPECT_EQ(mapWidth, mapSize);
     EXPECT_EQ(mapHeight, mapSize);
 }

@@ -70,10 +70,10 @@ TEST_F(WaterPass, AdvancesAndUploadsTheMoveFactor) {
 
 TEST_F(WaterPass, BindsTheTwoImagesAndTheTwoMaps) {
     water->drawSurface(camera);
-    EXPECT_EQ(textureOnUnit(0), water->reflection().texture);
-    EXPECT_EQ(textureOnUnit(1), water->refraction().texture);
-    EXPECT_EQ(textureOnUnit(2), water->ripples().id);
-    EXPECT_EQ(textureOnUnit(3), water->surfaceNormals().id);
+    EXPECT_EQ(textureOnUnit(0), water->reflection().texture());
+    EXPECT_EQ(textureOnUnit(1), water->refraction().texture());
+    EXPECT_EQ(textureOnUnit(2), water->ripples().id());
+    EXPECT_EQ(textureOnUnit(3), water->surfaceNormals().id());
     EXPECT_EQ(samplerUnit(water->uniformLocations().reflectionTexture), 0);
     EXPECT_EQ(samplerUnit(water->uniformLocations().refractionTexture), 1);
     EXPECT_EQ(samplerUnit(water->uniformLocations().dudvMap), 2);

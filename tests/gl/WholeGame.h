@@ -23,7 +23,7 @@ protected:
         game->useWindow(GlContext::window());
         game->buildRenderer();
         const Player& start = game->round().world().player();
-        game->placePlayer(start.position, start.horizontalAngle, start.verticalAngle);
+        game->placePlayer(start.position(), start.horizontalAngle(), start.verticalAngle());
         glViewport(0, 0, game->windowSize().x, game->windowSize().y);
     }
 

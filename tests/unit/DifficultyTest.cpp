@@ -59,7 +59,7 @@ float healthLostToBites(Difficulty difficulty, double seconds) {
     World world(Valley::classic(), difficulty);
     for (std::size_t i = 0; i < world.animals().size(); ++i)
         world.setAnimalSpeed(i, DifficultyRules::of(Difficulty::normal).animalSpeed);
-    world.placeAnimal(0, world.player().position + glm::vec3(1.0f, 0.0f, 0.0f));
+    world.placeAnimal(0, world.player().position() + glm::vec3(1.0f, 0.0f, 0.0f));
     const PlayerIntent idle;
     double bitSince = -1.0;
     while (world.time() < 60.0 && (bitSince < 0.0 || world.time() - bitSince < seconds)) {
@@ -68,7 +68,7 @@ float healthLostToBites(Difficulty difficulty, double seconds) {
                                       [](const WorldEvent& event) { return event.kind == WorldEventKind::playerHurt; });
         if (hurt && bitSince < 0.0) bitSince = world.time();
     }
-    return 1.0f - world.player().health;
+    return 1.0f - world.player().health();
 }
 
 // The bite is part of the difficulty, not the speed alone: a bear on the

@@ -61,7 +61,7 @@ TEST(FrameClock, FramesBetweenStepsShowTheWalkAndTheChaseMovingOnAtEveryFrame) {
     walking.forward = true;
     // The picture runs a step behind the rules: from the first step on.
     world.step(World::stepSeconds, walking);
-    glm::vec3 eye = world.pictured().player().position;
+    glm::vec3 eye = world.pictured().player().position();
     glm::vec3 animal = world.pictured().animals()[0].place;
     int framesWithoutAStep = 0;
     for (int frame = 0; frame < 144; ++frame) {
@@ -69,12 +69,12 @@ TEST(FrameClock, FramesBetweenStepsShowTheWalkAndTheChaseMovingOnAtEveryFrame) {
         world.step(1.0f / 144.0f, walking);
         framesWithoutAStep += world.time() == before;
         const World shown = world.pictured();
-        EXPECT_NE(shown.player().position, eye) << "frame " << frame;
+        EXPECT_NE(shown.player().position(), eye) << "frame " << frame;
         EXPECT_NE(shown.animals()[0].place, animal) << "frame " << frame;
-        EXPECT_GE(glm::distance(shown.animals()[0].place, world.player().position),
-                  glm::distance(world.animals()[0].place, world.player().position) - 1e-4f)
+        EXPECT_GE(glm::distance(shown.animals()[0].place, world.player().position()),
+                  glm::distance(world.animals()[0].place, world.player().position()) - 1e-4f)
             << "frame " << frame;
-        eye = shown.player().position;
+        eye = shown.player().position();
         animal = shown.animals()[0].place;
     }
     EXPECT_GT(framesWithoutAStep, 50);
@@ -97,7 +97,7 @@ struct Throw {
 Throw throwAtTheBear(const FrameClock& clock) {
     World world;
     world.placePlayer(onTheLake(2.5f) + glm::vec3(0.0f, 0.05f, 0.0f), -glm::half_pi<float>(),
-                      world.player().verticalAngle);
+                      world.player().verticalAngle());
     for (std::size_t i = 0; i < world.animals().size(); ++i) {
         world.placeAnimal(i, {100.0f, 0.0f, 100.0f});
         world.setAnimalSpeed(i, 0.0f);

@@ -25,9 +25,7 @@ const LakeMap& gameLakes() {
 // The game's own camera of a player there, in the usual window.
 glm::mat4 cameraAt(glm::vec3 eye, float yaw, float pitch) {
     Player player(NoiseGenerator{}, eye.x, eye.z);
-    player.position = eye;
-    player.horizontalAngle = yaw;
-    player.verticalAngle = pitch;
+    player.placeAt(eye, yaw, pitch);
     const Camera camera = Camera::of(player, UsualWindow::width, UsualWindow::height, Camera{});
     return camera.projection * camera.view;
 }

@@ -30,7 +30,7 @@ int throwsIn(const RoundNews& news) {
 // What of the world a step may move.
 struct Moving {
     explicit Moving(const World& world)
-        : time(world.time()), eye(world.player().position), spear(world.spear().pose), bird(world.bird().pose) {
+        : time(world.time()), eye(world.player().position()), spear(world.spear().pose), bird(world.bird().pose) {
         for (std::size_t i = 0; i < places.size(); ++i) places[i] = world.animals()[i].place;
     }
     bool operator==(const Moving&) const = default;
@@ -71,7 +71,7 @@ TEST_F(RoundPlay, AStandingPlayerIsCaughtAndTheRoundIsToldAndKept) {
     ASSERT_TRUE(last.ended) << "still standing after ten minutes";
     EXPECT_TRUE(round.over());
     const World& world = round.world();
-    EXPECT_EQ(world.player().health, 0.0f);
+    EXPECT_EQ(world.player().health(), 0.0f);
     EXPECT_EQ(world.time(), IdleRound::seconds(Valley::classic(), Difficulty::normal)) << "not the idle round's end";
     EXPECT_EQ(last.ended->round.seconds, world.time());
     EXPECT_EQ(last.ended->round.kills, world.kills());
@@ -154,7 +154,7 @@ TEST_F(RoundPlay, PlayAgainGivesAFreshWorldAtTheNewDifficulty) {
     const World& world = round.world();
     EXPECT_EQ(world.difficulty(), Difficulty::hard);
     EXPECT_EQ(world.time(), 0.0);
-    EXPECT_EQ(world.player().health, 1.0f);
+    EXPECT_EQ(world.player().health(), 1.0f);
     EXPECT_EQ(world.animals()[0].speed, DifficultyRules::of(Difficulty::hard).animalSpeed);
     EXPECT_EQ(Moving(round.shown()), Moving(world));
     EXPECT_EQ(throwsIn(round.step(0.5, throwing())), 0) << "a throw in the new round's first second";
@@ -180,8 +180,8 @@ TEST_F(RoundPlay, APlacedPlayerIsDrawnAndSeenWhereTheyStand) {
     const glm::vec3 eye(10.0f, 3.0f, 12.0f);
     round.placePlayer(eye, 0.5f, -0.2f);
     round.fitCamera(640, 360, Camera::usualFieldOfView);
-    EXPECT_EQ(round.shown().player().position, eye);
-    EXPECT_EQ(round.shown().player().horizontalAngle, 0.5f);
+    EXPECT_EQ(round.shown().player().position(), eye);
+    EXPECT_EQ(round.shown().player().horizontalAngle(), 0.5f);
     EXPECT_EQ(round.camera().eye, eye);
 }
 

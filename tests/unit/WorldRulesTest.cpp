@@ -25,7 +25,7 @@ glm::mat4 placedAt(glm::vec3 point) { return glm::translate(glm::mat4(1.0f), poi
 
 // The player moved to `eye`, looking as before.
 void standAt(World& world, glm::vec3 eye) {
-    world.placePlayer(eye, world.player().horizontalAngle, world.player().verticalAngle);
+    world.placePlayer(eye, world.player().horizontalAngle(), world.player().verticalAngle());
 }
 
 PlayerIntent flying() {
@@ -105,7 +105,7 @@ TEST_F(WorldRules, EveryTouchingAnimalDrainsHalfTheHealthPerSecond) {
     standStill(1, here);
     // Six steps, each hurting once for each animal.
     const WorldEvents events = step(0.1f);
-    EXPECT_NEAR(world.player().health, 0.9f, 1e-6f);
+    EXPECT_NEAR(world.player().health(), 0.9f, 1e-6f);
     ASSERT_EQ(events.size(), 12u);
     for (std::size_t i = 0; i < events.size(); ++i) {
         const WorldEvent& hurt = events[i];
@@ -121,7 +121,7 @@ TEST_F(WorldRules, GodModeNeverLosesHealth) {
     standAt(world, here);
     for (std::size_t i = 0; i < world.animals().size(); ++i) standStill(i, here);
     for (int frame = 0; frame < 10; ++frame) EXPECT_TRUE(step(0.5f, flying()).empty()) << "frame " << frame;
-    EXPECT_EQ(world.player().health, 1.0f);
+    EXPECT_EQ(world.player().health(), 1.0f);
 }
 
 // Differences of nearby floats are exact: 1.2f - 1 is a hair over 0.2, and
@@ -130,11 +130,11 @@ TEST_F(WorldRules, ContactStartsStrictlyInsideTwoTenths) {
     standStill(0, onTheLake(1.0f));
     standAt(world, onTheLake(1.2f));
     EXPECT_TRUE(step(0.1f).empty());
-    EXPECT_EQ(world.player().health, 1.0f);
+    EXPECT_EQ(world.player().health(), 1.0f);
 
     standAt(world, onTheLake(1.19f));
     const WorldEvents events = step(0.1f);
-    EXPECT_NEAR(world.player().health, 0.95f, 1e-6f);
+    EXPECT_NEAR(world.player().health(), 0.95f, 1e-6f);
     ASSERT_EQ(events.size(), 6u);
     EXPECT_EQ(count(events, WorldEventKind::playerHurt, 0), 6);
 }
@@ -146,7 +146,7 @@ TEST_F(WorldRules, LastDropClampsAtZeroAndEndsTheGameInThatFrame) {
     standOnThePlayerWith(rules, 0.005f);
 
     const WorldEvents events = rules.step(0.1f, PlayerIntent{});
-    EXPECT_EQ(rules.player().health, 0.0f);
+    EXPECT_EQ(rules.player().health(), 0.0f);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].kind, WorldEventKind::playerHurt);
     EXPECT_EQ(events[0].animal, 0);
@@ -160,7 +160,7 @@ TEST_F(WorldRules, HealthAboveZeroPlaysOn) {
     standOnThePlayerWith(rules, 0.1f);
 
     const WorldEvents events = rules.step(0.1f, PlayerIntent{});
-    EXPECT_NEAR(rules.player().health, 0.05f, 1e-6f);
+    EXPECT_NEAR(rules.player().health(), 0.05f, 1e-6f);
     EXPECT_EQ(count(events, WorldEventKind::gameOver), 0);
     EXPECT_EQ(count(events, WorldEventKind::playerHurt, 0), 6);
 }
@@ -170,13 +170,14 @@ TEST_F(WorldRules, HealthAboveZeroPlaysOn) {
 TEST_F(WorldRules, ANewRoundRestoresEveryPartOfTheRoundButTheBird) {
     using Same = bool (*)(const World&, const World&);
     const std::pair<const char*, Same> parts[] = {
-        {"player's place", [](const World& a, const World& b) { return a.player().position == b.player().position; }},
+        {"player's place",
+         [](const World& a, const World& b) { return a.player().position() == b.player().position(); }},
         {"player's gaze",
          [](const World& a, const World& b) {
-             return a.player().horizontalAngle == b.player().horizontalAngle &&
-                    a.player().verticalAngle == b.player().verticalAngle;
+             return a.player().horizontalAngle() == b.player().horizontalAngle() &&
+                    a.player().verticalAngle() == b.player().verticalAngle();
          }},
-        {"health", [](const World& a, const World& b) { return a.player().health == b.player().health; }},
+        {"health", [](const World& a, const World& b) { return a.player().health() == b.player().health(); }},
         {"animals",
          [](const World& a, const World& b) {
              for (std::size_t i = 0; i < a.animals().size(); ++i) {
@@ -446,7 +447,7 @@ TEST_F(Throwing, AnAcceptedClickFliesAtTheNextFrameAlongThePreviousView) {
     const Player& player = round.world().player();
     const glm::mat4 previousView = player.view();
     const glm::vec3 previousGaze = player.gaze();
-    const glm::vec3 eye = player.position;
+    const glm::vec3 eye = player.position();
     // Pressed and released within one event poll: the button is up again when
     // the next frame turns the view.
     clickAfter(0.0);
@@ -478,7 +479,7 @@ TEST_F(Throwing, FramesAfterALaunchDoNotThrowAgainUntilTheNextAcceptedClick) {
     // A new accepted click takes the spear back to the player.
     clickAfter(1.0);
     EXPECT_EQ(count(frame(0.0f), WorldEventKind::spearThrown), 1);
-    const glm::vec3 eye = round.world().player().position;
+    const glm::vec3 eye = round.world().player().position();
     const glm::vec3 relaunched = round.world().spear().place();
     EXPECT_EQ(relaunched.x, eye.x);
     EXPECT_NEAR(relaunched.y, eye.y - 0.05f, 1e-6f);
