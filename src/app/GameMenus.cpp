@@ -39,12 +39,7 @@ void Game::applySetting(const SettingRow& row) {
         {"raw_mouse_motion", [](Game& game) { game.chooseRawMotion(); }},
         {"vsync", [](Game& game) { game.fitFramePace(); }},
         {"frame_cap", [](Game& game) { game.fitFramePace(); }},
-        {"render_scale", [](Game& game) { game.flags.automaticScale = game.settings.automaticScale; }},
-        {"fullscreen",
-         [](Game& game) {
-             game.flags.fullscreen = game.settings.fullscreen;
-             game.showFullscreen(game.settings.fullscreen);
-         }},
+        {"fullscreen", [](Game& game) { game.showFullscreen(game.settings.fullscreen); }},
     };
     for (const Effect& effect : effects) {
         if (std::strcmp(effect.key, row.key) == 0) effect.apply(*this);
