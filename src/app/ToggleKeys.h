@@ -24,9 +24,9 @@ struct ToggledValues {
 // One function key's switch: the action whose key flips it (its default key
 // is the action's in the bindings' table, unless the player chose another),
 // the flag it flips, its key in the state file (null: not kept between runs,
-// or kept in the settings file),
-// the line it writes (chosen by the flag's value before the press), what
-// --help says it does and what else a flip sets off.
+// or a setting, which the settings file keeps), the line it writes (chosen by
+// the flag's value before the press), what --help says it does and what else
+// a flip sets off.
 struct Toggle {
     Action action;
     ToggleFlag flag;
