@@ -12,10 +12,7 @@ Game::Game(const Settings& settings, const Bindings& bindings)
       cursor(settings.mouseSensitivity, settings.invertMouse),
       pad(settings.gamepadLookSpeed, settings.invertMouse, bindings),
       play(Valley::chosen(settings.valley, Valley::freshSeed()), settings.difficulty),
-      menu(this->settings, this->bindings) {
-    flags.automaticScale = settings.automaticScale;
-    flags.fullscreen = settings.fullscreen;
-}
+      menu(this->settings, this->bindings) {}
 
 Game::~Game() = default;
 
@@ -35,11 +32,7 @@ void Game::buildRenderer() {
 
 void Game::useWindow(GLFWwindow* opened) { window = opened; }
 
-void Game::startWith(const Switches& switches) {
-    flags = switches;
-    settings.automaticScale = switches.automaticScale;
-    settings.fullscreen = switches.fullscreen;
-}
+void Game::startWith(const Switches& switches) { flags = switches; }
 
 void Game::keepFiles(const KeptFiles& files) {
     play.keepRecordsIn(files.records, std::cerr);

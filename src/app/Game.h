@@ -85,9 +85,7 @@ public:
     void resetQuality(FrameQuality start);
 
     // The function-key switches: the remembered ones go in before the game
-    // runs (full screen and the render scale into the settings too, which
-    // the Options rows show), a benchmark's with each view, and come out
-    // after it.
+    // runs, a benchmark's with each view, and come out after it.
     void startWith(const Switches& switches);
     const Switches& switches() const { return flags; }
     // Where the game keeps the player's files; an empty path keeps none.

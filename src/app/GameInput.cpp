@@ -100,7 +100,7 @@ void Game::onSwitchInput(InputCode input) {
         return;
     }
     std::ostringstream message;
-    const Toggle* toggle = ToggleKeys::toggle(input, GLFW_PRESS, bindings, flags, message);
+    const Toggle* toggle = ToggleKeys::toggle(input, GLFW_PRESS, bindings, {flags, settings}, message);
     if (toggle == nullptr) return;
     say(message.str());
     if (toggle->effect != nullptr) toggle->effect(*this);

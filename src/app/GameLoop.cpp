@@ -64,8 +64,8 @@ void Game::reportRound(std::chrono::steady_clock::time_point started) {
 
 void Game::adaptQuality(double frameSeconds) {
     const bool counted = !std::exchange(uncountedFrame, false);
-    if (flags.automaticScale && counted) qualityLadder.addFrame(frameSeconds);
-    quality = flags.automaticScale ? qualityLadder.quality() : FrameQuality();
+    if (settings.automaticScale && counted) qualityLadder.addFrame(frameSeconds);
+    quality = settings.automaticScale ? qualityLadder.quality() : FrameQuality();
 }
 
 void Game::resetQuality(FrameQuality start) {

@@ -40,12 +40,7 @@ void Game::applySetting(const SettingRow& row) {
          [](Game& game) { game.cursor.chooseRawMotion(game.window, game.settings.rawMouseMotion); }},
         {"vsync", [](Game& game) { game.fitFramePace(); }},
         {"frame_cap", [](Game& game) { game.fitFramePace(); }},
-        {"render_scale", [](Game& game) { game.flags.automaticScale = game.settings.automaticScale; }},
-        {"fullscreen",
-         [](Game& game) {
-             game.flags.fullscreen = game.settings.fullscreen;
-             game.showFullscreen(game.settings.fullscreen);
-         }},
+        {"fullscreen", [](Game& game) { game.showFullscreen(game.settings.fullscreen); }},
     };
     for (const Effect& effect : effects) {
         if (std::strcmp(effect.key, row.key) == 0) effect.apply(*this);

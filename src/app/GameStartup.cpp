@@ -42,7 +42,7 @@ std::vector<std::string> gameImagePaths() {
 
 // Full screen takes the monitor's own mode, as F11 does: no mode change.
 GLFWwindow* Game::createWindow() {
-    GLFWmonitor* monitor = flags.fullscreen ? glfwGetPrimaryMonitor() : nullptr;
+    GLFWmonitor* monitor = settings.fullscreen ? glfwGetPrimaryMonitor() : nullptr;
     const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
     if (mode == nullptr) return glfwCreateWindow(width, height, "mireholt", monitor, nullptr);
     // Leaving full screen gives the size asked for, at the monitor's corner.

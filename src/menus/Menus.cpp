@@ -40,7 +40,7 @@ void Menus::openWelcome() {
     open(std::make_unique<WelcomeScreen>(
         settings, reminder(), [this](const SettingRow& row) { apply(row); },
         [this] {
-            saveSettings();
+            keepSettings();
             news.welcomeLeft = true;
         }));
 }
@@ -128,7 +128,7 @@ void Menus::answered(ScreenAnswer answer) {
         break;
     case ScreenAnswer::openOptions:
         open(std::make_unique<OptionsScreen>(
-            settings, [this](const SettingRow& row) { apply(row); }, [this] { saveSettings(); }));
+            settings, [this](const SettingRow& row) { apply(row); }, [this] { keepSettings(); }));
         break;
     case ScreenAnswer::openControls:
         open(std::make_unique<ControlsScreen>(bindings, [this] { saveBindings(); }));
@@ -158,7 +158,7 @@ void Menus::apply(const SettingRow& row) {
 // Only the options' rows are written: the window's size this run may be the
 // command line's, not the file's. A failed write is said once, and play
 // goes on with the new values.
-void Menus::saveSettings() {
+void Menus::keepSettings() {
     if (settingsFile.empty()) return;
     std::ostringstream ignored;
     Settings kept = SettingsFile::load(settingsFile, ignored);

@@ -95,6 +95,9 @@ public:
     // unless the player sets it in Options.
     void speak(const std::string& line);
     void narrateThisRun();
+    // Writes the Options rows into the settings file, as leaving Options
+    // does: for a setting changed elsewhere, a function key's.
+    void keepSettings();
 
 private:
     void open(std::unique_ptr<Screen> screen);
@@ -102,7 +105,6 @@ private:
     bool takePress(MenuInput& input);
     void answered(ScreenAnswer answer);
     void apply(const SettingRow& row);
-    void saveSettings();
     void saveBindings();
     // A narrator while the settings ask for narration, none otherwise.
     void startOrStopNarrator();

@@ -30,14 +30,12 @@ TEST(GameScale, TheFirstFrameIsNotCounted) {
 }
 
 TEST(GameScale, TheWholePictureHoldsWhateverTheFramesTake) {
-    Game game;
-    Switches fullScale;
+    Settings fullScale;
     fullScale.automaticScale = false;
-    game.startWith(fullScale);
+    Game game(fullScale);
     runFrames(game, 0.05, 3.0);
     EXPECT_EQ(game.frameQuality(), FrameQuality());
     flipRenderScale(game);
-    ASSERT_TRUE(game.switches().automaticScale);
     runFrames(game, 0.05, 8.0);
     EXPECT_LT(game.frameQuality().scale, 1.0f);
     EXPECT_GT(game.frameQuality().detailStep, FrameQuality::fullDetail) << "detail goes once the scale is at its floor";

@@ -12,20 +12,20 @@
 
 namespace {
 
-std::vector<bool> flags(const Switches& switches) {
-    std::vector<bool> values;
-    for (const Toggle& toggle : ToggleKeys::table()) values.push_back(switches.*toggle.flag);
-    return values;
+// Every row's flag, in the table's order.
+std::vector<bool> flags(ToggledValues values) {
+    std::vector<bool> flipped;
+    for (const Toggle& toggle : ToggleKeys::table()) flipped.push_back(ToggleKeys::flagOf(toggle, values));
+    return flipped;
 }
 
-TEST(Input, FreshSwitchesHaveSoundShadowsCullingAndTheAutomaticScaleOnAndTheRestOff) {
+TEST(Input, FreshSwitchesHaveSoundShadowsAndCullingOnAndTheRestOff) {
     const Game game;
     const Switches& switches = game.switches();
     EXPECT_TRUE(switches.sound);
     EXPECT_FALSE(switches.showFps);
     EXPECT_FALSE(switches.wireframe);
     EXPECT_FALSE(switches.nearestSampling);
-    EXPECT_TRUE(switches.automaticScale);
     EXPECT_FALSE(switches.godMode);
     EXPECT_TRUE(switches.shadows);
     EXPECT_TRUE(switches.culling);
@@ -33,20 +33,25 @@ TEST(Input, FreshSwitchesHaveSoundShadowsCullingAndTheAutomaticScaleOnAndTheRest
 }
 
 TEST(Input, EachFunctionKeyReportsAndFlipsItsFlagBothWays) {
-    ASSERT_FALSE(ToggleKeys::table().empty());
+    const auto table = ToggleKeys::table();
+    ASSERT_FALSE(table.empty());
     const Bindings bindings;
-    for (const Toggle& toggle : ToggleKeys::table()) {
+    for (std::size_t row = 0; row < table.size(); ++row) {
+        const Toggle& toggle = table[row];
         const InputCode key = bindings.of(toggle.action);
         SCOPED_TRACE(testing::Message() << "key " << key.code);
         Switches switches;
-        const std::vector<bool> untouched = flags(switches);
-        const bool initial = switches.*toggle.flag;
+        Settings settings;
+        const ToggledValues values{switches, settings};
+        const std::vector<bool> untouched = flags(values);
+        const bool initial = ToggleKeys::flagOf(toggle, values);
         std::ostringstream out;
-        EXPECT_EQ(ToggleKeys::toggle(key, GLFW_PRESS, bindings, switches, out), &toggle);
-        EXPECT_EQ(switches.*toggle.flag, !initial);
-        EXPECT_EQ(ToggleKeys::toggle(key, GLFW_PRESS, bindings, switches, out), &toggle);
-        EXPECT_EQ(switches.*toggle.flag, initial);
-        EXPECT_EQ(flags(switches), untouched);
+        EXPECT_EQ(ToggleKeys::toggle(key, GLFW_PRESS, bindings, values, out), &toggle);
+        std::vector<bool> flippedOne = untouched;
+        flippedOne[row] = !initial;
+        EXPECT_EQ(flags(values), flippedOne) << "the row's flag and no other";
+        EXPECT_EQ(ToggleKeys::toggle(key, GLFW_PRESS, bindings, values, out), &toggle);
+        EXPECT_EQ(flags(values), untouched);
         const std::string first = initial ? toggle.messageWhenSet : toggle.messageWhenClear;
         const std::string second = initial ? toggle.messageWhenClear : toggle.messageWhenSet;
         EXPECT_EQ(out.str(), first + "\n" + second + "\n");
@@ -73,15 +78,17 @@ TEST(Input, ReleasesRepeatsAndOtherKeysChangeNothing) {
         if (!flips) ignored.push_back({key, GLFW_PRESS});
     }
     Switches switches;
-    const std::vector<bool> before = flags(switches);
+    Settings settings;
+    const ToggledValues values{switches, settings};
+    const std::vector<bool> before = flags(values);
     for (const Ignored& event : ignored) {
         std::ostringstream out;
-        EXPECT_EQ(ToggleKeys::toggle({InputCode::Device::key, event.key}, event.action, bindings, switches, out),
+        EXPECT_EQ(ToggleKeys::toggle({InputCode::Device::key, event.key}, event.action, bindings, values, out),
                   nullptr)
             << event.key;
         EXPECT_EQ(out.str(), "") << event.key;
     }
-    EXPECT_EQ(flags(switches), before);
+    EXPECT_EQ(flags(values), before);
 }
 
 // The textures start smooth, so the first press switches them to nearest.
