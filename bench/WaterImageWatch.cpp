@@ -11,7 +11,7 @@ std::vector<WaterImageWatch::Frame> WaterImageWatch::watch(Game& game, int frame
     std::vector<Frame> seen;
     // The rules step ends right before the reflection's, which ends before
     // the refraction's; the particles' update passes no samples.
-    game.insidesForTests().afterStep = [&](FrameStep step) {
+    game.watchSteps([&](FrameStep step) {
         if (step == FrameStep::rules) {
             glBeginQuery(GL_SAMPLES_PASSED, queries[0]);
         } else if (step == FrameStep::reflection) {
@@ -24,9 +24,9 @@ std::vector<WaterImageWatch::Frame> WaterImageWatch::watch(Game& game, int frame
                 glGetQueryObjectuiv(queries[image], GL_QUERY_RESULT, &samples[image]);
             seen.push_back({samples[0] > 0, samples[1] > 0});
         }
-    };
+    });
     for (int frame = 0; frame < frames; ++frame) drawFrame();
-    game.insidesForTests().afterStep = nullptr;
+    game.watchSteps(nullptr);
     return seen;
 }
 

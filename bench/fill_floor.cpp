@@ -75,7 +75,7 @@ double median(std::vector<double> values) {
 
 // Writes every pixel of the lower-left `share` of a target, as a scene pass would.
 void redraw(const ColorTarget& target, float share) {
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
     glViewport(0, 0, static_cast<int>(windowWidth * share), static_cast<int>(windowHeight * share));
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, static_cast<int>(windowWidth * share), static_cast<int>(windowHeight * share));
@@ -107,16 +107,16 @@ int main(int argc, char** argv) {
     const PassCase cases[] = {
         {"clear the window's colour", nothing, [] { glClear(GL_COLOR_BUFFER_BIT); }},
         {"clear the window's depth", nothing, [] { glClear(GL_DEPTH_BUFFER_BIT); }},
-        {"stretch a half-size RGBA8 image", nothing, [&] { upscaler.draw(halfRgba.texture); }},
-        {"stretch a half-size BGRA image (the game's case)", nothing, [&] { upscaler.draw(halfBgra.texture); }},
+        {"stretch a half-size RGBA8 image", nothing, [&] { upscaler.draw(halfRgba.texture()); }},
+        {"stretch a half-size BGRA image (the game's case)", nothing, [&] { upscaler.draw(halfBgra.texture()); }},
         {"four of those drained once, per stretch", nothing,
          [&] {
-             for (int k = 0; k < 4; ++k) upscaler.draw(halfBgra.texture);
+             for (int k = 0; k < 4; ++k) upscaler.draw(halfBgra.texture());
          },
          4},
         {"the same stretch, its image just drawn", [&] { redraw(halfBgra, 1.0f); },
-         [&] { upscaler.draw(halfBgra.texture); }},
-        {"copy a window-size BGRA image (full scale)", nothing, [&] { upscaler.draw(windowBgra.texture); }},
+         [&] { upscaler.draw(halfBgra.texture()); }},
+        {"copy a window-size BGRA image (full scale)", nothing, [&] { upscaler.draw(windowBgra.texture()); }},
     };
     std::printf("%dx%d window %s a depth buffer; median of %d passes\n", windowWidth, windowHeight,
                 depth ? "with" : "without", repeats);

@@ -101,18 +101,18 @@ double percentile(std::vector<double> values, double fraction) {
 }
 
 void placeCamera(Game& game, const View& view) {
-    const double ground = view.flying ? 0.0 : game.insidesForTests().world.noise().groundHeight(view.x, view.z, 0.0);
+    const double ground = view.flying ? 0.0 : game.round().world().noise().groundHeight(view.x, view.z, 0.0);
     game.placePlayer(
         glm::vec3(static_cast<float>(view.x), static_cast<float>(ground + view.height), static_cast<float>(view.z)),
         view.yaw, view.pitch);
-    game.switches().culling = view.culling;
+    Switches switches = game.switches();
+    switches.culling = view.culling;
+    game.startWith(switches);
 }
 
 void drawFrame(Game& game) {
     // The clock moves on by a fixed step, as a frame of that length would.
-    game.insidesForTests().controls.frameTime += frameStep;
-    game.insidesForTests().deltaTime = frameStep;
-    game.playFrame(WindowReading::still(windowWidth, windowHeight));
+    game.playFrame(WindowReading::still(windowWidth, windowHeight), frameStep);
 }
 
 void present() {
@@ -346,7 +346,7 @@ constexpr double settleSeconds = 3.0;
 constexpr double longestSettleSeconds = 20.0;
 
 void settleQuality(Game& game) {
-    game.insidesForTests().qualityLadder = QualityLadder();
+    game.resetQuality(game.frameQuality());
     Clock::time_point last = Clock::now();
     const Clock::time_point start = last;
     Clock::time_point lastChange = last;
@@ -354,10 +354,10 @@ void settleQuality(Game& game) {
            millisecondsSince(start) < longestSettleSeconds * 1000.0) {
         drawFrame(game);
         present();
-        const FrameQuality previous = game.insidesForTests().quality;
+        const FrameQuality previous = game.frameQuality();
         game.adaptQuality(millisecondsSince(last) / 1000.0);
         last = Clock::now();
-        if (game.insidesForTests().quality != previous) lastChange = last;
+        if (game.frameQuality() != previous) lastChange = last;
     }
 }
 
@@ -369,7 +369,7 @@ void settleQuality(Game& game) {
 ViewFigures measureView(Game& game, const View& view, int frames, QualityMode mode) {
     ViewFigures figures;
     placeCamera(game, view);
-    game.insidesForTests().quality = mode.fixed;
+    game.resetQuality(mode.fixed);
     for (int frame = 0; frame < framesBeforeShot; ++frame) {
         drawFrame(game);
         present();
@@ -384,17 +384,17 @@ ViewFigures measureView(Game& game, const View& view, int frames, QualityMode mo
         const double milliseconds = millisecondsSince(last);
         figures.framesPerSecond.push_back(1000.0 / milliseconds);
         last = Clock::now();
-        const FrameQuality previous = game.insidesForTests().quality;
+        const FrameQuality previous = game.frameQuality();
         if (mode.automatic) game.adaptQuality(milliseconds / 1000.0);
-        if (game.insidesForTests().quality != previous) ++figures.qualityChanges;
+        if (game.frameQuality() != previous) ++figures.qualityChanges;
     }
-    figures.quality = game.insidesForTests().quality;
+    figures.quality = game.frameQuality();
     figures.processorMilliseconds = 1000.0 * (processorSeconds() - processorStart) / std::max(1, frames);
-    game.insidesForTests().afterStep = [&](FrameStep step) {
+    game.watchSteps([&](FrameStep step) {
         glFinish();
         figures.stepMilliseconds[static_cast<std::size_t>(step)].push_back(millisecondsSince(last));
         last = Clock::now();
-    };
+    });
     for (int frame = 0; frame < std::max(1, frames / 4); ++frame) {
         glFinish();
         last = Clock::now();
@@ -403,7 +403,7 @@ ViewFigures measureView(Game& game, const View& view, int frames, QualityMode mo
         glFinish();
         figures.stepMilliseconds.back().push_back(millisecondsSince(last));
     }
-    game.insidesForTests().afterStep = nullptr;
+    game.watchSteps(nullptr);
     return figures;
 }
 
@@ -447,12 +447,10 @@ void printMenuFigures(Game& game, const Options& options) {
     std::printf("\nthe start view in play and with the pause menu up (render scale %.2f)\n", mode.fixed.scale);
     printHeader();
     printFigures("play", measureView(game, view, options.frames, mode));
-    Game::InsidesForTests insides = game.insidesForTests();
     game.onKey(GLFW_KEY_P, GLFW_PRESS);
-    insides.pace = FrameRest::pace({true, true, false}, true, 0, {true, false});
     printFigures("pause", measureView(game, view, options.frames, mode));
-    insides.screens.clear();
-    insides.pace = FrameRest::Pace();
+    game.onKey(GLFW_KEY_P, GLFW_PRESS);
+    drawFrame(game);
 }
 
 }  // namespace
@@ -465,9 +463,11 @@ int main(int argc, char** argv) {
     settings.height = windowHeight;
     settings.narration = options.narration;
     Game& game = *new Game(settings);
-    game.switches().godMode = true;  // the camera stays where a view puts it, and nobody dies
+    Switches switches;
+    switches.godMode = true;  // the camera stays where a view puts it, and nobody dies
+    game.startWith(switches);
     game.initWindow();
-    game.insidesForTests().quality = options.quality;
+    game.resetQuality(options.quality);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     placeCamera(game, views[0]);
     drawFrame(game);

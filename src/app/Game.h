@@ -1,27 +1,18 @@
 #pragma once
 
-#include "app/Controls.h"
 #include "app/FrameRest.h"
 #include "app/ScreenshotWriter.h"
 #include "app/WindowReading.h"
 #include "console/ConsoleInput.h"
 #include "console/TerminalKeyMode.h"
 #include "files/Settings.h"
-#include "files/SettingsTable.h"
+#include "files/Switches.h"
 #include "input/Bindings.h"
-#include "input/GamepadMapping.h"
-#include "input/MouseLook.h"
-#include "input/RawMotionWatch.h"
+#include "input/CursorLook.h"
+#include "input/Gamepad.h"
+#include "menus/Menus.h"
 #include "renderer/Renderer.h"
-#include "rules/Camera.h"
-#include "rules/Records.h"
-#include "rules/World.h"
-#include "screens/MenuLayer.h"
-#include "screens/PadNavigation.h"
-#include "screens/ScreenNarration.h"
-#include "screens/ScreenStack.h"
-#include "sound/EffectTable.h"
-#include "speech/Narrator.h"
+#include "round/Round.h"
 #include "view/QualityLadder.h"
 
 #include <GL/glew.h>
@@ -34,11 +25,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
-// The application: the window, the frame loop, the player's controls, and
-// what the world's events set off (messages, sound, the end of the game). It
-// owns the world, which holds the rules, the renderer, which draws it, and
-// the menus' screens, to the top one of which it routes the input.
+// The shell of the game: the window, its callbacks and the frame loop. Each
+// frame it reads the window and the pad, steps the round (the rules, without
+// GL), draws it with the renderer, and gives the input to the menus when one
+// is up, then follows what the round and the menus ask (sound, marks on the
+// screen, the window, a new round).
 class Game {
 public:
     // The window opens at the settings' size.
@@ -58,42 +51,43 @@ public:
     // Draws into a window opened elsewhere and current already, instead of
     // opening one: the GL tests' shared hidden window.
     void useWindow(GLFWwindow* opened);
-    // Builds the renderer and the menus for the current context, starts the
-    // ambience and the world's clock.
+    // Builds the renderer and the menus' layer for the current context and
+    // starts the sound.
     void buildRenderer();
-    // One frame without the clock, the swap and the event poll: the rules
-    // step the world, then the passes, the overlays and any menu draw it
-    // into framebuffer 0.
-    void playFrame(const WindowReading& input);
+    // One frame, `seconds` after the last, without the swap and the event
+    // poll: the round steps, then the passes, the overlays and any menu draw
+    // it into framebuffer 0.
+    void playFrame(const WindowReading& input, double seconds);
 
-    // Takes the frame's window reading and latched clicks: quits on Escape
-    // or a close request, turns the cursor's motion into a turn.
-    PlayerControls takeControls(const WindowReading& input);
-    // The world's events turned into what the player hears and sees.
-    void react(const WorldEvents& events);
+    // The player's intent for this frame's step from the window's reading,
+    // the presses since the last frame and the pad, `seconds` after the last
+    // reading; quits on Escape or a close request.
+    PlayerIntent takeIntent(const WindowReading& input, float seconds);
     // Input, as the window's callbacks deliver it: to the menu on top, or to
     // play when none is up.
     void onKey(int key, int action);
     void onMouseButton(int button, int action);
+    void onScroll(double notches);
     // The first pad's state for the next frame, as the window system gives
     // it at each frame while a pad is there: a button or a stick is held for
     // as many frames as it is given.
     void onGamepad(const GLFWgamepadstate& state);
     // A line on the console and the same words on screen for two seconds
-    // (a line end of its own is dropped).
+    // (a line end of its own is dropped), spoken when narrating.
     void say(std::string line);
-    // Narration in this run whatever the settings say, kept out of the
-    // settings file unless the player sets it in Options.
-    void narrateThisRun();
+    // Narration in this run whatever the settings say.
+    void narrateThisRun() { menu.narrateThisRun(); }
     // Counts a frame's wall-clock length (not the first's) and sets this
     // frame's quality; the whole picture when the automatic scale is off.
     void adaptQuality(double frameSeconds);
+    // A fresh ladder, and `quality` for the frames until the next
+    // adaptQuality: the benchmarks time a view at a scale of their choice.
+    void resetQuality(FrameQuality start);
 
     // The function-key switches: the remembered ones go in before the game
-    // runs (full screen and the render scale into the settings too, which
-    // the Options rows show) and come out after it.
+    // runs, a benchmark's with each view, and come out after it.
     void startWith(const Switches& switches);
-    Switches& switches();
+    const Switches& switches() const { return flags; }
     // Where the game keeps the player's files; an empty path keeps none.
     struct KeptFiles {
         std::filesystem::path records;
@@ -107,8 +101,22 @@ public:
     // Puts the player at `eye` looking along yaw and pitch, and the camera
     // with it, as a frame would.
     void placePlayer(glm::vec3 eye, float yaw, float pitch);
-    // The frame's drawing, once buildRenderer has made it.
+
+    // The parts, for the benchmarks and the tests to look at.
+    const Round& round() const { return play; }
+    const Menus& menus() const { return menu; }
+    // Once buildRenderer has made it.
     Renderer& renderer() { return *sceneRenderer; }
+    const FrameQuality& frameQuality() const { return quality; }
+    // The window's size as the last frame read it.
+    glm::ivec2 windowSize() const { return {width, height}; }
+    // The window system's time the next frame's length is counted from.
+    double lastFrameStarted() const { return lastFrameStart; }
+    // Escape in play (as the player chose), the window closed or Quit chosen.
+    bool quitting() const { return quit; }
+    // Called after each step of a frame's drawing, for the benchmarks that
+    // time them; empty for none.
+    void watchSteps(std::function<void(FrameStep)> watch) { afterStep = std::move(watch); }
 
     // What the function keys set off besides their flag.
     static void applySound(Game& game);
@@ -116,60 +124,24 @@ public:
     static void applyFullscreen(Game& game);
     static void applyRenderScale(Game& game);
 
-    // What the tests and the benchmarks look at and set beyond the methods
-    // above.
-    struct InsidesForTests {
-        World& world;
-        Controls& controls;
-        Camera& camera;
-        // None before buildRenderer.
-        Renderer* renderer;
-        Records& records;
-        float& deltaTime;
-        bool& roundOver;
-        bool& quit;
-        const int& width;
-        const int& height;
-        ScreenStack& screens;
-        // This frame's quality, and the ladder that sets it.
-        FrameQuality& quality;
-        QualityLadder& qualityLadder;
-        // Called after each step of a frame's drawing; empty for none.
-        std::function<void(FrameStep)>& afterStep;
-        // This frame's pace, which the main loop sets before the frame.
-        FrameRest::Pace& pace;
-    };
-    InsidesForTests insidesForTests() {
-        return {world, controls, camera,  sceneRenderer.get(), records,       deltaTime, roundOver, quit,
-                width, height,   screens, quality,        qualityLadder, afterStep, pace};
-    }
-
 private:
     GLFWwindow* createWindow();
     void mainLoop();
     WindowReading readWindow();
-    // Automatic raw motion: leaves it for the cursor's motion once a move of
-    // the pointer went by without any, and turns by that move too.
-    void watchRawMotion(WindowReading& input);
     // Reads the first gamepad, with a message when a pad comes or goes: its
-    // Start opens the pause menu, and with a menu up it drives the menu;
-    // addGamepad then adds its sticks and throw
-    // to the player's controls.
-    void readGamepad();
-    void addGamepad(PlayerControls& player);
-    void watchGamepad();
-    // Marks on screen for hits, kills and hurts.
-    void showEvents(const WorldEvents& events, double now);
-    // Says so on the console, stops the ambience, plays the end's cues,
-    // keeps the records and puts up the game-over screen; the world then
-    // holds still until the player plays again or quits (a key on the
-    // console quits too).
-    void gameOver(const std::vector<EffectCue>& cues);
-    // A fresh world in the same window, with the same renderer and sound:
+    // Start opens the pause menu, and with a menu up it drives the menu.
+    void readGamepad(float seconds);
+    void addGamepad(PlayerIntent& intent) const;
+    // What the round's step set off: marks on screen, captions, sound, and
+    // at the end of the round the game-over screen.
+    void react(const RoundNews& news);
+    void showEvents(const WorldEvents& events);
+    void gameOver(const RoundSummary& summary, const std::vector<EffectCue>& cues);
+    // A fresh round in the same window, with the same renderer and sound:
     // nothing is loaded again. The switches stay as they are.
     void startNewRound();
     // A byte on the console quits the game-over screen.
-    void followRound();
+    void quitOnConsoleByte();
     // The fire's particle count and the player's place and gaze, one line on
     // the error stream, for bench/soak and the tests that steer the player.
     void reportPose();
@@ -186,35 +158,15 @@ private:
     // Whether the key or mouse button of `action` is down now.
     bool held(Action action) const;
     void openPauseMenu();
-    void openWelcome();
-    // Keeps the welcome's choices; a difficulty chosen there is this round's,
-    // which has not begun.
-    void leaveWelcome();
-    void openScreen(std::unique_ptr<Screen> screen);
-    // The screen on top takes the frame's input, draws over the frame and
-    // its answer is followed.
-    void showMenus(const WindowReading& input);
-    MenuInput menuInput(const WindowReading& input);
-    // The oldest press the menus have not taken, into `menu`'s moves.
-    void takePress(MenuInput& menu);
-    void followAnswer(ScreenAnswer answer);
-    // Every menu closed: the pointer is captured again for the look.
-    void closeMenus();
-    void showPointer(bool shown);
-    void openOptions();
-    // A row the options screen changed, followed where the game copied it.
+    // The menus over the frame, and what they ask.
+    void showMenus(const WindowReading& input, float seconds);
+    void takeMenuNews(const MenuNews& news);
+    // A row the menus changed, where the game copied its value.
     void applySetting(const SettingRow& row);
-    void followLookSettings();
-    void followFramePace();
-    void followRawMotion();
-    void saveSettings();
-    void openControls();
-    void saveBindings();
-    // A narrator while the settings ask for narration, none otherwise.
-    void followNarration();
-    void narrateInNewLanguage();
-    // The narrator's news of the service, and what the menus show now.
-    void narrateFrame();
+    // Free and visible while a menu is up; captured for the look in play.
+    void pointerForMenus();
+    void rebuildLook();
+    void fitFramePace();
 
     void onFocus(bool focused);
     static void keyCallback(GLFWwindow* window, int key, int scancode, int action, int mods);
@@ -248,42 +200,26 @@ private:
     Settings settings;
     // Which key or button each action has.
     Bindings bindings;
-    Controls controls;
-    MouseLook look;
-    RawMotionWatch rawWatch;
-    bool watchingRawMotion = false;
-    // The pointer's travel raw motion missed, added to the cursor from then on.
-    double missedX = 0.0;
-    double missedY = 0.0;
-    // The joystick slot of the pad in use, -1 for none, the state given for
-    // the next frame, and what it asked this frame: its pause and game-over
-    // presses wait there for the game.
-    int gamepad = -1;
-    std::optional<GLFWgamepadstate> padState;
-    GamepadMapping pad;
-    GamepadReading padReading;
-    EffectTable effects;
-    World world;
-    Camera camera;
-    std::unique_ptr<Renderer> sceneRenderer;
-    // The menus: none up in play. The layer exists once there is a context.
-    ScreenStack screens;
-    std::unique_ptr<MenuLayer> menuLayer;
-    PadNavigation padNavigation;
-    // Where the pointer was at the last menu frame; none before a screen's
-    // first.
-    std::optional<glm::vec2> lastPointer;
-    std::unique_ptr<Narrator> narrator;
-    ScreenNarration screenNarration;
-    bool narrationForRunOnly = false;
+    Switches flags;
+    // A throw click and an Escape press not yet taken by a frame: a tap that
+    // begins and ends between two frames still counts.
+    bool throwAsked = false;
+    bool escapePressed = false;
+    // The window system's clock at the last frame's start.
+    double lastFrameStart = 0.0;
 
-    float deltaTime = 0.0f;
+    CursorLook cursor;
+    // The pad, and what it asked of play this frame.
+    Gamepad pad;
+    GamepadReading padReading;
+
+    Round play;
+    std::unique_ptr<Renderer> sceneRenderer;
+    Menus menu;
+
     bool quit = false;
-    // The round has ended: the world holds still under the game-over screen.
-    bool roundOver = false;
-    Records records;
     // Empty paths (no home known, or a test) keep nothing.
-    KeptFiles keptFiles;
+    std::filesystem::path recordsFile;
     // At game over a byte on the standard input quits, a key where it is a
     // terminal.
     ConsoleInput console;
@@ -300,6 +236,6 @@ private:
     // The next frame's length says nothing of the load: the first spans the
     // start-up, one after a rest spans the rest.
     bool uncountedFrame = true;
-    std::function<void(FrameStep)> afterStep;
     bool welcomeWanted = false;
+    std::function<void(FrameStep)> afterStep;
 };

@@ -37,13 +37,14 @@ GLFWmonitor* monitorOf(GLFWwindow* window) {
 
 }  // namespace
 
-// The Options rows show what the switch did, and save it with them.
+// The keys flip what Options shows: the choice outlives the run as one made
+// there does.
 void Game::applyFullscreen(Game& game) {
-    game.settings.fullscreen = game.controls.switches.fullscreen;
     game.showFullscreen(game.settings.fullscreen);
+    game.menu.keepSettings();
 }
 
-void Game::applyRenderScale(Game& game) { game.settings.automaticScale = game.controls.switches.automaticScale; }
+void Game::applyRenderScale(Game& game) { game.menu.keepSettings(); }
 
 void Game::showFullscreen(bool full) {
     if (window == nullptr || full == (glfwGetWindowMonitor(window) != nullptr)) return;
@@ -61,8 +62,7 @@ void Game::showFullscreen(bool full) {
         glfwSetWindowMonitor(window, nullptr, place.x, place.y, place.width, place.height, GLFW_DONT_CARE);
     }
     // The pointer jumps with the window: no turn from that.
-    look.forget();
-    rawWatch.forget();
+    cursor.forget();
 }
 
 void Game::takeScreenshot() {

@@ -1,10 +1,9 @@
 #include "app/Game.h"
 
+#include "app/MenuKeys.h"
 #include "app/ToggleKeys.h"
 #include "platform/DisplayWatch.h"
 #include "sound/SoundPlayer.h"
-
-#include "screens/MenuKeys.h"
 
 #include <iostream>
 #include <sstream>
@@ -35,10 +34,8 @@ void Game::mouseButtonCallback(GLFWwindow* window, int button, int action, int) 
     if (Game* game = gameOf(window)) game->onMouseButton(button, action);
 }
 
-// The wheel is the menus' alone: play has no use for it.
 void Game::scrollCallback(GLFWwindow* window, double, double yoffset) {
-    Game* game = gameOf(window);
-    if (game != nullptr && !game->screens.empty()) game->controls.menuWheel += static_cast<float>(yoffset);
+    if (Game* game = gameOf(window)) game->onScroll(yoffset);
 }
 
 void Game::focusCallback(GLFWwindow* window, int focused) {
@@ -50,25 +47,25 @@ void Game::focusCallback(GLFWwindow* window, int focused) {
 void Game::onFocus(bool focused) {
     windowState.focused = focused;
     windowState.everFocused = windowState.everFocused || focused;
-    if (focused) look.forget();
-    rawWatch.forget();
+    if (focused) cursor.forget();
 }
 
 // With a menu up the keys are the menu's: its moves, and the press a
 // listening screen takes; the function keys still answer unless it listens.
 void Game::onKey(int key, int action) {
-    if (screens.empty()) {
+    if (!menu.up()) {
         onPlayKey(key, action);
         return;
     }
     const InputCode input{InputCode::Device::key, key};
-    Controls::MenuPress press{MenuKeys::moves(key, action), std::nullopt};
+    MenuPress press{MenuKeys::moves(key, action), std::nullopt};
     if (action == GLFW_PRESS) {
         press.moves.resume = press.moves.resume || input == bindings.of(Action::pause);
         press.input = input;
     }
-    if (press.moves.any() || press.input) controls.menuPresses.push_back(press);
-    if (action == GLFW_PRESS && !screens.top()->listening()) onSwitchInput(input);
+    const bool listening = menu.listening();
+    menu.press(press);
+    if (action == GLFW_PRESS && !listening) onSwitchInput(input);
 }
 
 // Escape quits (or pauses, as the player chose) and the Pause key pauses
@@ -78,7 +75,7 @@ void Game::onPlayKey(int key, int action) {
     if (key == GLFW_KEY_ESCAPE && settings.escapeInPlay == Settings::EscapeInPlay::menu) {
         openPauseMenu();
     } else if (key == GLFW_KEY_ESCAPE) {
-        controls.escapePressed = true;
+        escapePressed = true;
     } else if (key == GLFW_KEY_PAUSE) {
         openPauseMenu();
     } else {
@@ -88,7 +85,7 @@ void Game::onPlayKey(int key, int action) {
 
 void Game::onPlayInput(InputCode input) {
     if (input == bindings.of(Action::throwSpear)) {
-        controls.clickThrow();
+        throwAsked = true;
     } else if (input == bindings.of(Action::pause)) {
         openPauseMenu();
     } else {
@@ -103,7 +100,7 @@ void Game::onSwitchInput(InputCode input) {
         return;
     }
     std::ostringstream message;
-    const Toggle* toggle = ToggleKeys::toggle(input, GLFW_PRESS, bindings, controls.switches, message);
+    const Toggle* toggle = ToggleKeys::toggle(input, GLFW_PRESS, bindings, {flags, settings}, message);
     if (toggle == nullptr) return;
     say(message.str());
     if (toggle->effect != nullptr) toggle->effect(*this);
@@ -112,30 +109,35 @@ void Game::onSwitchInput(InputCode input) {
 void Game::say(std::string line) {
     if (!line.empty() && line.back() == '\n') line.pop_back();
     std::cout << line << std::endl;
-    if (sceneRenderer) sceneRenderer->showMessage(line, controls.frameTime);
-    if (narrator) narrator->say(line);
+    if (sceneRenderer) sceneRenderer->showMessage(line, play.now());
+    menu.speak(line);
 }
 
 // A click with a menu up is the menu's, and throws nothing.
 void Game::onMouseButton(int button, int action) {
     if (action != GLFW_PRESS) return;
-    if (screens.empty()) {
-        onPlayInput({InputCode::Device::mouse, button});
+    const InputCode input{InputCode::Device::mouse, button};
+    if (!menu.up()) {
+        onPlayInput(input);
         return;
     }
-    if (button == GLFW_MOUSE_BUTTON_LEFT) controls.menuClick = true;
-    const InputCode input{InputCode::Device::mouse, button};
+    if (button == GLFW_MOUSE_BUTTON_LEFT) menu.click();
     MenuMoves moves;
     moves.resume = input == bindings.of(Action::pause);
-    controls.menuPresses.push_back({moves, input});
+    menu.press({moves, input});
 }
 
-void Game::applySound(Game& game) { SoundPlayer::setEnabled(game.controls.switches.sound); }
+// The wheel is the menus' alone: play has no use for it.
+void Game::onScroll(double notches) {
+    if (menu.up()) menu.turnWheel(static_cast<float>(notches));
+}
+
+void Game::applySound(Game& game) { SoundPlayer::setEnabled(game.flags.sound); }
 
 // The flag starts clear as the scene textures start smooth, so it always says
 // which filtering they show.
 void Game::applySampling(Game& game) {
-    if (game.sceneRenderer) game.sceneRenderer->applyTextureFiltering(game.controls.switches.nearestSampling);
+    if (game.sceneRenderer) game.sceneRenderer->applyTextureFiltering(game.flags.nearestSampling);
 }
 
 bool Game::held(Action action) const {
@@ -153,37 +155,37 @@ WindowReading Game::readWindow() {
     input.left = held(Action::walkLeft);
     glfwGetWindowSize(window, &input.windowWidth, &input.windowHeight);
     glfwGetCursorPos(window, &input.cursorX, &input.cursorY);
-    watchRawMotion(input);
-    input.cursorX += missedX;
-    input.cursorY += missedY;
+    const std::optional<std::string> rawMotionGone = cursor.correct(
+        window, windowState.focused, input.cursorX, input.cursorY, input.windowWidth, input.windowHeight);
+    if (rawMotionGone) say(*rawMotionGone);
     // Read last: a window destroyed from outside shows first as a failed read
     // above, and the size read then is garbage.
     input.closeRequested = glfwWindowShouldClose(window) != 0;
     return input;
 }
 
-PlayerControls Game::takeControls(const WindowReading& input) {
-    if (std::exchange(controls.escapePressed, false) || input.closeRequested) quit = true;
+PlayerIntent Game::takeIntent(const WindowReading& input, float seconds) {
+    if (std::exchange(escapePressed, false) || input.closeRequested) quit = true;
     width = input.windowWidth;
     height = input.windowHeight;
 
     // The look follows the cursor even while the world holds still, so the
     // motion of a pause is not all turned at once when it ends.
-    const MouseLook::Turn turn = look.turn(input.cursorX, input.cursorY);
+    const MouseLook::Turn turn = cursor.turn(input.cursorX, input.cursorY);
     // The pad is read while the world holds still too: it drives the menus.
-    readGamepad();
-    PlayerControls player;
-    if (pace.paused) return player;
-    player.forward = input.forward;
-    player.back = input.back;
-    player.right = input.right;
-    player.left = input.left;
-    player.turnYaw = turn.yaw;
-    player.turnPitch = turn.pitch;
-    addGamepad(player);
-    // An accepted click launches at the next frame whether or not the button
-    // is still down; holding it launches nothing more until the next arming.
-    player.throwSpear = std::exchange(controls.throwArmed, false);
-    player.godMode = controls.switches.godMode;
-    return player;
+    readGamepad(seconds);
+    PlayerIntent intent;
+    if (pace.paused) return intent;
+    intent.forward = input.forward;
+    intent.back = input.back;
+    intent.right = input.right;
+    intent.left = input.left;
+    intent.turnYaw = turn.yaw;
+    intent.turnPitch = turn.pitch;
+    addGamepad(intent);
+    // A click taken launches at the next step whether or not the button is
+    // still down; holding it launches nothing more until the next click.
+    intent.throwSpear = std::exchange(throwAsked, false) || padReading.throwPressed;
+    intent.godMode = flags.godMode;
+    return intent;
 }

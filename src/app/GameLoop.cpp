@@ -1,16 +1,14 @@
 #include "app/Game.h"
 
-#include "files/RecordsFile.h"
 #include "gl/LiveObjects.h"
 #include "hud/FlashLimit.h"
-#include "hud/GameOverText.h"
+#include "round/GameOverText.h"
 #include "rules/HeardSide.h"
-#include "screens/GameOverScreen.h"
+#include "sound/EffectTable.h"
 #include "sound/SoundPlayer.h"
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -24,24 +22,17 @@ void Game::mainLoop() {
     while (!quit) {
         const double now = glfwGetTime();
         windowState.iconified = glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE;
-        followRound();
-        pace = FrameRest::pace(windowState, settings.pauseWhenUnfocused, settings.frameCap,
-                               {!screens.empty() && !roundOver, roundOver});
-        if (effectsHeld != (pace.paused && !roundOver)) {
-            effectsHeld = !effectsHeld;
-            SoundPlayer::holdEffects(effectsHeld);
-        }
-        deltaTime = static_cast<float>(now - controls.frameTime);
-        controls.frameTime = now;
-        adaptQuality(deltaTime);
-        // A frame that rests to a slow pace says nothing of the load, nor
-        // does one of a menu over the kept picture.
-        uncountedFrame = pace.paused || pace.shortestFrame >= 1.0 / FrameRest::restingRate;
+        quitOnConsoleByte();
+        const double seconds = now - std::exchange(lastFrameStart, now);
+        adaptQuality(seconds);
         const WindowReading input = readWindow();
         // Closed, the window may be gone already (destroyed from outside):
         // nothing more is drawn to it.
         if (input.closeRequested) break;
-        playFrame(input);
+        playFrame(input, seconds);
+        // A frame that rests to a slow pace says nothing of the load, nor
+        // does one of a menu over the kept picture.
+        uncountedFrame = pace.paused || pace.shortestFrame >= 1.0 / FrameRest::restingRate;
         if (std::exchange(screenshotWanted, false)) takeScreenshot();
         reportScreenshots();
         glfwSwapBuffers(window);
@@ -53,10 +44,11 @@ void Game::mainLoop() {
 // One write for the whole line: the error stream flushes at every insertion,
 // and a reader polling the file must never see half a line.
 void Game::reportPose() {
-    const Player& player = world.player;
+    const Player& player = play.world().player();
     std::ostringstream line;
-    line << "particles: " << sceneRenderer->fireParticleCount() << " at " << player.position.x << ' ' << player.position.z
-         << ' ' << player.horizontalAngle << ' ' << player.verticalAngle << ' ' << quality.scale << '\n';
+    line << "particles: " << sceneRenderer->fireParticleCount() << " at " << player.position().x << ' '
+         << player.position().z << ' ' << player.horizontalAngle() << ' ' << player.verticalAngle() << ' '
+         << quality.scale << '\n';
     std::cerr << line.str();
 }
 
@@ -65,72 +57,81 @@ void Game::reportPose() {
 void Game::reportRound(std::chrono::steady_clock::time_point started) {
     glFinish();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-    std::cerr << "round: valley "
-              << (world.valley().valleySeed() ? std::to_string(*world.valley().valleySeed()) : "classic") << " made in "
-              << took.count() << " s, " << LiveObjects::count() << " GL objects\n";
+    const std::optional<std::uint32_t> seed = play.world().valley().valleySeed();
+    std::cerr << "round: valley " << (seed ? std::to_string(*seed) : "classic") << " made in " << took.count() << " s, "
+              << LiveObjects::count() << " GL objects\n";
 }
 
 void Game::adaptQuality(double frameSeconds) {
     const bool counted = !std::exchange(uncountedFrame, false);
-    if (controls.switches.automaticScale && counted) qualityLadder.addFrame(frameSeconds);
-    quality = controls.switches.automaticScale ? qualityLadder.quality() : FrameQuality();
+    if (settings.automaticScale && counted) qualityLadder.addFrame(frameSeconds);
+    quality = settings.automaticScale ? qualityLadder.quality() : FrameQuality();
 }
 
-void Game::playFrame(const WindowReading& input) {
+void Game::resetQuality(FrameQuality start) {
+    qualityLadder = QualityLadder();
+    quality = start;
+}
+
+void Game::playFrame(const WindowReading& input, double seconds) {
+    pace = FrameRest::pace(windowState, settings.pauseWhenUnfocused, settings.frameCap,
+                           {menu.up() && !play.over(), play.over()});
+    if (effectsHeld != (pace.paused && !play.over())) {
+        effectsHeld = !effectsHeld;
+        SoundPlayer::holdEffects(effectsHeld);
+    }
     const auto stepDone = [this](FrameStep step) {
         if (afterStep) afterStep(step);
     };
-    const RenderSwitches switches = controls.renderSwitches();
+    const float frameSeconds = static_cast<float>(seconds);
+    const RenderSwitches switches{flags.wireframe, flags.shadows, flags.culling, flags.transparency};
     sceneRenderer->beginFrame(switches);
 
-    const PlayerControls playerControls = takeControls(input);
+    const PlayerIntent intent = takeIntent(input, frameSeconds);
     // Paused, the world holds still: no animal, spear, bird or fire moves.
-    const WorldEvents events = pace.paused ? WorldEvents() : world.step(deltaTime, playerControls);
+    if (pace.paused) {
+        play.wait(seconds);
+    } else {
+        react(play.step(seconds, intent));
+    }
     sceneRenderer->showPaused(pace.showPausedLabel);
-    // Drawn between the rules' last two steps, where this frame falls.
-    const World shown = world.pictured();
-    camera = Camera::of(shown.player, width, height, camera, settings.fieldOfView);
-    sceneRenderer->followWindowSize(width, height);
+    play.fitCamera(width, height, settings.fieldOfView);
+    sceneRenderer->fitWindow(width, height);
     // Every frame: the options screen changes the settings in place.
-    sceneRenderer->follow({settings.textScale, FlashLimit::share(settings.screenFlashes), settings.threatMarks});
-    if (controls.switches.showFps) {
-        std::cout << "fps: " << 1.0 / static_cast<double>(deltaTime) << std::endl;
+    sceneRenderer->useStyle({settings.textScale, FlashLimit::share(settings.screenFlashes), settings.threatMarks});
+    if (flags.showFps) {
+        std::cout << "fps: " << 1.0 / seconds << std::endl;
         if (reportParticles) reportPose();
     }
-    react(events);
     stepDone(FrameStep::rules);
 
-    if (!pace.paused) sceneRenderer->advance(deltaTime);
-    sceneRenderer->showAimMarks(screens.empty());
+    const double now = play.now();
+    if (!pace.paused) sceneRenderer->advance(frameSeconds);
+    sceneRenderer->showAimMarks(!menu.up());
     // Held still, the world looks as it did: its last picture is kept.
-    const bool kept = pace.paused && sceneRenderer->drawKeptFrame(world, controls.frameTime);
-    if (!kept) sceneRenderer->drawFrame(shown, camera, switches, quality, controls.frameTime, stepDone);
+    const bool kept = pace.paused && sceneRenderer->drawKeptFrame(play.world(), now);
+    if (!kept) sceneRenderer->drawFrame(play.shown(), play.camera(), switches, quality, now, stepDone);
     if (kept) stepDone(FrameStep::overlays);
-    showMenus(input);
-    narrateFrame();
-    sceneRenderer->drawLines(controls.frameTime, !screens.empty());
+    showMenus(input, frameSeconds);
+    sceneRenderer->drawLines(now, menu.up());
 }
 
-void Game::react(const WorldEvents& events) {
-    const double now = controls.frameTime;
-    showEvents(events, now);
-    const Listener listener{world.player.position, world.player.horizontalAngle};
-    const std::vector<EffectCue> cues = effects.cuesFor(events, listener, now);
+void Game::react(const RoundNews& news) {
+    showEvents(news.events);
     // Heard or not: the sound may be off, or no device there to play it.
-    if (settings.captions && sceneRenderer) {
-        for (const EffectCue& cue : cues) sceneRenderer->showCaption(EffectTable::caption(cue), now);
+    if (settings.captions) {
+        for (const EffectCue& cue : news.cues) sceneRenderer->showCaption(EffectTable::caption(cue), play.now());
     }
-    const bool over = std::any_of(events.begin(), events.end(),
-                                  [](const WorldEvent& event) { return event.kind == WorldEventKind::gameOver; });
-    if (over) {
-        gameOver(cues);
+    if (news.ended) {
+        gameOver(*news.ended, news.cues);
         return;
     }
-    for (const EffectCue& cue : cues) SoundPlayer::play(cue);
+    for (const EffectCue& cue : news.cues) SoundPlayer::play(cue);
 }
 
-void Game::showEvents(const WorldEvents& events, double now) {
-    if (!sceneRenderer) return;
+void Game::showEvents(const WorldEvents& events) {
+    const double now = play.now();
+    const Player& player = play.world().player();
     for (const WorldEvent& event : events) {
         if (event.kind == WorldEventKind::animalHit) {
             sceneRenderer->showHit(now, false);
@@ -138,50 +139,41 @@ void Game::showEvents(const WorldEvents& events, double now) {
         } else if (event.kind == WorldEventKind::animalKilled) {
             sceneRenderer->showHit(now, true);
         } else if (event.kind == WorldEventKind::playerHurt) {
-            const float bearing = glm::radians(static_cast<float>(
-                HeardSide::bearing(event.place, world.player.position, world.player.horizontalAngle)));
-            sceneRenderer->showHurt(now, world.player.health, {std::sin(bearing), std::cos(bearing)});
+            const float bearing = glm::radians(
+                static_cast<float>(HeardSide::bearing(event.place, player.position(), player.horizontalAngle())));
+            sceneRenderer->showHurt(now, player.health(), {std::sin(bearing), std::cos(bearing)});
         }
     }
 }
 
-void Game::gameOver(const std::vector<EffectCue>& cues) {
-    std::cout << "GAME OVER!" << std::endl;
-    std::cout << GameOverText::consoleLine(world.time, world.kills, world.valley().valleySeed()) << std::endl;
+// The round has said so on the console and kept its record; the world holds
+// still until the player plays again or quits (a key on the console quits too).
+void Game::gameOver(const RoundSummary& summary, const std::vector<EffectCue>& cues) {
     SoundPlayer::stopAll();
     for (const EffectCue& cue : cues) SoundPlayer::play(cue);
-    RoundSummary summary{
-        {world.time, world.kills, world.godModeUsed, world.difficulty}, {}, {}, world.valley().valleySeed()};
-    summary.outcome = records.add(summary.round, RecordsFile::today());
-    summary.records = records;
-    // Kept now, not at exit: a crash on the game-over screen loses nothing.
-    RecordsFile::save(keptFiles.records, records, std::cerr);
-    screens.clear();
-    openScreen(
-        std::make_unique<GameOverScreen>(GameOverText::screenLines(summary), [this] { return controls.frameTime; }));
-    showPointer(true);
-    roundOver = true;
+    menu.showGameOver(GameOverText::screenLines(summary), [this] { return play.now(); });
+    pointerForMenus();
     if (isatty(STDIN_FILENO)) {
         consoleKeys.emplace();
         std::cout << "Press any key here to quit, or Enter in the game's window to play again" << std::endl;
     }
 }
 
-void Game::followRound() {
-    if (roundOver && console.byteArrived()) quit = true;
+void Game::quitOnConsoleByte() {
+    if (play.over() && console.byteArrived()) quit = true;
 }
 
 void Game::startNewRound() {
     const auto started = std::chrono::steady_clock::now();
-    const std::optional<std::uint32_t> lastSeed = world.valley().valleySeed();
-    world.newRound(Valley::chosen(settings.valley, Valley::freshSeed(lastSeed)), settings.difficulty);
-    if (sceneRenderer && world.valley().valleySeed() != lastSeed) sceneRenderer->rebuildGround(world);
-    if (reportParticles && sceneRenderer) reportRound(started);
-    roundOver = false;
-    if (sceneRenderer) sceneRenderer->clearFeedback();
+    const std::optional<std::uint32_t> lastSeed = play.world().valley().valleySeed();
+    const bool newGround =
+        play.playAgain(Valley::chosen(settings.valley, Valley::freshSeed(lastSeed)), settings.difficulty);
+    if (newGround) sceneRenderer->rebuildGround(play.world());
+    if (reportParticles) reportRound(started);
+    sceneRenderer->clearFeedback();
     consoleKeys.reset();
-    controls.throwArmed = false;
-    controls.lastThrowTime = controls.frameTime;
-    closeMenus();
-    SoundPlayer::setEnabled(controls.switches.sound);
+    throwAsked = false;
+    menu.closeAll();
+    pointerForMenus();
+    SoundPlayer::setEnabled(flags.sound);
 }

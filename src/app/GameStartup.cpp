@@ -42,7 +42,7 @@ std::vector<std::string> gameImagePaths() {
 
 // Full screen takes the monitor's own mode, as F11 does: no mode change.
 GLFWwindow* Game::createWindow() {
-    GLFWmonitor* monitor = controls.switches.fullscreen ? glfwGetPrimaryMonitor() : nullptr;
+    GLFWmonitor* monitor = settings.fullscreen ? glfwGetPrimaryMonitor() : nullptr;
     const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
     if (mode == nullptr) return glfwCreateWindow(width, height, "mireholt", monitor, nullptr);
     // Leaving full screen gives the size asked for, at the monitor's corner.
@@ -51,23 +51,18 @@ GLFWwindow* Game::createWindow() {
 }
 
 // At start-up and whenever the options change vsync or the cap.
-void Game::followFramePace() {
+void Game::fitFramePace() {
     if (window == nullptr) return;
     glfwSwapInterval(settings.vsync ? 1 : 0);
     qualityLadder = QualityLadder(QualityLadder::budgetFor(shortestFrame(settings)));
 }
 
-void Game::followRawMotion() {
-    if (window == nullptr) return;
-    const bool supported = glfwRawMouseMotionSupported() == GLFW_TRUE;
-    const bool raw = settings.rawMouseMotion != Settings::RawMotion::off && supported;
-    if (supported) glfwSetInputMode(window, GLFW_RAW_MOUSE_MOTION, raw ? GLFW_TRUE : GLFW_FALSE);
-    watchingRawMotion = raw && settings.rawMouseMotion == Settings::RawMotion::automatic;
-}
-
 void Game::run() {
     initWindow();
-    if (welcomeWanted) openWelcome();
+    if (welcomeWanted) {
+        menu.openWelcome();
+        pointerForMenus();
+    }
     mainLoop();
 }
 
@@ -120,12 +115,12 @@ void Game::initWindow() {
 
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glViewport(0, 0, width, height);
-    followFramePace();
+    fitFramePace();
     glEnable(GL_DEPTH_TEST);
     // Captured: the look turns by the cursor's motion, which GLFW reports
     // without bounds while the cursor is disabled.
     glfwSetInputMode(window, GLFW_CURSOR, GLFW_CURSOR_DISABLED);
-    followRawMotion();
+    cursor.chooseRawMotion(window, settings.rawMouseMotion);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 

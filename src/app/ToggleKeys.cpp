@@ -22,7 +22,7 @@ const Toggle toggles[] = {
     {Action::sampling, &Switches::nearestSampling, "nearest_sampling",
      N_("[sampling quality set to nearest neighbour]"), N_("[sampling quality set to bilinear]"),
      N_("nearest or bilinear texture sampling"), 0, &Game::applySampling},
-    {Action::renderScale, &Switches::automaticScale, "automatic_render_scale", N_("[render scale set to automatic]"),
+    {Action::renderScale, &Settings::automaticScale, nullptr, N_("[render scale set to automatic]"),
      N_("[render scale set to full resolution]"), N_("automatic or full render scale"), 0, &Game::applyRenderScale},
     {Action::godMode, &Switches::godMode, nullptr, N_("[god mode activated]"), N_("[god mode deactivated]"),
      N_("god mode: fly, and the animals do no harm"), 0, nullptr},
@@ -32,15 +32,17 @@ const Toggle toggles[] = {
      N_("culling"), 0, nullptr},
     {Action::transparency, &Switches::transparency, "transparency", N_("[transparency activated]"),
      N_("[transparency deactivated]"), N_("transparency"), 0, nullptr},
-    {Action::fullscreen, &Switches::fullscreen, "fullscreen", N_("[full screen activated]"),
+    {Action::fullscreen, &Settings::fullscreen, nullptr, N_("[full screen activated]"),
      N_("[full screen deactivated]"), N_("full screen or a window"), GLFW_KEY_ENTER, &Game::applyFullscreen},
 };
 
-// The rows the state file keeps, gathered once.
+// The rows the state file keeps, gathered once; the settings file keeps the
+// settings' own.
 std::vector<KeptSwitch> gatherKept() {
     std::vector<KeptSwitch> kept;
     for (const Toggle& toggle : toggles) {
-        if (toggle.stateKey != nullptr) kept.push_back({toggle.stateKey, toggle.flag});
+        const auto* member = std::get_if<bool Switches::*>(&toggle.flag);
+        if (toggle.stateKey != nullptr && member != nullptr) kept.push_back({toggle.stateKey, *member});
     }
     return kept;
 }
@@ -52,12 +54,17 @@ constexpr std::size_t helpKeyColumn = 14;
 
 std::span<const Toggle> ToggleKeys::table() { return toggles; }
 
-const Toggle* ToggleKeys::toggle(InputCode input, int action, const Bindings& bindings, Switches& switches,
+bool& ToggleKeys::flagOf(const Toggle& toggle, ToggledValues values) {
+    if (const auto* member = std::get_if<bool Switches::*>(&toggle.flag)) return values.switches.**member;
+    return values.settings.*std::get<bool Settings::*>(toggle.flag);
+}
+
+const Toggle* ToggleKeys::toggle(InputCode input, int action, const Bindings& bindings, ToggledValues values,
                                  std::ostream& out) {
     if (action != GLFW_PRESS) return nullptr;
     for (const Toggle& toggle : table()) {
         if (bindings.of(toggle.action) != input) continue;
-        bool& flag = switches.*toggle.flag;
+        bool& flag = flagOf(toggle, values);
         out << tr(flag ? toggle.messageWhenSet : toggle.messageWhenClear) << std::endl;
         flag = !flag;
         return &toggle;

@@ -3,7 +3,7 @@
 // What the game reads from the window each frame: the walking keys, the
 // window's size and the cursor; gathered at the GLFW edge so the rules
 // themselves are plain code. Escape and the throw click are not in here: they
-// arrive as events (Controls), so a tap shorter than a frame is never missed.
+// arrive as events through the callbacks, so a tap shorter than a frame is never missed.
 struct WindowReading {
     // The cursor is where GLFW says it is: unbounded while it is disabled.
     bool closeRequested = false;

@@ -14,19 +14,6 @@
 #include <iostream>
 #include <memory>
 
-namespace {
-
-// The switches the last game left, over the player's chosen render scale and
-// full screen.
-Switches rememberedSwitches(const Settings& settings) {
-    Switches start;
-    start.automaticScale = settings.automaticScale;
-    start.fullscreen = settings.fullscreen;
-    return StateFile::load(UserFiles::statePath(), ToggleKeys::kept(), start, std::cerr);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     Language::start(GameFolder::catalogues());
     switch (CommandLine::request(argc, argv)) {
@@ -46,15 +33,14 @@ int main(int argc, char** argv) {
     const bool firstStart = !settingsPath.empty() && !std::filesystem::exists(settingsPath);
     const Settings settings = SettingsFile::load(settingsPath, std::cerr);
     Language::choose(static_cast<std::size_t>(settings.language));
-    Switches switches = rememberedSwitches(settings);
-    // Full screen as the last game left it, unless the command line says.
+    const Switches switches = StateFile::load(UserFiles::statePath(), ToggleKeys::kept(), Switches(), std::cerr);
     const WindowSettings window =
-        CommandLine::parse(argc, argv, {settings.width, settings.height, switches.fullscreen}, std::cerr);
-    switches.fullscreen = window.fullscreen;
-    // The command line's size is this run's, not the file's.
+        CommandLine::parse(argc, argv, {settings.width, settings.height, settings.fullscreen}, std::cerr);
+    // The command line's window is this run's, not the file's.
     Settings played = settings;
     played.width = window.width;
     played.height = window.height;
+    played.fullscreen = window.fullscreen;
     // A failure during start-up ends the process inside run(), through fatalError.
     const Bindings bindings = BindingsFile::load(UserFiles::bindingsPath(), std::cerr);
     auto game = std::make_unique<Game>(played, bindings);

@@ -29,10 +29,12 @@ struct Settings {
     // Frames per second at most; 0 draws as fast as the machine can.
     int frameCap = 0;
     bool pauseWhenUnfocused = true;
-    // The render scale the game starts with: automatic (true) or full.
+    // Set: the 3D passes draw at the scale that keeps frames within budget;
+    // clear: always at the window's full resolution. F5 flips it too.
     bool automaticScale = true;
     int width = UsualWindow::width;
     int height = UsualWindow::height;
+    // The window fills its monitor; F11 and Alt+Enter flip it too.
     bool fullscreen = false;
 
     // Each significant sound as a line of text, with the side it comes from.

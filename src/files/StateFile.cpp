@@ -4,9 +4,19 @@
 #include "files/IniReader.h"
 #include "language/Translate.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
+
+// Keys an earlier game kept here whose values the settings file holds now:
+// read past quietly, so that an upgrade keeps the player's other switches.
+constexpr std::string_view retiredKeys[] = {"fullscreen", "automatic_render_scale"};
+
+bool retired(std::string_view name) {
+    return std::find(std::begin(retiredKeys), std::end(retiredKeys), name) != std::end(retiredKeys);
+}
 
 const KeptSwitch* findKey(std::span<const KeptSwitch> kept, std::string_view name) {
     for (const KeptSwitch& key : kept) {
@@ -48,6 +58,10 @@ Switches StateFile::parse(std::string_view text, const std::string& fileName, st
     // The first fault only: one is enough to distrust the whole file.
     std::optional<std::string> fault;
     const auto entry = [&](std::string_view section, std::string_view name, std::string_view value, int line) {
+        if (section.empty() && retired(name)) {
+            anyKey = true;
+            return;
+        }
         const KeptSwitch* key = section.empty() ? findKey(kept, name) : nullptr;
         const std::optional<bool> parsed = IniReader::toBool(value);
         if (fault) return;

@@ -15,7 +15,8 @@ public:
     // The switches in `path`, or `start` for a key the file does not hold. A
     // missing file (the first run) gives `start` quietly; an empty, unreadable
     // or damaged one gives `start` whole, with one line on `notes`.
-    // An empty path (no home known) reads as nothing, quietly.
+    // An empty path (no home known) reads as nothing, quietly. Keys an earlier
+    // game kept here and the settings file holds now are passed over.
     static Switches load(const std::filesystem::path& path, std::span<const KeptSwitch> kept, const Switches& start,
                          std::ostream& notes);
 

@@ -2,19 +2,15 @@
 
 // The player's function-key switches, each at the value a game without a
 // remembered state starts with. Which ones the state file keeps, and under
-// which keys, the function-key table says (app/ToggleKeys.cpp).
+// which keys, the function-key table says (app/ToggleKeys.cpp). Full screen
+// and the render scale are settings: Options shows them as well.
 struct Switches {
     bool sound = true;
     bool wireframe = false;
     bool nearestSampling = false;
-    // Set: the 3D passes draw at the scale that keeps frames within budget;
-    // clear: always at the window's full resolution.
-    bool automaticScale = true;
     bool shadows = true;
     bool culling = true;
     bool transparency = false;
-    // The window fills its monitor.
-    bool fullscreen = false;
     bool showFps = false;
     bool godMode = false;
 

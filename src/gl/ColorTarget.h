@@ -16,7 +16,13 @@ public:
     ColorTarget(const ColorTarget&) = delete;
     ColorTarget& operator=(const ColorTarget&) = delete;
 
-    GLuint framebuffer = 0;
-    GLuint texture = 0;
-    GLuint depthBuffer = 0;
+    // The GL objects, to bind or sample; only the target deletes them.
+    GLuint framebuffer() const { return framebufferName; }
+    GLuint texture() const { return textureName; }
+    GLuint depthBuffer() const { return depthBufferName; }
+
+private:
+    GLuint framebufferName = 0;
+    GLuint textureName = 0;
+    GLuint depthBufferName = 0;
 };

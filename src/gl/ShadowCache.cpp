@@ -1,12 +1,14 @@
 #include "gl/ShadowCache.h"
 
 #include <limits>
+#include <utility>
 
 ShadowCache::ShadowCache(int size) : target(size), size(size) {}
 
-bool ShadowCache::replace(const std::vector<int>& content) {
+bool ShadowCache::replace(unsigned ground, const std::vector<int>& drawn) {
+    Content content{ground, drawn};
     if (held == content) return false;
-    held = content;
+    held = std::move(content);
     changed.reset();
     return true;
 }
@@ -17,7 +19,7 @@ void ShadowCache::invalidate() {
 }
 
 void ShadowCache::beginDrawing() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer());
     glClearDepth(1.0);
     glClear(GL_DEPTH_BUFFER_BIT);
 }
@@ -25,7 +27,7 @@ void ShadowCache::beginDrawing() const {
 void ShadowCache::copyTo(const ShadowTarget& destination) {
     const glm::ivec4 rect = changed.value_or(glm::ivec4(0, 0, size, size));
     if (rect.z > 0 && rect.w > 0)
-        glCopyImageSubData(target.depthTexture, GL_TEXTURE_2D, 0, rect.x, rect.y, 0, destination.depthTexture,
+        glCopyImageSubData(target.depthTexture(), GL_TEXTURE_2D, 0, rect.x, rect.y, 0, destination.depthTexture(),
                            GL_TEXTURE_2D, 0, rect.x, rect.y, 0, rect.z, rect.w, 1);
     changed = glm::ivec4(0);
 }

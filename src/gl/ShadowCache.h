@@ -15,10 +15,11 @@ class ShadowCache {
 public:
     explicit ShadowCache(int size);
 
-    // Whether the cache must be drawn again to hold `content` (any list that
-    // names what is drawn into it); from now on it stands for `content`.
-    bool replace(const std::vector<int>& content);
-    // Forgets what the cache holds, for changes `content` does not name.
+    // Whether the cache must be drawn again to hold `drawn` (any list that
+    // names what is drawn into it) as it stands on the ground numbered
+    // `ground`; from now on it stands for the two.
+    bool replace(unsigned ground, const std::vector<int>& drawn);
+    // Forgets what the cache holds, for changes neither of them names.
     void invalidate();
 
     // Binds the cache's framebuffer and clears it to the far depth.
@@ -37,11 +38,21 @@ public:
     // map when part of the box lies behind the light.
     glm::ivec4 footprint(const glm::mat4& mvp, glm::vec3 low, glm::vec3 high) const;
 
-    ShadowTarget target;
+    // Whether the driver accepted the cache's framebuffer.
+    bool complete() const { return target.complete(); }
 
 private:
+    ShadowTarget target;
+    // The same list on another ground is another picture: the heights
+    // under it differ.
+    struct Content {
+        unsigned ground;
+        std::vector<int> drawn;
+        bool operator==(const Content&) const = default;
+    };
+
     int size;
-    std::optional<std::vector<int>> held;
+    std::optional<Content> held;
     // Where the destination may differ from the cache; none: anywhere.
     std::optional<glm::ivec4> changed;
 };

@@ -16,7 +16,13 @@ public:
 
     // Whether the driver accepted the framebuffer; nothing can be drawn
     // into it otherwise.
-    bool complete = false;
-    GLuint framebuffer = 0;
-    GLuint depthTexture = 0;
+    bool complete() const { return accepted; }
+    // The GL objects, to bind or sample; only the target deletes them.
+    GLuint framebuffer() const { return framebufferName; }
+    GLuint depthTexture() const { return depthTextureName; }
+
+private:
+    bool accepted = false;
+    GLuint framebufferName = 0;
+    GLuint depthTextureName = 0;
 };

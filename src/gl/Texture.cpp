@@ -132,9 +132,9 @@ MippedImage Texture::withMipLevels(DecodedImage image) {
 Texture::Texture(const std::string& path) : Texture(withMipLevels(loadImage(path))) {}
 
 Texture::Texture(const MippedImage& image) {
-    glGenTextures(1, &id);
+    glGenTextures(1, &textureName);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, id);
+    glBindTexture(GL_TEXTURE_2D, textureName);
     upload(0, image.image);
     for (size_t level = 0; level < image.smaller.size(); ++level)
         upload(static_cast<GLint>(level + 1), image.smaller[level]);
@@ -142,14 +142,14 @@ Texture::Texture(const MippedImage& image) {
     setFilters(smoothMinFilter, GL_LINEAR);
 }
 
-Texture::~Texture() { glDeleteTextures(1, &id); }
+Texture::~Texture() { glDeleteTextures(1, &textureName); }
 
 void Texture::setNearestSampling(bool nearest) const {
     // Leave the unit's binding as it was: the passes rely only on what they bind,
     // but a toggle between frames should not disturb anything either.
     GLint previous = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &previous);
-    glBindTexture(GL_TEXTURE_2D, id);
+    glBindTexture(GL_TEXTURE_2D, textureName);
     if (nearest)
         setFilters(GL_NEAREST, GL_NEAREST);
     else

@@ -49,7 +49,11 @@ public:
     // own mipmap drawing.
     static MippedImage withMipLevels(DecodedImage image);
 
-    GLuint id = 0;
+    // The GL texture, to bind or sample; only this object deletes it.
+    GLuint id() const { return textureName; }
+
+private:
+    GLuint textureName = 0;
 };
 
 std::unique_ptr<Texture> makeTexture(const std::string& path);

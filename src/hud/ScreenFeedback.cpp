@@ -72,7 +72,7 @@ void ScreenFeedback::clearRound() {
     tint->clear();
 }
 
-void ScreenFeedback::follow(const FeedbackStyle& style) {
+void ScreenFeedback::useStyle(const FeedbackStyle& style) {
     textScale = style.textScale;
     flashShare = style.flashShare;
     markThreats = style.threatMarks;

@@ -34,7 +34,7 @@ public:
     void message(const std::string& text, double now) { log.add(text, now); }
     void caption(const std::string& text, double now) { captions.add(text, now); }
     // As the player set it; given at every frame.
-    void follow(const FeedbackStyle& style);
+    void useStyle(const FeedbackStyle& style);
     // The animals to mark this frame, seen by `camera`, if marks are wanted.
     void watchThreats(const std::vector<glm::vec3>& animals, const Camera& camera, glm::ivec2 window);
     // A large "paused" in the middle while the world rests with the window

@@ -3,7 +3,7 @@
 #include "gl/Texture.h"
 
 TextRenderer::TextRenderer(const ShaderProgram& overlayProgram, const Texture& atlasTexture)
-    : batch(overlayProgram), atlas(atlasTexture.id) {
+    : batch(overlayProgram), atlas(atlasTexture.id()) {
     glBindTexture(GL_TEXTURE_2D, atlas);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -74,3 +74,5 @@ Bindings::Result Bindings::bind(Action action, InputCode input) {
 void Bindings::reset() {
     for (const ActionRow& row : actions) inputs[indexOf(row.action)] = row.fallback;
 }
+
+bool Bindings::keepsBinding(InputCode input) { return input == key(GLFW_KEY_ESCAPE); }

@@ -59,6 +59,9 @@ public:
     // Whether `action` may have `input`: its device fits, it has a name (GLFW's
     // unknown key has none), and it is not Escape.
     static bool fits(Action action, InputCode input);
+    // The key that, pressed while a new input is asked for, leaves the binding
+    // as it was: Escape, as everywhere else it means going back.
+    static bool keepsBinding(InputCode input);
 
     // Gives `action` `input`. When another action had it, that one takes
     // `action`'s old input and is named in `swappedWith`. An input that does

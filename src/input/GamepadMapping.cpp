@@ -5,10 +5,10 @@
 
 GamepadMapping::GamepadMapping(float lookSpeed, bool invert, const Bindings& bindings)
     : lookSpeed(lookSpeed), invert(invert) {
-    follow(bindings);
+    rebind(bindings);
 }
 
-void GamepadMapping::follow(const Bindings& bindings) {
+void GamepadMapping::rebind(const Bindings& bindings) {
     throwButton = bindings.of(Action::padThrow).code;
     pauseButton = bindings.of(Action::padPause).code;
 }

@@ -34,7 +34,7 @@ public:
     GamepadMapping(float lookSpeed, bool invert, const Bindings& bindings = Bindings());
 
     // The throw's and the pause's buttons, as `bindings` give them now.
-    void follow(const Bindings& bindings);
+    void rebind(const Bindings& bindings);
 
     GamepadReading read(const GLFWgamepadstate& state, float seconds);
     // A pad came or went: what the next one holds down is no new press.

@@ -37,11 +37,11 @@ Forest::Forest(const Terrain* terrain, const ShaderProgram* program, std::uint32
     : count(TreeSlots::candidateCount), terrainModel(terrain->model()),
       models(static_cast<size_t>(TreeSlots::candidateCount), glm::mat4(1.0f)),
       mesh(std::make_unique<CrossedSprite>(program)) {
-    const std::vector<bool> planted = TreeSlots::choose(terrain->vertices, count, seed, threshold);
+    const std::vector<bool> planted = TreeSlots::choose(terrain->vertices(), count, seed, threshold);
     const auto [low, high] = meshBox();
     for (int i = 0; i < count; ++i) {
         if (!planted[i]) continue;
-        models[i] = treeModel(terrainModel, terrain->vertices[i], i);
+        models[i] = treeModel(terrainModel, terrain->vertices()[i], i);
         slots.push_back(i);
         bounds.push_back(placedBox(models[i], low, high));
     }

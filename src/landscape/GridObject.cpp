@@ -1,8 +1,8 @@
 #include "landscape/GridObject.h"
 
 GridObject::GridObject(const ShaderProgram* program, MeshData mesh)
-    : vertices(std::move(mesh.positions)), normals(std::move(mesh.normals)), indices(std::move(mesh.indices)) {
-    uploadMesh(program, {vertices, indices, normals});
+    : positions(std::move(mesh.positions)), indexCount(static_cast<GLsizei>(mesh.indices.size())) {
+    uploadMesh(program, {positions, mesh.indices, mesh.normals});
 }
 
-void GridObject::draw() { drawIndexed(GL_TRIANGLES, static_cast<GLsizei>(indices.size())); }
+void GridObject::draw() { drawIndexed(GL_TRIANGLES, indexCount); }

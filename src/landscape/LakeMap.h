@@ -30,15 +30,6 @@ struct ScreenMask {
 // hides it from any eye above the ground.
 class LakeMap {
 public:
-    // A rectangle of the surface, at the water level: `cellCount` cells of
-    // one grid row from `firstCell`, counted row by row as the grid's indices.
-    struct Patch {
-        glm::vec2 minXz;
-        glm::vec2 maxXz;
-        int firstCell;
-        int cellCount;
-    };
-
     // `vertices` and the drawn cells as the terrain lays them out.
     LakeMap(const std::vector<glm::vec3>& vertices, int columns, int rows, float level);
 
@@ -67,11 +58,20 @@ public:
     // else the surface can be seen past the ground's edges or from beneath.
     bool holdsFrom(const glm::vec3& eye, double groundBelowEye) const;
 
+private:
+    // A rectangle of the surface, at the water level: `cellCount` cells of
+    // one grid row from `firstCell`, counted row by row as the grid's indices.
+    struct Patch {
+        glm::vec2 minXz;
+        glm::vec2 maxXz;
+        int firstCell;
+        int cellCount;
+    };
+
     float level;
     glm::vec2 landscapeEnd;  // the drawn grid runs from (0, 0) to here in x and z
     std::vector<Patch> patches;
 
-private:
     // The patch's corners in clip space.
     std::array<glm::vec4, 4> clipCorners(const Patch& patch, const glm::mat4& viewProjection) const;
     // The part of the screen one patch may cover; empty when out of view.

@@ -20,10 +20,10 @@ glm::vec3 unit(const glm::vec3& v) { return v * (1.0f / glm::length(v)); }
 glm::vec3 vertexNormal(const NoiseGenerator& noise, double x, double z, double h) {
     const double step = static_cast<double>(static_cast<float>(GridMesh::spacing));
     const double xL = x - step, xR = x + step, zD = z - step, zU = z + step;
-    const double hL = noise.heightAt(xL, z) * noise.amplitude;
-    const double hD = noise.heightAt(x, zD) * noise.amplitude;
-    const double hR = noise.heightAt(xR, z) * noise.amplitude;
-    const double hU = noise.heightAt(x, zU) * noise.amplitude;
+    const double hL = noise.heightAt(xL, z) * noise.amplitude();
+    const double hD = noise.heightAt(x, zD) * noise.amplitude();
+    const double hR = noise.heightAt(xR, z) * noise.amplitude();
+    const double hU = noise.heightAt(x, zU) * noise.amplitude();
 
     const auto f = [](double value) { return static_cast<float>(value); };
     const glm::vec3 left(f(xL) - f(x), f(hL) - f(h), 0.0f);
@@ -48,7 +48,7 @@ MeshData Terrain::buildMesh(const NoiseGenerator& noise, int columns, int rows) 
         for (int j = 0; j <= columns; ++j) {
             const double x = GridMesh::coordinate(i);
             const double z = GridMesh::coordinate(j);
-            const double h = noise.heightAt(x, z) * noise.amplitude;
+            const double h = noise.heightAt(x, z) * noise.amplitude();
             mesh.positions.emplace_back(static_cast<float>(x), static_cast<float>(h), static_cast<float>(z));
             mesh.normals.push_back(vertexNormal(noise, x, z, h));
         }
@@ -59,7 +59,7 @@ MeshData Terrain::buildMesh(const NoiseGenerator& noise, int columns, int rows) 
 
 Terrain::Terrain(const ShaderProgram* program, const NoiseGenerator& noise, int columns, int rows)
     : GridObject(program, buildMesh(noise, columns, rows)),
-      strips(buildStrips(vertices, columns, rows, cellsPerStrip)) {}
+      strips(buildStrips(vertices(), columns, rows, cellsPerStrip)) {}
 
 std::vector<TerrainStrip> Terrain::buildStrips(const std::vector<glm::vec3>& vertices, int columns, int rows,
                                                int cellsPerStrip) {

@@ -35,6 +35,8 @@ public:
     static void collectVisible(const std::vector<TerrainStrip>& strips, const Frustum& frustum, const glm::vec3& eye,
                                IndexRanges& ranges);
 
+private:
     std::vector<TerrainStrip> strips;
+    // Kept from frame to frame so that a frame allocates nothing.
     IndexRanges visibleRanges;
 };

@@ -50,7 +50,8 @@ std::unique_ptr<ShaderProgram> buildFireProgram(const std::string& vertex, const
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(glm::vec3 place, const EmberSettings& embers) : place(place), embers(embers) {
+ParticleSystem::ParticleSystem(glm::vec3 place, const EmberSettings& embers, int capacity)
+    : place(place), embers(embers), capacity(capacity) {
     findReach();
 }
 
@@ -124,7 +125,8 @@ void ParticleSystem::buildParticleBuffer(int index) {
     const ParticleRecord generator{};
     glBindVertexArray(vertexArrays[index]);
     glBindBuffer(GL_ARRAY_BUFFER, particleBuffers[index]);
-    glBufferData(GL_ARRAY_BUFFER, sizeof(ParticleRecord) * maxParticles, nullptr, GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(ParticleRecord) * static_cast<std::size_t>(capacity), nullptr,
+                 GL_DYNAMIC_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof generator, &generator);
     for (const RecordAttribute& attribute : recordAttributes) {
         glEnableVertexAttribArray(attribute.location);

@@ -43,6 +43,7 @@ struct EmberImage {
 // buffers used in turn, born at one place.
 class ParticleSystem {
 public:
+    // The camp fire's records at most: far more than its embers ever number.
     static constexpr int maxParticles = 100000;
     static constexpr int particlesPerEmission = 10;
     // The fire moves on in updates of this many seconds each, whatever the
@@ -52,7 +53,10 @@ public:
     // second of the game's clock, at the fire's threefold pace.
     static constexpr int mostStepsPerCall = 45;
 
-    explicit ParticleSystem(glm::vec3 place, const EmberSettings& embers = EmberSettings{});
+    // At most `capacity` records (the generator's included) are kept, in
+    // buffers made that size once; what an update makes beyond them is dropped.
+    explicit ParticleSystem(glm::vec3 place, const EmberSettings& embers = EmberSettings{},
+                            int capacity = maxParticles);
     ~ParticleSystem();
     ParticleSystem(const ParticleSystem&) = delete;
     ParticleSystem& operator=(const ParticleSystem&) = delete;
@@ -94,20 +98,19 @@ public:
         GLint projection = -1, view = -1, viewportHeight = -1, sampler = -1;
     };
 
-    // The GL tests' way in: the programs, the buffers and the count.
-    struct InsidesForTests {
-        std::unique_ptr<ShaderProgram>& updateProgram;
-        std::unique_ptr<ShaderProgram>& renderProgram;
-        const Locations& at;
-        const GLuint (&particleBuffers)[2];
-        const int& currentReadBuffer;
-        int& numParticles;
-        const glm::vec3& reachMin;
-        const glm::vec3& reachMax;
-    };
-    InsidesForTests insidesForTests() {
-        return {updateProgram, renderProgram, at, particleBuffers, currentReadBuffer, numParticles, reachMin, reachMax};
-    }
+    const Locations& uniformLocations() const { return at; }
+    // Both null when the fire is left out.
+    const ShaderProgram* updateShader() const { return updateProgram.get(); }
+    const ShaderProgram* drawShader() const { return renderProgram.get(); }
+    // The records' two buffers (index 0 or 1), and the index of the one the
+    // next update and draw read.
+    GLuint recordBuffer(int index) const { return particleBuffers[index]; }
+    int readBuffer() const { return currentReadBuffer; }
+    // The count as the CPU last read it back, without asking the GPU.
+    int lastReadCount() const { return numParticles; }
+    // The box any particle stays in, its quad included.
+    glm::vec3 reachLow() const { return reachMin; }
+    glm::vec3 reachHigh() const { return reachMax; }
 
 private:
     bool initialized = false;
@@ -129,6 +132,7 @@ private:
     StepClock stepClock{1.0 / stepSeconds, mostStepsPerCall};
     glm::vec3 place;
     EmberSettings embers;
+    int capacity;
     // Where any particle can be, its quad included; nothing is drawn when
     // this box is out of view.
     glm::vec3 reachMin{0.0f};

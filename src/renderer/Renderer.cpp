@@ -41,7 +41,6 @@ void Renderer::applyTextureFiltering(bool nearest) {
 void Renderer::rebuildGround(const World& world) {
     scene.rebuildGround(world);
     water.mapLakes(scene.ground());
-    shadow.redrawTrees();
 }
 
 void Renderer::flashAnimal(int index, double now) { scene.flashAnimal(index, now); }
@@ -51,7 +50,7 @@ void Renderer::advance(float seconds) {
     water.advance(seconds);
 }
 
-void Renderer::followWindowSize(int windowWidth, int windowHeight) {
+void Renderer::fitWindow(int windowWidth, int windowHeight) {
     if (windowWidth <= 0 || windowHeight <= 0) return;
     width = windowWidth;
     height = windowHeight;
@@ -79,7 +78,7 @@ void Renderer::drawFrame(const World& world, const Camera& camera, const RenderS
     renderShadowMap(world, camera, switches);
     stepDone(FrameStep::shadow);
     fitSceneTarget(scaledSize(width, height, quality.scale));
-    bindTarget(sceneTarget->framebuffer, sceneTargetSize);
+    bindTarget(sceneTarget->framebuffer(), sceneTargetSize);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     scene.render(world, camera, keepEverythingPlane, glm::mat4(1.0f), switches, shadow);
     stepDone(FrameStep::scene);
@@ -124,15 +123,15 @@ void Renderer::fitSceneTarget(glm::ivec2 size) {
 // The overlays stay sharp: drawn at the window's own resolution.
 void Renderer::drawOverlays(const World& world, const Camera& camera, double now) {
     bindTarget(0, {width, height});
-    upscaler->draw(sceneTarget->texture);
+    upscaler->draw(sceneTarget->texture());
     std::vector<glm::vec3> animals;
-    for (const Creature& animal : world.animals) animals.push_back(animal.place);
+    for (const Creature& animal : world.animals()) animals.push_back(animal.place);
     feedback->watchThreats(animals, camera, {width, height});
     drawFeedback(world, now);
 }
 
 void Renderer::drawFeedback(const World& world, double now) {
-    feedback->draw(now, {width, height}, world.player.health);
+    feedback->draw(now, {width, height}, world.player().health());
 }
 
 // The scene's target keeps its picture between frames: stretching it again
@@ -140,7 +139,7 @@ void Renderer::drawFeedback(const World& world, double now) {
 bool Renderer::drawKeptFrame(const World& world, double now) {
     if (frameNumber == 0) return false;
     bindTarget(0, {width, height});
-    upscaler->draw(sceneTarget->texture);
+    upscaler->draw(sceneTarget->texture());
     drawFeedback(world, now);
     return true;
 }
@@ -161,9 +160,9 @@ void Renderer::showCaption(const std::string& line, double now) { feedback->capt
 
 void Renderer::clearFeedback() { feedback->clearRound(); }
 
-void Renderer::follow(const FeedbackStyle& style) {
+void Renderer::useStyle(const FeedbackStyle& style) {
     scene.setFlashShare(style.flashShare);
-    feedback->follow(style);
+    feedback->useStyle(style);
 }
 
 int Renderer::fireParticleCount() { return scene.fireParticleCount(); }

@@ -38,7 +38,8 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     // The world's new valley in place of the old: its terrain, forest and
-    // fire, the lake map and the kept shadow of the trees.
+    // fire, and the lake map. The kept shadow of the trees sees the new
+    // ground by itself.
     void rebuildGround(const World& world);
     // What moves by time alone: the fire and the water's ripples.
     void advance(float seconds);
@@ -61,7 +62,7 @@ public:
     // The animal `index` was hit at `now`: it flashes briefly.
     void flashAnimal(int index, double now);
     // Makes the targets anew when the window's size has changed.
-    void followWindowSize(int windowWidth, int windowHeight);
+    void fitWindow(int windowWidth, int windowHeight);
     void applyTextureFiltering(bool nearest);
     // The light's depth of the scene's casters; the window is bound afterwards.
     void renderShadowMap(const World& world, const Camera& camera, const RenderSwitches& switches);
@@ -74,7 +75,7 @@ public:
     void showCaption(const std::string& line, double now);
     // The text's size, the flashes' strength and the threat marks as the
     // player set them, from this frame on.
-    void follow(const FeedbackStyle& style);
+    void useStyle(const FeedbackStyle& style);
     void showPaused(bool shown);
     // The crosshair, the hit mark and the threat marks, which a menu or the
     // game-over panel hides.
@@ -87,16 +88,13 @@ public:
     // The fire's live particles (asks the GPU when the count is stale).
     int fireParticleCount();
 
-    // The GL tests' one way in: the passes and the renderer's own targets
-    // and programs, to check what they built and bound.
-    struct InsidesForTests {
-        ScenePass& scene;
-        WaterPass& water;
-        ShadowPass& shadow;
-        std::unique_ptr<ColorTarget>& sceneTarget;
-        std::unique_ptr<ShaderProgram>& upscaleProgram;
-    };
-    InsidesForTests insidesForTests() { return {scene, water, shadow, sceneTarget, upscaleProgram}; }
+    // What the frames are drawn with, to look at: the passes, the scene's
+    // image at the render scale and the program that stretches it.
+    const ScenePass& scenePass() const { return scene; }
+    const WaterPass& waterPass() const { return water; }
+    const ShadowPass& shadowPass() const { return shadow; }
+    const ColorTarget& sceneImage() const { return *sceneTarget; }
+    const ShaderProgram& upscaling() const { return *upscaleProgram; }
 
 private:
     int width;

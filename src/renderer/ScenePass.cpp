@@ -94,6 +94,7 @@ void ScenePass::loadTextures() {
 }
 
 void ScenePass::buildGround(const World& world) {
+    ++groundNumber;
     terrain = std::make_unique<Terrain>(terrainProgram.get(), world.noise(), scene::gridColumns, scene::gridRows);
     trees =
         std::make_unique<Forest>(terrain.get(), basicProgram.get(), world.valley().treesSeed(), TreeSlots::threshold);
@@ -113,13 +114,17 @@ void ScenePass::placeFire(const World& world) {
     fire.moveTo(emberPlace(world));
 }
 
-void ScenePass::applyTextureFiltering(bool nearest) {
-    for (const auto* texture :
-         {&treeTexture, &bearTexture, &rockTexture, &grassGroundTexture, &spearTexture, &birdTexture, &fireTexture})
-        if (*texture) (*texture)->setNearestSampling(nearest);
+std::array<const Texture*, ScenePass::sampledImageCount> ScenePass::sampledImages() const {
+    return {treeTexture.get(),  bearTexture.get(), rockTexture.get(), grassGroundTexture.get(),
+            spearTexture.get(), birdTexture.get(), fireTexture.get()};
 }
 
-ShadowCasters ScenePass::shadowCasters() const { return {*trees, *animal, *treeTexture}; }
+void ScenePass::applyTextureFiltering(bool nearest) {
+    for (const Texture* texture : sampledImages())
+        if (texture) texture->setNearestSampling(nearest);
+}
+
+ShadowCasters ScenePass::shadowCasters() const { return {*trees, groundNumber, *animal, *treeTexture}; }
 
 void ScenePass::flashAnimal(int index, double now) {
     if (index >= 0 && index < static_cast<int>(animalHitTimes.size()))
@@ -130,7 +135,7 @@ void ScenePass::advance(float seconds) { fire.advance(seconds * fireTimeScale); 
 
 void ScenePass::beginFrame(const World& world, double now) {
     frameNow = now;
-    bird->showWings(world.bird.tipHeight());
+    bird->showWings(world.bird().tipHeight());
 }
 
 void ScenePass::render(const World& world, const Camera& camera, const glm::vec4& clipPlane, const glm::mat4& drawnPart,
@@ -149,13 +154,13 @@ void ScenePass::render(const World& world, const Camera& camera, const glm::vec4
     }
     // Through the camera's own matrices: the reflection's camera differs from
     // the eye it was made from only in its view.
-    fire.render(camera.projection, camera.view, drawnPart, {textureUnit::particles, particleTexture->id});
+    fire.render(camera.projection, camera.view, drawnPart, {textureUnit::particles, particleTexture->id()});
 }
 
 void ScenePass::drawGround(const View& view, const ShadowPass& shadow) {
     terrainProgram->use();
-    bindSampler(textureUnit::rock, rockTexture->id, at.terrainTexHigh);
-    bindSampler(textureUnit::grass, grassGroundTexture->id, at.terrainTexLow);
+    bindSampler(textureUnit::rock, rockTexture->id(), at.terrainTexHigh);
+    bindSampler(textureUnit::grass, grassGroundTexture->id(), at.terrainTexLow);
     uploadMatrix(at.terrainMvp, view.viewProjection * terrain->model());
     uploadVector(at.terrainCameraPosition, view.camera.eye);
     uploadMatrix(at.terrainDepthBiasMvp, shadow.depthBiasMvp(terrain->model()));
@@ -180,10 +185,10 @@ void ScenePass::drawSprite(SceneObject& object, const glm::mat4& model, const Vi
 }
 
 void ScenePass::drawAnimals(const World& world, const View& view) {
-    bindSampler(textureUnit::bear, bearTexture->id, at.basicColorTexture);
-    for (std::size_t i = 0; i < world.animals.size(); ++i) {
+    bindSampler(textureUnit::bear, bearTexture->id(), at.basicColorTexture);
+    for (std::size_t i = 0; i < world.animals().size(); ++i) {
         uploadFloat(at.basicFlash, animalFlashShare * flashShare(frameNow - animalHitTimes[i]));
-        drawSprite(*animal, Animal::modelAt(world.animals[i].place), view);
+        drawSprite(*animal, Animal::modelAt(world.animals()[i].place), view);
     }
     uploadFloat(at.basicFlash, 0.0f);
 }
@@ -192,18 +197,18 @@ void ScenePass::drawSprites(const World& world, const View& view, const RenderSw
     basicProgram->use();
     uploadVector(at.basicPlane, view.clipPlane);
     drawAnimals(world, view);
-    if (world.spear.active) {
-        bindSampler(textureUnit::spear, spearTexture->id, at.basicColorTexture);
-        drawSprite(*spear, world.spear.pose, view);
+    if (world.spear().active) {
+        bindSampler(textureUnit::spear, spearTexture->id(), at.basicColorTexture);
+        drawSprite(*spear, world.spear().pose, view);
     }
-    bindSampler(textureUnit::bird, birdTexture->id, at.basicColorTexture);
-    uploadMatrix(at.basicMvp, view.viewProjection * world.bird.pose);
+    bindSampler(textureUnit::bird, birdTexture->id(), at.basicColorTexture);
+    uploadMatrix(at.basicMvp, view.viewProjection * world.bird().pose);
     bird->draw();
 
-    bindSampler(textureUnit::trees, treeTexture->id, at.basicColorTexture);
+    bindSampler(textureUnit::trees, treeTexture->id(), at.basicColorTexture);
     // Every tree is the flame's plant mesh: the plane cuts all or none of them.
     if (!flameSprite->clippedAwayBy(view.clipPlane)) drawForest(view, switches);
 
-    bindSampler(textureUnit::flame, fireTexture->id, at.basicColorTexture);
+    bindSampler(textureUnit::flame, fireTexture->id(), at.basicColorTexture);
     drawSprite(*flameSprite, flameSprite->model(), view);
 }

@@ -64,24 +64,16 @@ public:
     };
     const Locations& uniformLocations() const { return at; }
 
-    // The GL tests' way in: the fire, the programs and the scene's images.
-    struct InsidesForTests {
-        ParticleSystem& fire;
-        std::unique_ptr<ShaderProgram>& basicProgram;
-        std::unique_ptr<ShaderProgram>& terrainProgram;
-        std::unique_ptr<Texture>& treeTexture;
-        std::unique_ptr<Texture>& bearTexture;
-        std::unique_ptr<Texture>& rockTexture;
-        std::unique_ptr<Texture>& grassGroundTexture;
-        std::unique_ptr<Texture>& spearTexture;
-        std::unique_ptr<Texture>& birdTexture;
-        std::unique_ptr<Texture>& particleTexture;
-        std::unique_ptr<Texture>& fireTexture;
-    };
-    InsidesForTests insidesForTests() {
-        return {fire,         basicProgram, terrainProgram,  treeTexture, bearTexture, rockTexture, grassGroundTexture,
-                spearTexture, birdTexture,  particleTexture, fireTexture};
-    }
+    // The images the player's choice of sampling applies to: all of the
+    // scene's but the embers'.
+    static constexpr int sampledImageCount = 7;
+    std::array<const Texture*, sampledImageCount> sampledImages() const;
+    // What the scene draws with: the embers' image, the sprites' and the
+    // ground's programs, and the camp fire.
+    const Texture& emberImage() const { return *particleTexture; }
+    const ShaderProgram& spriteProgram() const { return *basicProgram; }
+    const ShaderProgram& groundProgram() const { return *terrainProgram; }
+    const ParticleSystem& campFire() const { return fire; }
 
 private:
     ParticleSystem fire;
@@ -100,6 +92,9 @@ private:
 
     std::unique_ptr<Terrain> terrain;
     std::unique_ptr<Forest> trees;
+    // Counts the grounds built, so that the trees' kept shadow can tell one
+    // valley's ground from the next.
+    unsigned groundNumber = 0;
     std::unique_ptr<Spear> spear;
     std::unique_ptr<Animal> animal;
     std::unique_ptr<BirdMesh> bird;

@@ -37,14 +37,14 @@ ShadowPass::ShadowPass() {
     at.depthMvp = program->uniformLocation("depthMVP");
     treeShadow = std::make_unique<ShadowCache>(mapSize);
     shadowTarget = std::make_unique<ShadowTarget>(mapSize);
-    if (!shadowTarget->complete || !treeShadow->target.complete) fatalError("Framebuffer not ok");
+    if (!shadowTarget->complete() || !treeShadow->complete()) fatalError("Framebuffer not ok");
 }
 
 ShadowPass::~ShadowPass() = default;
 
 void ShadowPass::redrawTrees() { treeShadow->invalidate(); }
 
-GLuint ShadowPass::depthTexture() const { return shadowTarget->depthTexture; }
+GLuint ShadowPass::depthTexture() const { return shadowTarget->depthTexture(); }
 
 glm::mat4 ShadowPass::depthBiasMvp(const glm::mat4& model) const {
     return biasMatrix * (lightProjection * lightView * model);
@@ -58,7 +58,7 @@ void ShadowPass::render(const World& world, glm::vec3 eye, const RenderSwitches&
         drawCasters(world, eye, switches, casters);
     } else {
         treeShadow->forgetCopy();
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget->framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget->framebuffer());
         glClearDepth(1.0);
         glClear(GL_DEPTH_BUFFER_BIT);
     }
@@ -69,12 +69,12 @@ void ShadowPass::drawCasters(const World& world, glm::vec3 eye, const RenderSwit
                              const ShadowCasters& casters) {
     // The animal is cut out by the tree image too, as it always was: bound
     // here, since the kept trees are not drawn every frame.
-    bindSampler(textureUnit::trees, casters.treeTexture.id, at.colorTexture);
-    updateTreeShadow(eye, switches, casters.trees);
+    bindSampler(textureUnit::trees, casters.treeTexture.id(), at.colorTexture);
+    updateTreeShadow(eye, switches, casters);
     treeShadow->copyTo(*shadowTarget);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget->framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowTarget->framebuffer());
     // Only the first animal casts a shadow, as it always has.
-    const glm::mat4 depthMvp = lightProjection * lightView * Animal::modelAt(world.animals[0].place);
+    const glm::mat4 depthMvp = lightProjection * lightView * Animal::modelAt(world.animals()[0].place);
     uploadMatrix(at.depthMvp, depthMvp);
     drawAnimalShadow(casters.animal, depthMvp);
 }
@@ -91,10 +91,10 @@ void ShadowPass::drawAnimalShadow(Animal& animal, const glm::mat4& depthMvp) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void ShadowPass::updateTreeShadow(glm::vec3 eye, const RenderSwitches& switches, Forest& trees) {
+void ShadowPass::updateTreeShadow(glm::vec3 eye, const RenderSwitches& switches, const ShadowCasters& casters) {
     const glm::mat4 lightViewProjection = lightProjection * lightView;
-    const std::vector<int> drawn = trees.drawnSlots(lightViewProjection, treeCullingCentre(eye, switches));
-    if (!treeShadow->replace(drawn)) return;
+    const std::vector<int> drawn = casters.trees.drawnSlots(lightViewProjection, treeCullingCentre(eye, switches));
+    if (!treeShadow->replace(casters.ground, drawn)) return;
     treeShadow->beginDrawing();
-    trees.draw(lightViewProjection, drawn, at.instanced);
+    casters.trees.draw(lightViewProjection, drawn, at.instanced);
 }

@@ -15,17 +15,19 @@ class ShadowCache;
 class ShadowTarget;
 class Texture;
 
-// What casts a shadow: the scene's forest and animal mesh, and the tree image
-// that cuts them out.
+// What casts a shadow: the scene's forest, the number of the ground it
+// stands on (a new one for each ground built), the animal mesh, and the tree
+// image that cuts them out.
 struct ShadowCasters {
     Forest& trees;
+    unsigned ground;
     Animal& animal;
     const Texture& treeTexture;
 };
 
 // The depth of the scene as the light sees it. The trees' part is kept and
-// redrawn only when the drawn set changes; the animal is drawn over a copy of
-// it every frame.
+// redrawn only when the drawn set or their ground changes; the animal is
+// drawn over a copy of it every frame.
 class ShadowPass {
 public:
     // Side of the square map in texels.
@@ -54,25 +56,21 @@ public:
     };
     const Locations& uniformLocations() const { return at; }
 
-    // The GL tests' way in: the program, the map and the trees' kept part.
-    struct InsidesForTests {
-        std::unique_ptr<ShaderProgram>& program;
-        std::unique_ptr<ShadowTarget>& shadowTarget;
-        std::unique_ptr<ShadowCache>& treeShadow;
-    };
-    InsidesForTests insidesForTests() { return {program, shadowTarget, treeShadow}; }
+    // The map the ground reads, and the program that draws the casters into it.
+    const ShadowTarget& shadowMap() const { return *shadowTarget; }
+    const ShaderProgram& depthProgram() const { return *program; }
 
 private:
     std::unique_ptr<ShaderProgram> program;
     std::unique_ptr<ShadowTarget> shadowTarget;
-    // The trees' part of the map, redrawn only when the drawn set changes.
+    // The trees' part of the map, redrawn only when the drawn set or their ground changes.
     std::unique_ptr<ShadowCache> treeShadow;
     glm::mat4 lightProjection{1.0f};
     glm::mat4 lightView{1.0f};
     glm::mat4 biasMatrix{1.0f};
 
     void drawCasters(const World& world, glm::vec3 eye, const RenderSwitches& switches, const ShadowCasters& casters);
-    void updateTreeShadow(glm::vec3 eye, const RenderSwitches& switches, Forest& trees);
+    void updateTreeShadow(glm::vec3 eye, const RenderSwitches& switches, const ShadowCasters& casters);
     void drawAnimalShadow(Animal& animal, const glm::mat4& depthMvp);
 
     Locations at;

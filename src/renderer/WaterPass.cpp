@@ -85,7 +85,7 @@ WaterPass::WaterPass(const Terrain& terrain, int width, int height) {
 }
 
 void WaterPass::mapLakes(const Terrain& terrain) {
-    lakes = std::make_unique<LakeMap>(terrain.vertices, scene::gridColumns, scene::gridRows,
+    lakes = std::make_unique<LakeMap>(terrain.vertices(), scene::gridColumns, scene::gridRows,
                                       static_cast<float>(scene::waterLevel));
 }
 
@@ -144,7 +144,7 @@ Camera WaterPass::reflectionCamera(const Camera& camera) {
 // Clipped to what lies above the water.
 void WaterPass::renderReflection(const Camera& camera, const SceneDrawing& drawScene) {
     reflectionRegion = nextReflectionRegion;
-    bindTarget(reflectionTarget->framebuffer, reflectionRegion);
+    bindTarget(reflectionTarget->framebuffer(), reflectionRegion);
     if (waterArea.empty || mirrorArea.empty) return;
     const glm::ivec4 read = pixelRect(mirrorArea.min, mirrorArea.max, reflectionRegion);
     if (read.z <= 0 || read.w <= 0) return;
@@ -158,7 +158,7 @@ void WaterPass::renderReflection(const Camera& camera, const SceneDrawing& drawS
 // ripples' reach around it, and there only in the cells near a lake.
 void WaterPass::renderRefraction(const Camera& camera, const SceneDrawing& drawScene) {
     refractionRegion = nextRefractionRegion;
-    bindTarget(refractionTarget->framebuffer, refractionRegion);
+    bindTarget(refractionTarget->framebuffer(), refractionRegion);
     if (waterArea.empty) return;
     const glm::ivec2 size = refractionRegion;
     const glm::vec2 reach = lookupReach(size);
@@ -197,8 +197,8 @@ void WaterPass::drawSurface(const Camera& camera) {
 }
 
 void WaterPass::bindImages() {
-    bindSampler(textureUnit::reflection, reflectionTarget->texture, at.reflectionTexture);
-    bindSampler(textureUnit::refraction, refractionTarget->texture, at.refractionTexture);
-    bindSampler(textureUnit::waterDistortion, dudvTexture->id, at.dudvMap);
-    bindSampler(textureUnit::waterNormals, normalTexture->id, at.normalMap);
+    bindSampler(textureUnit::reflection, reflectionTarget->texture(), at.reflectionTexture);
+    bindSampler(textureUnit::refraction, refractionTarget->texture(), at.refractionTexture);
+    bindSampler(textureUnit::waterDistortion, dudvTexture->id(), at.dudvMap);
+    bindSampler(textureUnit::waterNormals, normalTexture->id(), at.normalMap);
 }

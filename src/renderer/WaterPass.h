@@ -67,23 +67,20 @@ public:
     };
     const Locations& uniformLocations() const { return at; }
 
-    // The GL tests' way in: the ripples' phase, the program, the maps, the
-    // images and what the last frame found of the water in view.
-    struct InsidesForTests {
-        std::unique_ptr<ShaderProgram>& program;
-        std::unique_ptr<Texture>& dudvTexture;
-        std::unique_ptr<Texture>& normalTexture;
-        std::unique_ptr<ColorTarget>& reflectionTarget;
-        std::unique_ptr<ColorTarget>& refractionTarget;
-        float& moveFactor;
-        const ScreenArea& waterArea;
-        const ScreenArea& mirrorArea;
-        const bool& lakeMapHolds;
-    };
-    InsidesForTests insidesForTests() {
-        return {program,    dudvTexture, normalTexture, reflectionTarget, refractionTarget,
-                moveFactor, waterArea,   mirrorArea,    lakeMapHolds};
-    }
+    // The surface's program, its two maps and the two images it shows.
+    const ShaderProgram& surfaceProgram() const { return *program; }
+    const Texture& ripples() const { return *dudvTexture; }
+    const Texture& surfaceNormals() const { return *normalTexture; }
+    const ColorTarget& reflection() const { return *reflectionTarget; }
+    const ColorTarget& refraction() const { return *refractionTarget; }
+    // How far the ripples have moved on, in [0, 1].
+    float waveOffset() const { return moveFactor; }
+    // What the last frame found: the part of the screen the water may
+    // cover, the part of the reflection it may read, and whether the lake
+    // map could tell.
+    const ScreenArea& waterInView() const { return waterArea; }
+    const ScreenArea& mirrorInView() const { return mirrorArea; }
+    bool lakeMapHeld() const { return lakeMapHolds; }
 
 private:
     float moveFactor = 0.0f;

@@ -24,8 +24,8 @@ float perspectiveAngle(float degrees) { return fullTurn - usualShown * degrees /
 
 Camera Camera::of(const Player& player, int width, int height, const Camera& previous, float fieldOfView) {
     Camera camera;
-    camera.eye = player.position;
-    camera.lookTarget = player.position + player.gaze();
+    camera.eye = player.position();
+    camera.lookTarget = player.position() + player.gaze();
     camera.up = player.up();
     camera.view = player.view();
     camera.projection = previous.projection;

@@ -64,10 +64,10 @@ double NoiseGenerator::latticeNoise(int n) {
 double NoiseGenerator::heightAt(double x, double z) const {
     double total = 0.0;
     double octaveAmplitude = 1.0;
-    double octaveFrequency = frequency;
-    for (int octave = 0; octave < octaves; ++octave) {
-        total += octaveValue(octaveFrequency * x + seed, octaveFrequency * z + seed) * octaveAmplitude;
-        octaveAmplitude *= persistence;
+    double octaveFrequency = form.frequency;
+    for (int octave = 0; octave < form.octaves; ++octave) {
+        total += octaveValue(octaveFrequency * x + form.seed, octaveFrequency * z + form.seed) * octaveAmplitude;
+        octaveAmplitude *= form.persistence;
         octaveFrequency *= 2.0;
     }
     return total;

@@ -190,8 +190,4 @@ double Valley::spawnClearance() { return spawnDistance(classic(), false); }
 
 double Valley::spawnReach() { return spawnDistance(classic(), true); }
 
-NoiseGenerator Valley::noise() const {
-    NoiseGenerator heights;
-    heights.seed = noiseSeed;
-    return heights;
-}
+NoiseGenerator Valley::noise() const { return NoiseGenerator({.seed = noiseSeed}); }

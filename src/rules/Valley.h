@@ -61,7 +61,7 @@ public:
 
 private:
     std::optional<std::uint32_t> seed;
-    int noiseSeed = NoiseGenerator{}.seed;
+    int noiseSeed = NoiseShape{}.seed;
     std::uint32_t forestSeed = 0;
     GroundSpot start{0.0, 0.0};
     GroundSpot fire{0.0, 0.0};

@@ -2,6 +2,8 @@
 
 #include "rules/DifficultyRules.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -34,117 +36,142 @@ bool killedSince(const WorldEvents& events, std::size_t first, std::size_t anima
     });
 }
 
-bool endsTheRound(const WorldEvents& events) {
-    return std::any_of(events.begin(), events.end(),
-                       [](const WorldEvent& event) { return event.kind == WorldEventKind::gameOver; });
-}
-
 }  // namespace
 
 World::World(const Valley& valley, Difficulty chosen)
-    : land(valley), heights(valley.noise()), player(heights, valley.startSpot().x, valley.startSpot().z),
-      difficulty(chosen) {
-    const glm::vec3 eye = player.position;
-    spear.pose[3] = glm::vec4(static_cast<float>(static_cast<double>(eye.x) - restingOffset),
-                              static_cast<float>(static_cast<double>(eye.y) - restingOffset),
-                              static_cast<float>(static_cast<double>(eye.z) - restingOffset), 1.0f);
-    for (std::size_t i = 0; i < animals.size(); ++i) {
-        animals[i].spawn = land.spawnPoints()[i];
-        animals[i].place = groundPoint(animals[i].spawn, heights);
-        animals[i].health = animalBaseHealth;
-        animals[i].speed = DifficultyRules::of(difficulty).animalSpeed;
+    : land(valley), heights(valley.noise()), you(heights, valley.startSpot().x, valley.startSpot().z),
+      roundDifficulty(chosen) {
+    const glm::vec3 eye = you.position();
+    spearFlight.pose[3] = glm::vec4(static_cast<float>(static_cast<double>(eye.x) - restingOffset),
+                                    static_cast<float>(static_cast<double>(eye.y) - restingOffset),
+                                    static_cast<float>(static_cast<double>(eye.z) - restingOffset), 1.0f);
+    for (std::size_t i = 0; i < herd.size(); ++i) {
+        herd[i].spawn = land.spawnPoints()[i];
+        herd[i].place = groundPoint(herd[i].spawn, heights);
+        herd[i].health = animalBaseHealth;
+        herd[i].speed = DifficultyRules::of(roundDifficulty).animalSpeed;
     }
 }
 
 // The throw leaves along the gaze and view the player saw last frame, before
 // this frame turns them; the look turns at once, at the frame's own pace.
-WorldEvents World::step(float seconds, const PlayerControls& controls) {
+WorldEvents World::step(float seconds, const PlayerIntent& intent) {
     WorldEvents events;
-    godModeUsed = godModeUsed || controls.godMode;
-    if (controls.throwSpear) {
-        spear.launch(player.position, player.gaze(), player.view());
+    godModeSeen = godModeSeen || intent.godMode;
+    if (intent.throwSpear) {
+        spearFlight.launch(you.position(), you.gaze(), you.view());
         motion.spear = glm::mat4(0.0f);
-        events.push_back({WorldEventKind::spearThrown, -1, 0, 0.0f, spear.place()});
+        events.push_back({WorldEventKind::spearThrown, -1, 0, 0.0f, spearFlight.place()});
     }
-    player.turn(controls);
-    const int steps = stepClock.advance(seconds);
-    for (int i = 0; i < steps && !endsTheRound(events); ++i) advance(controls, events);
+    you.turn(intent);
+    const int steps = frameSteps.advance(seconds);
+    for (int i = 0; i < steps && !endsTheRound(events); ++i) advance(intent, events);
     return events;
 }
 
-void World::newRound(const Valley& valley, Difficulty pace) {
-    World fresh(valley, pace);
-    fresh.bird = bird;
+bool World::endsTheRound(const WorldEvents& events) {
+    return std::any_of(events.begin(), events.end(),
+                       [](const WorldEvent& event) { return event.kind == WorldEventKind::gameOver; });
+}
+
+void World::newRound(const Valley& valley, Difficulty difficulty) {
+    World fresh(valley, difficulty);
+    fresh.birdFlight = birdFlight;
     *this = fresh;
 }
 
 World World::pictured() const {
     World shown = *this;
-    const float back = static_cast<float>(1.0 - stepClock.leftover());
-    shown.player.position -= motion.eye * back;
-    for (std::size_t i = 0; i < animals.size(); ++i) shown.animals[i].place -= motion.animals[i] * back;
-    shown.spear.pose -= motion.spear * back;
-    shown.bird.pose -= motion.bird * back;
+    const float back = static_cast<float>(1.0 - frameSteps.leftover());
+    shown.you.placeAt(you.position() - motion.eye * back, you.horizontalAngle(), you.verticalAngle());
+    for (std::size_t i = 0; i < herd.size(); ++i) shown.herd[i].place -= motion.animals[i] * back;
+    shown.spearFlight.pose -= motion.spear * back;
+    shown.birdFlight.pose -= motion.bird * back;
     return shown;
 }
 
-void World::advance(const PlayerControls& controls, WorldEvents& events) {
-    const glm::vec3 eye = player.position;
+void World::placePlayer(glm::vec3 eye, float yaw, float pitch) {
+    you.placeAt(eye, yaw, pitch);
+    settle();
+}
+
+void World::setPlayerHealth(float health) { you.setHealth(health); }
+
+void World::placeAnimal(std::size_t index, glm::vec3 place) {
+    herd.at(index).place = place;
+    settle();
+}
+
+void World::setAnimalSpeed(std::size_t index, float speed) { herd.at(index).speed = speed; }
+
+void World::setAnimalHealth(std::size_t index, int health) { herd.at(index).health = health; }
+
+void World::placeSpear(glm::vec3 point) {
+    spearFlight.pose = glm::translate(glm::mat4(1.0f), point);
+    settle();
+}
+
+void World::flySpearFrom(glm::vec3 point, glm::vec3 direction) {
+    placeSpear(point);
+    spearFlight.direction = direction;
+    spearFlight.active = true;
+}
+
+void World::advance(const PlayerIntent& intent, WorldEvents& events) {
+    const glm::vec3 eye = you.position();
     std::array<glm::vec3, scene::animalCount> places;
-    for (std::size_t i = 0; i < animals.size(); ++i) places[i] = animals[i].place;
-    const glm::mat4 spearPose = spear.pose;
-    const glm::mat4 birdPose = bird.pose;
+    for (std::size_t i = 0; i < herd.size(); ++i) places[i] = herd[i].place;
+    const glm::mat4 spearPose = spearFlight.pose;
+    const glm::mat4 birdPose = birdFlight.pose;
     const std::size_t firstEvent = events.size();
 
-    player.walk(controls, stepSeconds, heights);
-    time += stepSeconds;
-    updateWorld(controls.godMode, events);
+    you.walk(intent, stepSeconds, heights);
+    elapsed += stepSeconds;
+    updateWorld(intent.godMode, events);
 
-    motion.eye = player.position - eye;
-    for (std::size_t i = 0; i < animals.size(); ++i)
-        motion.animals[i] = killedSince(events, firstEvent, i) ? glm::vec3(0.0f) : animals[i].place - places[i];
-    motion.spear = spear.pose - spearPose;
-    motion.bird = bird.pose - birdPose;
+    motion.eye = you.position() - eye;
+    for (std::size_t i = 0; i < herd.size(); ++i)
+        motion.animals[i] = killedSince(events, firstEvent, i) ? glm::vec3(0.0f) : herd[i].place - places[i];
+    motion.spear = spearFlight.pose - spearPose;
+    motion.bird = birdFlight.pose - birdPose;
 }
 
 void World::updateWorld(bool godMode, WorldEvents& events) {
-    for (Creature& animal : animals)
-        animal.place = Creature::chaseStep(animal.place, animal.speed, stepSeconds, player.position, heights);
-    bird.update(stepSeconds);
-    spear.fly(stepSeconds);
+    for (Creature& animal : herd)
+        animal.place = Creature::chaseStep(animal.place, animal.speed, stepSeconds, you.position(), heights);
+    birdFlight.update(stepSeconds);
+    spearFlight.fly(stepSeconds);
 
     if (!godMode) applyContactDamage(events);
     checkSpearHits(events);
     // Contact damage clamps at exactly 0, so the comparison is reachable.
-    if (player.health == 0.0f) events.push_back({WorldEventKind::gameOver});
+    if (you.health() == 0.0f) events.push_back({WorldEventKind::gameOver});
 }
 
 void World::applyContactDamage(WorldEvents& events) {
-    for (std::size_t i = 0; i < animals.size(); ++i) {
-        if (distanceBetween(animals[i].place, player.position) >= contactDistance) continue;
-        const float before = player.health;
-        player.health =
-            std::max(0.0f, player.health - stepSeconds * DifficultyRules::of(difficulty).healthDrainPerSecond);
-        events.push_back(
-            {WorldEventKind::playerHurt, static_cast<int>(i), 0, before - player.health, animals[i].place});
+    for (std::size_t i = 0; i < herd.size(); ++i) {
+        if (distanceBetween(herd[i].place, you.position()) >= contactDistance) continue;
+        const float before = you.health();
+        you.loseHealth(stepSeconds * DifficultyRules::of(roundDifficulty).healthDrainPerSecond);
+        events.push_back({WorldEventKind::playerHurt, static_cast<int>(i), 0, before - you.health(), herd[i].place});
     }
 }
 
 // The spear hurts wherever it is, in flight or still resting unthrown.
 void World::checkSpearHits(WorldEvents& events) {
-    for (std::size_t i = 0; i < animals.size(); ++i)
-        if (distanceBetween(spear.place(), animals[i].place) < hitDistance) strike(i, events);
+    for (std::size_t i = 0; i < herd.size(); ++i)
+        if (distanceBetween(spearFlight.place(), herd[i].place) < hitDistance) strike(i, events);
 }
 
 void World::strike(std::size_t index, WorldEvents& events) {
-    Creature& animal = animals[index];
+    Creature& animal = herd[index];
     animal.health -= spearDamage;
     const int which = static_cast<int>(index);
     const glm::vec3 place = animal.place;
     events.push_back({WorldEventKind::animalHit, which, spearDamage, 0.0f, place});
     if (animal.health > 0) return;
     respawn(animal);
-    ++kills;
+    ++killCount;
     events.push_back({WorldEventKind::animalKilled, which, 0, 0.0f, place});
 }
 
@@ -152,5 +179,6 @@ void World::respawn(Creature& animal) const {
     animal.place = groundPoint(animal.spawn, heights);
     animal.health = static_cast<int>(animalBaseHealth * respawnFactor);
     // Whole units, as the respawned animal's speed always was.
-    animal.speed = static_cast<float>(static_cast<int>(DifficultyRules::of(difficulty).animalSpeed * respawnFactor));
+    animal.speed =
+        static_cast<float>(static_cast<int>(DifficultyRules::of(roundDifficulty).animalSpeed * respawnFactor));
 }

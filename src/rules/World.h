@@ -5,7 +5,7 @@
 #include "rules/Difficulty.h"
 #include "rules/NoiseGenerator.h"
 #include "rules/Player.h"
-#include "rules/PlayerControls.h"
+#include "rules/PlayerIntent.h"
 #include "rules/SpearFlight.h"
 #include "rules/StepClock.h"
 #include "rules/StepMotion.h"
@@ -30,18 +30,42 @@ public:
     // in as many whole steps as the frame completes, at most
     // `mostStepsPerFrame`. The events of all of them come back together, and
     // no step runs after the one that ends the round.
-    WorldEvents step(float seconds, const PlayerControls& controls);
-    // Everything as a new world in `valley` at `pace` starts it, but the bird:
-    // it circles on.
-    void newRound(const Valley& valley, Difficulty pace);
+    WorldEvents step(float seconds, const PlayerIntent& intent);
+    // Everything as a new world in `valley` at `difficulty` starts it, but
+    // the bird: it circles on.
+    void newRound(const Valley& valley, Difficulty difficulty);
     // The world as a frame between two steps shows it: what moves drawn
     // where it stood that share of the latest step before its end.
     World pictured() const;
-    // Whatever was just put in place by hand is drawn where it stands.
-    void settle() { motion = StepMotion(); }
+    // The events hold the round's end.
+    static bool endsTheRound(const WorldEvents& events);
 
     const Valley& valley() const { return land; }
     const NoiseGenerator& noise() const { return heights; }
+    const Player& player() const { return you; }
+    const std::array<Creature, scene::animalCount>& animals() const { return herd; }
+    const SpearFlight& spear() const { return spearFlight; }
+    const BirdFlight& bird() const { return birdFlight; }
+    const StepClock& stepClock() const { return frameSteps; }
+    // Seconds the world has run, and the animals killed in them.
+    double time() const { return elapsed; }
+    int kills() const { return killCount; }
+    // God mode was on in some step of this round: it can set no record.
+    bool godModeUsed() const { return godModeSeen; }
+    // Set for the whole round: a change waits for the next.
+    Difficulty difficulty() const { return roundDifficulty; }
+
+    // A scene set by hand (a chosen view, a test's case), drawn where it
+    // stands rather than sliding there from the last step.
+    void placePlayer(glm::vec3 eye, float yaw, float pitch);
+    void setPlayerHealth(float health);
+    void placeAnimal(std::size_t index, glm::vec3 place);
+    void setAnimalSpeed(std::size_t index, float speed);
+    void setAnimalHealth(std::size_t index, int health);
+    // Unthrown, resting at `point`.
+    void placeSpear(glm::vec3 point);
+    // In flight from `point` along `direction`.
+    void flySpearFrom(glm::vec3 point, glm::vec3 direction);
 
     static constexpr int animalBaseHealth = 100;
     // The seed's rules were tuned at 60 frames a second, one rule step a
@@ -54,27 +78,24 @@ public:
     // and a slow machine never falls ever further behind.
     static constexpr int mostStepsPerFrame = 8;
 
-    Player player;
-    std::array<Creature, scene::animalCount> animals;
-    SpearFlight spear;
-    BirdFlight bird;
-    // Turns the frames' lengths into the rules' steps.
-    StepClock stepClock{stepsPerSecond, mostStepsPerFrame};
-    // Seconds the world has run, and the animals killed in them.
-    double time = 0.0;
-    int kills = 0;
-    // God mode was on in some step of this round: it can set no record.
-    bool godModeUsed = false;
-    // Set for the whole round: a change waits for the next.
-    Difficulty difficulty;
-
 private:
-    void advance(const PlayerControls& controls, WorldEvents& events);
+    void advance(const PlayerIntent& intent, WorldEvents& events);
     void updateWorld(bool godMode, WorldEvents& events);
     void applyContactDamage(WorldEvents& events);
     void checkSpearHits(WorldEvents& events);
     void strike(std::size_t index, WorldEvents& events);
     void respawn(Creature& animal) const;
+    void settle() { motion = StepMotion(); }
 
+    Player you;
+    std::array<Creature, scene::animalCount> herd;
+    SpearFlight spearFlight;
+    BirdFlight birdFlight;
+    // Turns the frames' lengths into the rules' steps.
+    StepClock frameSteps{stepsPerSecond, mostStepsPerFrame};
+    double elapsed = 0.0;
+    int killCount = 0;
+    bool godModeSeen = false;
+    Difficulty roundDifficulty;
     StepMotion motion;
 };

@@ -3,7 +3,6 @@
 #include "input/InputNames.h"
 #include "screens/MenuPanel.h"
 
-#include <GLFW/glfw3.h>
 #include <imgui.h>
 
 #include <utility>
@@ -47,7 +46,7 @@ void ControlsScreen::draw() {
 
 void ControlsScreen::take(InputCode input) {
     const Action action = *std::exchange(listeningFor, std::nullopt);
-    if (input == InputCode{InputCode::Device::key, GLFW_KEY_ESCAPE}) {
+    if (Bindings::keepsBinding(input)) {
         message.clear();
         return;
     }
@@ -57,8 +56,9 @@ void ControlsScreen::take(InputCode input) {
     if (!result.accepted) {
         message = fill(tr("%s cannot take %s"), {label, name});
     } else if (result.swappedWith) {
-        message = fill(tr("%s takes %s from %s, which takes %s"),
-                       {label, name, labelOf(*result.swappedWith), InputNames::shown(bindings.of(*result.swappedWith))});
+        message =
+            fill(tr("%s takes %s from %s, which takes %s"),
+                 {label, name, labelOf(*result.swappedWith), InputNames::shown(bindings.of(*result.swappedWith))});
     } else {
         message = fill(tr("%s is %s"), {label, name});
     }
@@ -73,7 +73,7 @@ ScreenAnswer ControlsScreen::answer(const MenuInput& input) {
     }
     if (input.moves.resume) return ScreenAnswer::resume;
     if (input.moves.back) return ScreenAnswer::back;
-    if (!rows.follow(input)) return ScreenAnswer::stay;
+    if (!rows.takeInput(input)) return ScreenAnswer::stay;
     const int focused = rows.focused();
     if (focused < actionCount()) {
         listeningFor = Bindings::table()[focused].action;

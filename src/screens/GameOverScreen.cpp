@@ -1,6 +1,6 @@
 #include "screens/GameOverScreen.h"
 
-#include "hud/GameOverText.h"
+#include "round/GameOverText.h"
 #include "screens/MenuPanel.h"
 
 #include <imgui.h>

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-bool MenuRows::follow(const MenuInput& input) {
+bool MenuRows::takeInput(const MenuInput& input) {
     if (count == 0) return false;
     // A pointer at rest over a row leaves the keys their focus.
     const std::optional<int> over = std::exchange(pointed, std::nullopt);

@@ -25,7 +25,7 @@ public:
 
     // Moves the focus by the input; true when a row was chosen, by Enter,
     // A or a click (which focuses the row first).
-    bool follow(const MenuInput& input);
+    bool takeInput(const MenuInput& input);
 
     // The box the rows scroll in.
     ScrollBox& box() { return scroll; }

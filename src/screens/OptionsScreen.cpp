@@ -130,7 +130,7 @@ ScreenAnswer OptionsScreen::answer(const MenuInput& input) {
     resetJustNow = false;
     if (input.moves.resume) return ScreenAnswer::resume;
     if (input.moves.back) return ScreenAnswer::back;
-    const bool chosen = rows.follow(input);
+    const bool chosen = rows.takeInput(input);
     const int focused = rows.focused();
     const int settingsCount = static_cast<int>(shown.size());
     if (focused < settingsCount) {

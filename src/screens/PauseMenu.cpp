@@ -44,7 +44,7 @@ void PauseMenu::draw() {
 ScreenAnswer PauseMenu::answer(const MenuInput& input) {
     if (input.moves.resume) return ScreenAnswer::resume;
     if (input.moves.back) return ScreenAnswer::resume;
-    return rows.follow(input) ? choices[rows.focused()].answer : ScreenAnswer::stay;
+    return rows.takeInput(input) ? choices[rows.focused()].answer : ScreenAnswer::stay;
 }
 
 ScreenWords PauseMenu::words() const {

@@ -33,10 +33,14 @@ void QuitConfirmScreen::draw() {
 ScreenAnswer QuitConfirmScreen::answer(const MenuInput& input) {
     if (input.moves.resume) return ScreenAnswer::resume;
     if (input.moves.back) return ScreenAnswer::back;
-    return rows.follow(input) ? choices[rows.focused()].answer : ScreenAnswer::stay;
+    return rows.takeInput(input) ? choices[rows.focused()].answer : ScreenAnswer::stay;
 }
 
 ScreenWords QuitConfirmScreen::words() const {
-    return {tr(title), {}, {tr(choices[rows.focused()].label), "", ""}, rows.focused(), static_cast<int>(std::size(choices)),
+    return {tr(title),
+            {},
+            {tr(choices[rows.focused()].label), "", ""},
+            rows.focused(),
+            static_cast<int>(std::size(choices)),
             ""};
 }

@@ -60,7 +60,7 @@ std::optional<std::string> ScreenNarration::change(const ScreenWords& now) const
     return std::nullopt;
 }
 
-std::optional<std::string> ScreenNarration::follow(const Screen* top) {
+std::optional<std::string> ScreenNarration::newLine(const Screen* top) {
     if (top == nullptr) {
         shown = nullptr;
         return std::nullopt;

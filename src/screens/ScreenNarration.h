@@ -14,7 +14,7 @@ class ScreenNarration {
 public:
     // None when nothing worth saying changed since the last frame. No
     // screen (every menu closed) makes the next one new.
-    std::optional<std::string> follow(const Screen* top);
+    std::optional<std::string> newLine(const Screen* top);
 
     // "Paused. Resume, 1 of 4".
     static std::string opening(const ScreenWords& words);

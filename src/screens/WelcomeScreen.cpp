@@ -67,7 +67,7 @@ void WelcomeScreen::draw() {
 
 ScreenAnswer WelcomeScreen::answer(const MenuInput& input) {
     if (input.moves.resume || input.moves.back) return ScreenAnswer::resume;
-    const bool chosen = rows.follow(input);
+    const bool chosen = rows.takeInput(input);
     if (rows.focused() == 0) return chosen ? ScreenAnswer::resume : ScreenAnswer::stay;
     const SettingRow& row = *choices[rows.focused() - 1];
     const bool numeric = row.kind == SettingRow::Kind::number || row.kind == SettingRow::Kind::whole;

@@ -47,11 +47,11 @@ quit() {
 # changes nothing in the view while no key moves the player. Full resolution,
 # so that neither the sampling's change nor time's is blurred or moved by a
 # change of the render scale.
+printf 'render_scale = full\n' >"$XDG_CONFIG_HOME/mireholt/settings.ini"
 start_looking() {
     start_game "$1" "$2" 0
     wait_window
     switch_with F6 "[god mode activated]"
-    switch_with F5 "[render scale set to full resolution]"
     send_key F2
     wait_frames 3
 }

@@ -13,10 +13,7 @@ namespace {
 class FeedbackSettings : public GlTest {
 protected:
     void TearDown() override {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glUseProgram(0);
-        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-        for (GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_SCISSOR_TEST, GL_CLIP_DISTANCE0}) glDisable(capability);
+        GlContext::leaveAsAFrameEnds();
         GlTest::TearDown();
     }
 
@@ -26,14 +23,12 @@ protected:
         Game game(settings);
         game.useWindow(GlContext::window());
         game.buildRenderer();
-        Game::InsidesForTests insides = game.insidesForTests();
-        insides.renderer->showCaption("[bear growls, behind]", insides.controls.frameTime);
-        insides.controls.frameTime += 0.1;
-        insides.deltaTime = 0.1f;
-        game.playFrame(WindowReading::still(insides.width, insides.height));
-        const int width = insides.width;
-        const int bottom = static_cast<int>(0.16f * static_cast<float>(insides.height));
-        const int rows = insides.height / 4;
+        game.renderer().showCaption("[bear growls, behind]", game.round().now());
+        const int width = game.windowSize().x;
+        const int height = game.windowSize().y;
+        game.playFrame(WindowReading::still(width, height), 0.1);
+        const int bottom = static_cast<int>(0.16f * static_cast<float>(height));
+        const int rows = height / 4;
         std::vector<unsigned char> pixels(static_cast<std::size_t>(width * rows * 3));
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadBuffer(GL_BACK);

@@ -59,9 +59,9 @@ TEST_P(FireLeftOut, WithAStageMissingNothingIsBuiltOrDrawn) {
 
     EXPECT_NE(errors.find("The fire is left out"), std::string::npos) << errors;
     EXPECT_FALSE(fire.lit());
-    EXPECT_EQ(fire.insidesForTests().updateProgram, nullptr);
-    EXPECT_EQ(fire.insidesForTests().renderProgram, nullptr);
-    EXPECT_EQ(fire.insidesForTests().at.sampler, -1);
+    EXPECT_EQ(fire.updateShader(), nullptr);
+    EXPECT_EQ(fire.drawShader(), nullptr);
+    EXPECT_EQ(fire.uniformLocations().sampler, -1);
     for (int frame = 0; frame < 3; ++frame) renderOnce(fire);
     EXPECT_EQ(fire.count(), 0);
 }

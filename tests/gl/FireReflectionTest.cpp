@@ -1,6 +1,8 @@
-#include "WholeGame.h"
+#include "DrawnValley.h"
 
-#include "renderer/Renderer.h"
+#include "gl/ColorTarget.h"
+#include "renderer/ScenePass.h"
+#include "renderer/ShadowPass.h"
 #include "renderer/WaterPass.h"
 #include "rules/SceneLayout.h"
 #include "rules/Valley.h"
@@ -11,34 +13,34 @@
 
 namespace {
 
-// The embers drawn by the scene pass from the reflection's camera: the
-// picture with a grown fire against the same picture with only its generator.
-class FireReflection : public WholeGameTest {
+// The embers drawn by a scene pass of the valley from the reflection's
+// camera, with a shadow map nothing has cast into yet: the picture with a
+// grown fire against the same picture with only its generator.
+class FireReflection : public DrawnValley {
 protected:
     void SetUp() override {
-        WholeGameTest::SetUp();
-        width = game->insidesForTests().width;
-        height = game->insidesForTests().height;
+        DrawnValley::SetUp();
+        scene = std::make_unique<ScenePass>(world);
+        shadow = std::make_unique<ShadowPass>();
         target = std::make_unique<ColorTarget>(width, height, GL_RGBA8, GL_RGBA);
         // Two units west of the fire, looking down at it past no tree: the
         // reflection's camera, 2.2 higher, sees it in the lower half.
-        game->placePlayer(glm::vec3(5.62f, 0.4f, 15.75f), 1.5708f, -0.4f);
+        placePlayer(glm::vec3(5.62f, 0.4f, 15.75f), 1.5708f, -0.4f);
     }
 
     void TearDown() override {
         target.reset();
-        WholeGameTest::TearDown();
+        shadow.reset();
+        scene.reset();
+        DrawnValley::TearDown();
     }
 
     std::vector<glm::u8vec4> sceneFrom(const Camera& camera) {
-        Renderer& renderer = *game->insidesForTests().renderer;
-        glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer());
         glViewport(0, 0, width, height);
         glEnable(GL_DEPTH_TEST);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        renderer.insidesForTests().scene.render(game->insidesForTests().world, camera,
-                                                glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), glm::mat4(1.0f), RenderSwitches{},
-                                                renderer.insidesForTests().shadow);
+        scene->render(world, camera, glm::vec4(0.0f, 0.0f, 0.0f, 1.0f), glm::mat4(1.0f), RenderSwitches{}, *shadow);
         std::vector<glm::u8vec4> pixels(static_cast<size_t>(width * height));
         glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
         return pixels;
@@ -50,15 +52,15 @@ protected:
         return (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * glm::vec2(width, height);
     }
 
-    int width = 0;
-    int height = 0;
+    std::unique_ptr<ScenePass> scene;
+    std::unique_ptr<ShadowPass> shadow;
     std::unique_ptr<ColorTarget> target;
 };
 
 TEST_F(FireReflection, EmbersStandOverTheFireTheReflectionSees) {
-    const Camera reflection = WaterPass::reflectionCamera(game->insidesForTests().camera);
+    const Camera reflection = WaterPass::reflectionCamera(camera);
     const std::vector<glm::u8vec4> unlit = sceneFrom(reflection);
-    for (int second = 0; second < 4; ++second) game->insidesForTests().renderer->advance(0.25f);
+    for (int second = 0; second < 4; ++second) scene->advance(0.25f);
     const std::vector<glm::u8vec4> burning = sceneFrom(reflection);
 
     int changed = 0;
@@ -71,7 +73,7 @@ TEST_F(FireReflection, EmbersStandOverTheFireTheReflectionSees) {
     ASSERT_GT(changed, 20) << "no embers in the picture";
     // The embers drift up and a little east and north of the fire's place.
     const GroundSpot at = Valley::classic().fireSpot();
-    const glm::vec3 fire(at.x, game->insidesForTests().world.noise().groundHeight(at.x, at.z, 0.0), at.z);
+    const glm::vec3 fire(at.x, world.noise().groundHeight(at.x, at.z, 0.0), at.z);
     const glm::vec3 embers = fire + glm::vec3(0.03f, 0.1f, 0.03f);
     const glm::vec2 expected = pixelOf(reflection, embers);
     const glm::vec2 centre = sum / static_cast<float>(changed);

@@ -8,7 +8,7 @@ namespace {
 
 class GameClockTest : public GlTest {};
 
-// The world's first step is the first frame's time, never the loading before
+// The round's first step is the first frame's time, never the loading before
 // it: a slow start would otherwise let the animals cover the field in that
 // one step. The loading is most of building the renderer, so a clock started
 // before it stands well before the end of the build.
@@ -19,8 +19,7 @@ TEST_F(GameClockTest, StartsOnceTheWorldCanBeSeen) {
     game->buildRenderer();
     const double loaded = glfwGetTime();
     ASSERT_GT(loaded - beforeLoading, 0.0);
-    EXPECT_GE(game->insidesForTests().controls.frameTime, beforeLoading + 0.9 * (loaded - beforeLoading));
-    EXPECT_EQ(game->insidesForTests().controls.lastThrowTime, game->insidesForTests().controls.frameTime);
+    EXPECT_GE(game->lastFrameStarted(), beforeLoading + 0.9 * (loaded - beforeLoading));
     game.reset();
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -1,4 +1,4 @@
-#include "WholeGame.h"
+#include "PlayedGame.h"
 
 #include <cmath>
 #include <memory>
@@ -6,78 +6,70 @@
 
 namespace {
 
-// A spear thrown at an animal standing a short way ahead: the frame of the
-// hit shows the white mark around the crosshair, the frame of a kill the red
-// one, and a frame without a hit neither.
-class HitMark : public WholeGameTest {
+// A spear thrown at a bear coming on from a short way ahead: the frame of
+// the hit shows the white mark around the crosshair, the frame of a kill the
+// red one, and a frame without a hit neither.
+class HitMark : public PlayedGame {
 protected:
     void SetUp() override {
-        WholeGameTest::SetUp();
+        PlayedGame::SetUp();
         glEnable(GL_DEPTH_TEST);
-        game->insidesForTests().controls.frameTime = 5.0;
-        game->insidesForTests().deltaTime = 0.05f;
-        Player& player = game->insidesForTests().world.player;
-        Creature& animal = game->insidesForTests().world.animals[0];
-        const glm::vec3 ahead =
-            player.position + 2.0f * glm::normalize(glm::vec3(player.gaze().x, 0.0f, player.gaze().z));
-        animal.place = {ahead.x, 0.0f, ahead.z};
-        animal.speed = 0.0f;
-        // One still step sets the animal on the ground; then the gaze meets it.
-        game->playFrame(WindowReading::still(game->insidesForTests().width, game->insidesForTests().height));
-        const glm::vec3 toAnimal = glm::normalize(animal.place - (player.position - glm::vec3(0.0f, 0.05f, 0.0f)));
-        player.horizontalAngle = std::atan2(toAnimal.x, toAnimal.z);
-        player.verticalAngle = std::asin(toAnimal.y);
+        faceTheFirstBear(1.5f);
     }
 
-    // Frames until the animal is struck (or a throw's flight time is over);
-    // the last of them is left in the framebuffer.
-    void playUntilStruck(bool throwing) {
-        const int healthBefore = game->insidesForTests().world.animals[0].health;
-        const int killsBefore = game->insidesForTests().world.kills;
-        game->insidesForTests().controls.throwArmed = throwing;
-        for (int frame = 0; frame < 40; ++frame) {
-            game->playFrame(WindowReading::still(game->insidesForTests().width, game->insidesForTests().height));
-            if (game->insidesForTests().world.animals[0].health != healthBefore ||
-                game->insidesForTests().world.kills != killsBefore)
-                return;
+    // The throw's wait let pass under the pause menu, the world held still.
+    void pauseFor(float seconds) {
+        tap(GLFW_KEY_P);
+        frame(seconds);
+        tap(GLFW_KEY_P);
+    }
+
+    // The player `distance` from the first bear, looking at it.
+    void faceTheFirstBear(float distance) {
+        standByTheFirstBear(distance);
+        const glm::vec3 bear = game->round().world().animals()[0].place;
+        const glm::vec3 eye = game->round().world().player().position();
+        const glm::vec3 toBear = glm::normalize(bear - (eye - glm::vec3(0.0f, 0.05f, 0.0f)));
+        game->placePlayer(eye, std::atan2(toBear.x, toBear.z), std::asin(toBear.y));
+    }
+
+    // A second of frames, or fewer until the bear is struck; the last of
+    // them is left in the framebuffer.
+    void playUntilStruck(bool throwing, float frameSeconds = 0.05f) {
+        const World& world = game->round().world();
+        const int healthBefore = world.animals()[0].health;
+        const int killsBefore = world.kills();
+        if (throwing) game->onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
+        for (float played = 0.0f; played < 1.0f; played += frameSeconds) {
+            frame(frameSeconds);
+            if (world.animals()[0].health != healthBefore || world.kills() != killsBefore) return;
         }
     }
 
-    std::vector<unsigned char> windowPixels() const {
-        const int width = game->insidesForTests().width, height = game->insidesForTests().height;
-        std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
+    std::vector<unsigned char> windowPixels() {
+        std::vector<unsigned char> rgb(static_cast<size_t>(width()) * height() * 3);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        glReadPixels(0, 0, width(), height(), GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
         return rgb;
     }
 
-    // The pixels an animal's flash paints in a game at `flashes`, the animal
-    // half a step away and looked at.
+    // The pixels a bear's flash paints in a game at `flashes`, the bear
+    // coming onto the player's spear from half a step away, looked at.
     int flashedPixels(Settings::Flashes flashes) {
         Settings settings;
         settings.screenFlashes = flashes;
         game = std::make_unique<Game>(settings);
         game->useWindow(GlContext::window());
         game->buildRenderer();
-        // Close by and slantwise: a few steps off, the rise of the ground
-        // hides most of the small sprite, and seen square-on one of its
-        // crossed quads is edge-on.
-        Creature& animal = game->insidesForTests().world.animals[0];
-        Player& player = game->insidesForTests().world.player;
-        const glm::vec3 slant = glm::normalize(glm::vec3(-1.0f, 0.0f, -1.0f));
-        animal.place = player.position + 0.5f * slant;
-        animal.speed = 0.0f;
-        game->playFrame(WindowReading::still(game->insidesForTests().width, game->insidesForTests().height));
-        const glm::vec3 toAnimal = glm::normalize(animal.place - player.position);
-        player.horizontalAngle = std::atan2(toAnimal.x, toAnimal.z);
-        player.verticalAngle = std::asin(toAnimal.y);
-        game->insidesForTests().deltaTime = 0.0f;
-        const WindowReading still = WindowReading::still(game->insidesForTests().width, game->insidesForTests().height);
-        game->playFrame(still);
+        // Close by: a few steps off, the rise of the ground hides most of
+        // the small sprite.
+        pauseFor(1.5f);
+        faceTheFirstBear(1.0f);
+        frame(0.0f);
         const std::vector<unsigned char> plain = windowPixels();
-        game->react({WorldEvent{WorldEventKind::animalHit, 0}});
-        game->playFrame(still);
+        playUntilStruck(true, 1.0f / 60.0f);
+        EXPECT_LT(game->round().world().animals()[0].health, World::animalBaseHealth) << "the spear missed";
         const std::vector<unsigned char> hit = windowPixels();
         // The flash's salmon, which neither the white hit mark nor the
         // scene around has.
@@ -96,8 +88,7 @@ protected:
     // strokes lie, that are its white or its red.
     MarkPixels markPixels() const {
         const int side = 80;
-        const int left = game->insidesForTests().width / 2 - side / 2,
-                  bottom = game->insidesForTests().height / 2 - side / 2;
+        const int left = game->windowSize().x / 2 - side / 2, bottom = game->windowSize().y / 2 - side / 2;
         std::vector<unsigned char> rgb(static_cast<size_t>(side) * side * 3);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -118,16 +109,20 @@ protected:
 
 TEST_F(HitMark, AHitShowsTheWhiteMark) {
     playUntilStruck(true);
-    ASSERT_EQ(game->insidesForTests().world.animals[0].health < World::animalBaseHealth, true) << "the spear missed";
+    ASSERT_LT(game->round().world().animals()[0].health, World::animalBaseHealth) << "the spear missed";
     const MarkPixels mark = markPixels();
     EXPECT_GT(mark.white, 40);
     EXPECT_EQ(mark.red, 0);
 }
 
+// Ten strikes kill a bear: the frame of the tenth shows the red mark.
 TEST_F(HitMark, AKillShowsTheRedMark) {
-    game->insidesForTests().world.animals[0].health = 10;
-    playUntilStruck(true);
-    ASSERT_EQ(game->insidesForTests().world.kills, 1) << "the spear did not kill";
+    for (int strike = 0; strike < 15 && game->round().world().kills() == 0; ++strike) {
+        pauseFor(1.0f);
+        faceTheFirstBear(1.5f);
+        playUntilStruck(true);
+    }
+    ASSERT_EQ(game->round().world().kills(), 1) << "the spear did not kill";
     const MarkPixels mark = markPixels();
     EXPECT_GT(mark.red, 40);
     EXPECT_EQ(mark.white, 0);
@@ -135,7 +130,7 @@ TEST_F(HitMark, AKillShowsTheRedMark) {
 
 TEST_F(HitMark, NoThrowNoMark) {
     playUntilStruck(false);
-    EXPECT_EQ(game->insidesForTests().world.animals[0].health, World::animalBaseHealth);
+    EXPECT_EQ(game->round().world().animals()[0].health, World::animalBaseHealth);
     const MarkPixels mark = markPixels();
     EXPECT_EQ(mark.white, 0);
     EXPECT_EQ(mark.red, 0);

@@ -1,4 +1,4 @@
-#include "WholeGame.h"
+#include "PlayedGame.h"
 
 #include <cstddef>
 #include <vector>
@@ -7,7 +7,7 @@ namespace {
 
 // A bear standing at the player's side bites: the red of the hurt is
 // stronger on the window's edge towards it.
-class HurtSide : public WholeGameTest {
+class HurtSide : public PlayedGame {
 protected:
     struct Edges {
         long left = 0;
@@ -18,28 +18,28 @@ protected:
     // frame before the bite to the frame of it, with a bear at `side`
     // (+1 the player's right, -1 the left).
     Edges rednessGained(float side) {
-        Game::InsidesForTests in = game->insidesForTests();
-        Player& player = in.world.player;
-        for (Creature& animal : in.world.animals) {
-            animal.speed = 0.0f;
-            animal.place = player.position + glm::vec3(60.0f, 0.0f, 60.0f);
-        }
-        in.controls.frameTime += 5.0;
-        in.deltaTime = 0.0f;
-        game->playFrame(WindowReading::still(in.width, in.height));
-        const std::vector<unsigned char> before = windowPixels();
+        const World& world = game->round().world();
+        const Player& player = world.player();
         const glm::vec3 ahead = glm::normalize(glm::vec3(player.gaze().x, 0.0f, player.gaze().z));
         const glm::vec3 right = glm::cross(ahead, glm::vec3(0.0f, 1.0f, 0.0f));
-        in.world.animals[0].place = player.position + 0.1f * side * right;
-        in.deltaTime = 0.05f;
-        game->playFrame(WindowReading::still(in.width, in.height));
+        // The player steps up beside the first bear, at the height a step
+        // gives them there: the frame before the bite sees what the bite's
+        // frame sees, but for the red.
+        const glm::vec3 bear = world.animals()[0].place;
+        glm::vec3 beside = bear - 0.1f * side * right;
+        beside.y = bear.y;
+        game->placePlayer(beside, player.horizontalAngle(), player.verticalAngle());
+        frame(0.0f);
+        const std::vector<unsigned char> before = windowPixels();
+        frame(0.05f);
         const std::vector<unsigned char> bitten = windowPixels();
         Edges gained;
-        const int band = in.width / 10;
-        for (int y = 0; y < in.height; ++y) {
-            for (int x = 0; x < in.width; ++x) {
-                if (x >= band && x < in.width - band) continue;
-                const std::size_t at = (static_cast<std::size_t>(y) * in.width + x) * 3;
+        const int width = this->width();
+        const int band = width / 10;
+        for (int y = 0; y < height(); ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (x >= band && x < width - band) continue;
+                const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 3;
                 const long red = long(bitten[at]) - long(before[at]) - (long(bitten[at + 1]) - long(before[at + 1]));
                 (x < band ? gained.left : gained.right) += red;
             }
@@ -48,7 +48,7 @@ protected:
     }
 
     std::vector<unsigned char> windowPixels() {
-        const int width = game->insidesForTests().width, height = game->insidesForTests().height;
+        const int width = this->width(), height = this->height();
         std::vector<unsigned char> rgb(static_cast<std::size_t>(width) * height * 3);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
@@ -59,7 +59,7 @@ protected:
 
 TEST_F(HurtSide, TheTintIsStrongerOnTheBearsSide) {
     const Edges fromRight = rednessGained(1.0f);
-    ASSERT_LT(game->insidesForTests().world.player.health, 1.0f) << "the bear did not bite";
+    ASSERT_LT(game->round().world().player().health(), 1.0f) << "the bear did not bite";
     EXPECT_GT(fromRight.right, 2 * fromRight.left)
         << "bear on the right: " << fromRight.left << " left, " << fromRight.right << " right";
     game = std::make_unique<Game>();

@@ -28,11 +28,11 @@ TEST_F(GlTest, MakingATargetLeavesTheCallersFramebuffersBound) {
         {"ShadowCache", [] { return std::make_shared<ShadowCache>(32); }},
     };
     for (const auto& [name, make] : makers) {
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawn.framebuffer);
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, read.framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawn.framebuffer());
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, read.framebuffer());
         const std::shared_ptr<void> made = make();
-        EXPECT_EQ(binding(GL_DRAW_FRAMEBUFFER_BINDING), drawn.framebuffer) << name;
-        EXPECT_EQ(binding(GL_READ_FRAMEBUFFER_BINDING), read.framebuffer) << name;
+        EXPECT_EQ(binding(GL_DRAW_FRAMEBUFFER_BINDING), drawn.framebuffer()) << name;
+        EXPECT_EQ(binding(GL_READ_FRAMEBUFFER_BINDING), read.framebuffer()) << name;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

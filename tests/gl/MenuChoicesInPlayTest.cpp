@@ -96,15 +96,15 @@ TEST_F(MenuChoicesInPlay, ADifficultyChosenInOptionsRulesTheNextRoundAndItsRecor
     tap(GLFW_KEY_RIGHT);
     tap(GLFW_KEY_P);
     ASSERT_TRUE(menusClosed());
-    game->react({WorldEvent{WorldEventKind::gameOver}});
+    catchPlayer();
     EXPECT_EQ(keptRecords().at(Difficulty::normal).roundsPlayed, 1) << "the round begun at normal";
     EXPECT_EQ(keptRecords().at(Difficulty::hard).roundsPlayed, 0) << "the round begun at normal";
 
     // The panel takes no press before it has stood a while.
-    frame(GameOverScreen::settleSeconds + 0.01f);
+    letGameOverSettle();
     tap(GLFW_KEY_ENTER);
     ASSERT_TRUE(menusClosed()) << "no new round";
-    game->react({WorldEvent{WorldEventKind::gameOver}});
+    catchPlayer();
     EXPECT_EQ(keptRecords().at(Difficulty::normal).roundsPlayed, 1) << "the next round";
     EXPECT_EQ(keptRecords().at(Difficulty::hard).roundsPlayed, 1) << "the next round";
 }

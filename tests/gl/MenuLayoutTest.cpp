@@ -1,4 +1,4 @@
-#include "WholeGame.h"
+#include "PlayedGame.h"
 
 #include "files/SettingsTable.h"
 #include "screens/ControlsScreen.h"
@@ -19,7 +19,7 @@ namespace {
 
 // The whole game in a window of a given size, its menus driven frame by
 // frame.
-class MenuLayout : public WholeGameTest {
+class MenuLayout : public PlayedGame {
 protected:
     void start(int width, int height, float textScale, bool captions = false) {
         Settings settings;
@@ -32,12 +32,7 @@ protected:
         game->buildRenderer();
     }
     void frames(int count) {
-        Game::InsidesForTests insides = game->insidesForTests();
-        for (int frame = 0; frame < count; ++frame) {
-            insides.controls.frameTime += 0.1;
-            insides.deltaTime = 0.1f;
-            game->playFrame(WindowReading::still(insides.width, insides.height));
-        }
+        for (int shown = 0; shown < count; ++shown) frame();
     }
     void press(int key) {
         game->onKey(key, GLFW_PRESS);
@@ -50,8 +45,8 @@ protected:
         // A panel sizes itself in its first frame, unseen.
         frames(2);
     }
-    OptionsScreen& options() {
-        auto* screen = dynamic_cast<OptionsScreen*>(game->insidesForTests().screens.top());
+    const OptionsScreen& options() {
+        const auto* screen = dynamic_cast<const OptionsScreen*>(game->menus().top());
         EXPECT_NE(screen, nullptr) << "Options is not on top";
         return *screen;
     }
@@ -75,9 +70,7 @@ protected:
 TEST_F(MenuLayout, EveryPanelDrawsItsLettersAtTheTextSizeForAsLongAsItIsOpen) {
     const auto openPause = [this] { press(GLFW_KEY_P); };
     const auto openOver = [this] {
-        game->insidesForTests().screens.push(std::make_unique<GameOverScreen>(
-            std::vector<std::string>{"Survived 1:02, 3 bears", "Difficulty normal", "Best time 4:00", "Escape: quit"},
-            [] { return 0.0; }));
+        catchPlayer();
         frames(2);
     };
     const auto openOptionsScreen = [this] { openOptions(); };
@@ -148,7 +141,7 @@ TEST_F(MenuLayout, PanelsKeepTheirSizeAndPlaceWhileUsed) {
     press(GLFW_KEY_DOWN);
     press(GLFW_KEY_ENTER);
     frames(2);
-    auto* controls = dynamic_cast<ControlsScreen*>(game->insidesForTests().screens.top());
+    const auto* controls = dynamic_cast<const ControlsScreen*>(game->menus().top());
     ASSERT_NE(controls, nullptr);
     const ImGuiWindow* controlsPanel = panel(ControlsScreen::title);
     ASSERT_NE(controlsPanel, nullptr);
@@ -177,7 +170,7 @@ TEST_F(MenuLayout, CaptionsCostAListOneRowAtMostAndMoveNoPanel) {
     EXPECT_LE(wholeRows(without) - wholeRows(with), 1.0f + 1e-3f);
     EXPECT_NEAR(wholeRows(with), std::round(wholeRows(with)), 1e-3f) << "a row cut at the box's foot";
     const ImVec2 place = panel(OptionsScreen::title)->Pos;
-    game->insidesForTests().renderer->showCaption("[bear growls, behind]", game->insidesForTests().controls.frameTime);
+    game->renderer().showCaption("[bear growls, behind]", game->round().now());
     frames(3);
     EXPECT_EQ(panel(OptionsScreen::title)->Pos.y, place.y);
 }
@@ -188,7 +181,7 @@ TEST_F(MenuLayout, TheWheelScrollsToTheLastRowAndADraggedBoxStays) {
     start(1280, 720, 1.0f);
     openOptions();
     for (int notch = 0; notch < 10; ++notch) {
-        game->insidesForTests().controls.menuWheel = -1.0f;
+        game->onScroll(-1.0);
         frames(1);
         EXPECT_TRUE(options().shownRows().box().keeps(options().shownRows().focused())) << "notch " << notch;
     }

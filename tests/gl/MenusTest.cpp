@@ -1,4 +1,4 @@
-#include "WholeGame.h"
+#include "PlayedGame.h"
 
 #include "hud/ScreenFeedback.h"
 #include "screens/GameOverScreen.h"
@@ -15,18 +15,11 @@
 
 namespace {
 
-class Menus : public WholeGameTest {
-protected:
-    void frame() {
-        game->insidesForTests().controls.frameTime += 0.1;
-        game->insidesForTests().deltaTime = 0.1f;
-        game->playFrame(WindowReading::still(game->insidesForTests().width, game->insidesForTests().height));
-    }
-};
+class MenuFrames : public PlayedGame {};
 
 // With no menu up, a frame begins no ImGui frame and draws none; the pause
 // menu's frames each begin one.
-TEST_F(Menus, AFrameWithTheMenusClosedBeginsNoMenuFrame) {
+TEST_F(MenuFrames, AFrameWithTheMenusClosedBeginsNoMenuFrame) {
     frame();
     const int before = ImGui::GetFrameCount();
     frame();
@@ -41,49 +34,46 @@ TEST_F(Menus, AFrameWithTheMenusClosedBeginsNoMenuFrame) {
 
 // Presses land in the frame they arrive in, in their order: Down and Enter
 // together open Options, and Up and Enter back on the pause menu resume.
-TEST_F(Menus, TheKeysReachTheScreenOnTop) {
-    ScreenStack& screens = game->insidesForTests().screens;
+TEST_F(MenuFrames, TheKeysReachTheScreenOnTop) {
     game->onKey(GLFW_KEY_P, GLFW_PRESS);
     frame();
     game->onKey(GLFW_KEY_DOWN, GLFW_PRESS);
     game->onKey(GLFW_KEY_ENTER, GLFW_PRESS);
     frame();
-    EXPECT_NE(dynamic_cast<OptionsScreen*>(screens.top()), nullptr) << "both presses in one frame";
+    EXPECT_TRUE(onTop<OptionsScreen>()) << "both presses in one frame";
     game->onKey(GLFW_KEY_ESCAPE, GLFW_PRESS);
     frame();
-    ASSERT_NE(dynamic_cast<PauseMenu*>(screens.top()), nullptr);
+    ASSERT_TRUE(onTop<PauseMenu>());
     game->onKey(GLFW_KEY_UP, GLFW_PRESS);
     game->onKey(GLFW_KEY_ENTER, GLFW_PRESS);
     frame();
-    EXPECT_TRUE(screens.empty());
-    EXPECT_FALSE(game->insidesForTests().quit);
+    EXPECT_TRUE(menusClosed());
+    EXPECT_FALSE(game->quitting());
 }
 
 // From the game-over screen a new round starts in the frame of the choice,
 // with the switches as they were.
-TEST_F(Menus, PlayAgainStartsAFreshRoundAndKeepsTheSwitches) {
-    game->switches().wireframe = true;
-    Game::InsidesForTests insides = game->insidesForTests();
-    insides.world.kills = 4;
-    insides.world.time = 61.0;
-    insides.roundOver = true;
-    insides.screens.push(std::make_unique<GameOverScreen>(std::vector<std::string>{"round"},
-                                                          [&insides] { return insides.controls.frameTime; }));
-    insides.controls.frameTime += GameOverScreen::settleSeconds + 0.01;
+TEST_F(MenuFrames, PlayAgainStartsAFreshRoundAndKeepsTheSwitches) {
+    tap(GLFW_KEY_F3);
+    ASSERT_TRUE(game->switches().wireframe);
+    catchPlayer();
+    ASSERT_GT(game->round().world().time(), 0.0);
+    ASSERT_TRUE(onTop<GameOverScreen>());
+    letGameOverSettle();
     game->onKey(GLFW_KEY_ENTER, GLFW_PRESS);
-    frame();
-    EXPECT_FALSE(insides.roundOver);
-    EXPECT_TRUE(insides.screens.empty());
-    EXPECT_EQ(insides.world.kills, 0);
-    EXPECT_EQ(insides.world.time, 0.0);
+    frame(0.0f);
+    EXPECT_FALSE(game->round().over());
+    EXPECT_TRUE(menusClosed());
+    EXPECT_EQ(game->round().world().kills(), 0);
+    EXPECT_EQ(game->round().world().time(), 0.0);
     EXPECT_TRUE(game->switches().wireframe);
-    EXPECT_FALSE(insides.quit);
+    EXPECT_FALSE(game->quitting());
 }
 
 // With captions on, the pause panel stands above the band the captions may
 // take, so that neither hides the other; with them off it is centred, and
 // reaches into that band.
-TEST_F(Menus, WithCaptionsOnAPanelStandsAboveThem) {
+TEST_F(MenuFrames, WithCaptionsOnAPanelStandsAboveThem) {
     const auto panelBottom = [&](bool captions) {
         Settings settings;
         settings.captions = captions;
@@ -96,7 +86,7 @@ TEST_F(Menus, WithCaptionsOnAPanelStandsAboveThem) {
         const ImGuiWindow* panel = ImGui::FindWindowByName(PauseMenu::title);
         return panel != nullptr ? panel->Pos.y + panel->Size.y : -1.0f;
     };
-    const int height = game->insidesForTests().height;
+    const int height = game->windowSize().y;
     const float bandTop = static_cast<float>(height) - ScreenFeedback::captionsReach(height, Settings().textScale);
     const float withCaptions = panelBottom(true);
     EXPECT_GT(withCaptions, 0.0f) << "no pause panel";
@@ -106,16 +96,15 @@ TEST_F(Menus, WithCaptionsOnAPanelStandsAboveThem) {
 
 // A caption is drawn over the menus: its letters stay white where the menu
 // dims the scene and a panel may stand.
-TEST_F(Menus, CaptionsStandOverTheMenus) {
-    Game::InsidesForTests insides = game->insidesForTests();
+TEST_F(MenuFrames, CaptionsStandOverTheMenus) {
     game->onKey(GLFW_KEY_P, GLFW_PRESS);
     frame();
-    insides.renderer->showCaption("[bear growls, behind]", insides.controls.frameTime);
+    game->renderer().showCaption("[bear growls, behind]", game->round().now());
     frame();
     // Over a menu the caption's line stands in the band at the window's
     // foot, in the middle third.
-    const int width = insides.width;
-    const int rows = static_cast<int>(ScreenFeedback::captionsReach(insides.height, Settings().textScale));
+    const int width = game->windowSize().x;
+    const int rows = static_cast<int>(ScreenFeedback::captionsReach(game->windowSize().y, Settings().textScale));
     std::vector<unsigned char> pixels(static_cast<std::size_t>(width * rows * 3));
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
@@ -134,40 +123,39 @@ TEST_F(Menus, CaptionsStandOverTheMenus) {
 // overlays leave it, before any menu is drawn over them: the crosshair's arm
 // and a hit mark's.
 int whiteRunAtTheMiddle(Game& game) {
-    Game::InsidesForTests insides = game.insidesForTests();
+    const glm::ivec2 size = game.windowSize();
     int longest = 0;
-    insides.afterStep = [&](FrameStep step) {
+    game.watchSteps([&](FrameStep step) {
         if (step != FrameStep::overlays) return;
-        std::vector<unsigned char> row(static_cast<std::size_t>(insides.width) * 3);
+        std::vector<unsigned char> row(static_cast<std::size_t>(size.x) * 3);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, insides.height / 2, insides.width, 1, GL_RGB, GL_UNSIGNED_BYTE, row.data());
+        glReadPixels(0, size.y / 2, size.x, 1, GL_RGB, GL_UNSIGNED_BYTE, row.data());
         int run = 0;
-        for (int x = 0; x < insides.width; ++x) {
+        for (int x = 0; x < size.x; ++x) {
             const unsigned char* p = &row[static_cast<std::size_t>(x) * 3];
             run = std::min({p[0], p[1], p[2]}) >= 250 ? run + 1 : 0;
             longest = std::max(longest, run);
         }
-    };
-    insides.controls.frameTime += 0.1;
-    insides.deltaTime = 0.1f;
-    insides.renderer->showHit(insides.controls.frameTime, false);
-    game.playFrame(WindowReading::still(insides.width, insides.height));
-    insides.afterStep = nullptr;
+    });
+    game.renderer().showHit(game.round().now() + 0.1, false);
+    game.playFrame(WindowReading::still(size.x, size.y), 0.1);
+    game.watchSteps(nullptr);
     return longest;
 }
 
 // The crosshair and the hit mark are for aiming in play: under the pause
 // menu and the game-over panel neither is drawn.
-TEST_F(Menus, NoAimMarksUnderAMenuOrTheGameOverPanel) {
-    ScreenStack& screens = game->insidesForTests().screens;
+TEST_F(MenuFrames, NoAimMarksUnderAMenuOrTheGameOverPanel) {
     game->placePlayer({8.74f, 3.0f, 11.47f}, 3.14f, 0.6f);
     const int inPlay = whiteRunAtTheMiddle(*game);
     EXPECT_GT(inPlay, 6) << "no crosshair in play: the check sees nothing";
     game->onKey(GLFW_KEY_P, GLFW_PRESS);
     frame();
     EXPECT_LT(whiteRunAtTheMiddle(*game), 3) << "a mark under the pause menu";
-    screens.clear();
-    screens.push(std::make_unique<GameOverScreen>(std::vector<std::string>{"line"}, [] { return 0.0; }));
+    tap(GLFW_KEY_P);
+    ASSERT_TRUE(menusClosed());
+    catchPlayer();
+    game->placePlayer({8.74f, 3.0f, 11.47f}, 3.14f, 0.6f);
     EXPECT_LT(whiteRunAtTheMiddle(*game), 3) << "a mark under the game-over panel";
 }
 

@@ -170,7 +170,7 @@ TEST_F(PlantedForest, PlantsTheSeededTreesOnTheTerrain) {
             continue;
         }
         ++next;
-        ASSERT_EQ(model, Forest::treeModel(identity, terrain->vertices[i], i)) << "slot " << i;
+        ASSERT_EQ(model, Forest::treeModel(identity, terrain->vertices()[i], i)) << "slot " << i;
     }
 }
 

@@ -1,6 +1,10 @@
 #include "WholeGame.h"
 
-#include "app/WindowReading.h"
+#include "files/Settings.h"
+#include "files/UsualWindow.h"
+#include "renderer/Renderer.h"
+#include "round/Round.h"
+
 #include "gl/LiveObjects.h"
 #include "rules/TreeSlots.h"
 
@@ -16,34 +20,59 @@ namespace {
 
 constexpr std::uint32_t newSeed = 48213;
 
-std::vector<unsigned char> frameFrom(Game& game, glm::vec3 eye, float pitch, float seconds, float yaw = 0.0f) {
-    game.placePlayer(eye, yaw, pitch);
-    game.insidesForTests().controls.frameTime += seconds;
-    game.insidesForTests().deltaTime = seconds;
-    const int width = game.insidesForTests().width;
-    const int height = game.insidesForTests().height;
-    game.playFrame(WindowReading::still(width, height));
-    std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
-    return rgb;
-}
+// A round and the renderer that draws it, on the shared hidden window, drawn
+// as the game draws a frame: the round held still, the fire and the water
+// going on by the frame's seconds.
+class DrawnRound {
+public:
+    explicit DrawnRound(const Valley& valley, bool threatMarks = true)
+        : round(valley, Difficulty::normal), renderer(round.world(), width, height) {
+        renderer.useStyle({1.0f, 1.0f, threatMarks});
+        // As the game's start-up leaves the context.
+        glEnable(GL_DEPTH_TEST);
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    }
+
+    std::vector<unsigned char> frameFrom(glm::vec3 eye, float pitch, float seconds, float yaw = 0.0f) {
+        round.placePlayer(eye, yaw, pitch);
+        round.fitCamera(width, height, Settings().fieldOfView);
+        round.wait(seconds);
+        const RenderSwitches switches{false, true, true, false};
+        renderer.beginFrame(switches);
+        renderer.advance(seconds);
+        renderer.drawFrame(round.shown(), round.camera(), switches, FrameQuality(), round.now(), [](FrameStep) {});
+        std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+        return rgb;
+    }
+    // The next round in `valley`, its ground rebuilt as the game rebuilds it.
+    void moveTo(const Valley& valley) {
+        if (round.playAgain(valley, Difficulty::normal)) renderer.rebuildGround(round.world());
+    }
+    GroundSpot fireSpot() const { return round.world().valley().fireSpot(); }
+
+private:
+    static constexpr int width = UsualWindow::width;
+    static constexpr int height = UsualWindow::height;
+    Round round;
+    Renderer renderer;
+};
 
 // Two frames side by side: from above the deepest water of `world`'s valley,
 // looking over it, the shore, the forest and their shadows; and from a few
 // steps before its fire.
-std::vector<unsigned char> overview(Game& game, const World& world, float seconds) {
-    game.switches().godMode = true;
-    game.switches().shadows = true;
+std::vector<unsigned char> overview(DrawnRound& drawn, const World& world, float seconds) {
     const std::vector<glm::vec3> ground = TreeSlots::candidateVertices(world.noise());
     const glm::vec3 deepest =
         *std::min_element(ground.begin(), ground.end(), [](glm::vec3 a, glm::vec3 b) { return a.y < b.y; });
-    std::vector<unsigned char> frames = frameFrom(game, glm::vec3(deepest.x, 2.5f, deepest.z - 3.0f), -0.6f, seconds);
+    std::vector<unsigned char> frames = drawn.frameFrom(glm::vec3(deepest.x, 2.5f, deepest.z - 3.0f), -0.6f, seconds);
     const GroundSpot fire = world.valley().fireSpot();
     const float fireGround = static_cast<float>(world.noise().groundHeight(fire.x, fire.z, 0.0));
     const glm::vec3 beforeFire(static_cast<float>(fire.x), fireGround + 1.5f, static_cast<float>(fire.z) - 0.7f);
-    const std::vector<unsigned char> fireFrame = frameFrom(game, beforeFire, -1.1f, seconds);
+    const std::vector<unsigned char> fireFrame = drawn.frameFrom(beforeFire, -1.1f, seconds);
     frames.insert(frames.end(), fireFrame.begin(), fireFrame.end());
     return frames;
 }
@@ -64,9 +93,15 @@ double changedShare(const std::vector<unsigned char>& a, const std::vector<unsig
     return static_cast<double>(changedPixels(a, b)) / static_cast<double>(a.size() / 3);
 }
 
-class NewValley : public WholeGameTest {};
+class NewValley : public GlTest {
+protected:
+    void TearDown() override {
+        GlContext::leaveAsAFrameEnds();
+        GlTest::TearDown();
+    }
+};
 
-// A round moved into a new valley is drawn as a game started in it draws it:
+// A round moved into a new valley is drawn as a round started in it draws it:
 // its ground, lakes, forest, fire and the trees' kept shadow, with no GL
 // object more or fewer than before.
 TEST_F(NewValley, RebuiltGroundLooksAsAGameStartedInTheValley) {
@@ -74,63 +109,50 @@ TEST_F(NewValley, RebuiltGroundLooksAsAGameStartedInTheValley) {
     // places the new valley is looked at from, so that what the rebuild
     // leaves is looked at again from where it was made.
     const World newValley(Valley::seeded(newSeed));
-    overview(*game, newValley, 0.0f);
+    auto moved = std::make_unique<DrawnRound>(Valley::classic());
+    overview(*moved, newValley, 0.0f);
     const int before = LiveObjects::count();
-    World& world = game->insidesForTests().world;
-    world.newRound(Valley::seeded(newSeed), Difficulty::normal);
-    game->insidesForTests().renderer->rebuildGround(world);
+    moved->moveTo(Valley::seeded(newSeed));
     EXPECT_EQ(LiveObjects::count(), before) << "GL objects left behind or lost by the rebuild";
-    const std::vector<unsigned char> rebuilt = overview(*game, newValley, 1.0f / 60.0f);
+    const std::vector<unsigned char> rebuilt = overview(*moved, newValley, 1.0f / 60.0f);
+    moved.reset();
 
-    Settings seeded;
-    seeded.valley = {ValleyChoice::Kind::seeded, newSeed};
-    auto startedThere = std::make_unique<Game>(seeded);
-    startedThere->useWindow(GlContext::window());
-    startedThere->buildRenderer();
-    overview(*startedThere, newValley, 0.0f);
-    const std::vector<unsigned char> started = overview(*startedThere, newValley, 1.0f / 60.0f);
+    DrawnRound startedThere(Valley::seeded(newSeed));
+    overview(startedThere, newValley, 0.0f);
+    const std::vector<unsigned char> started = overview(startedThere, newValley, 1.0f / 60.0f);
     // The embers' random numbers are the only difference left: a few pixels.
     EXPECT_LT(changedShare(rebuilt, started), 0.0005);
 }
 
 // The fire, burning for `seconds` in frames of a tenth, while the player
 // looks down at `place` from above the ground of either valley there.
-std::vector<unsigned char> fireBurntAt(Game& game, GroundSpot place, float seconds) {
+std::vector<unsigned char> fireBurntAt(DrawnRound& drawn, GroundSpot place, float seconds) {
     const float ground =
         static_cast<float>(std::max(Valley::classic().noise().groundHeight(place.x, place.z, 0.0),
                                     Valley::seeded(newSeed).noise().groundHeight(place.x, place.z, 0.0)));
     const glm::vec3 eye(static_cast<float>(place.x), ground + 1.2f, static_cast<float>(place.z) + 1.5f);
     std::vector<unsigned char> frame;
     for (float burnt = 0.0f; burnt < seconds; burnt += 0.1f)
-        frame = frameFrom(game, eye, -0.6f, 0.1f, glm::pi<float>());
+        frame = drawn.frameFrom(eye, -0.6f, 0.1f, glm::pi<float>());
     return frame;
 }
 
 // After the move into a new valley no embers rise, and no flame stands,
-// where the old valley's fire was: the place looks as in a game started in
+// where the old valley's fire was: the place looks as in a round started in
 // the new valley.
 TEST_F(NewValley, NothingBurnsOnWhereTheOldFireWas) {
     // The marks of the animals, which walked on in the old valley, are left out.
-    Settings unmarked;
-    unmarked.threatMarks = false;
-    game = std::make_unique<Game>(unmarked);
-    game->useWindow(GlContext::window());
-    game->buildRenderer();
-    const GroundSpot oldFire = game->insidesForTests().world.valley().fireSpot();
-    fireBurntAt(*game, oldFire, 1.0f);
-    World& world = game->insidesForTests().world;
-    world.newRound(Valley::seeded(newSeed), Difficulty::normal);
-    game->insidesForTests().renderer->rebuildGround(world);
-    const std::vector<unsigned char> rebuilt = fireBurntAt(*game, oldFire, 2.0f);
+    auto moved = std::make_unique<DrawnRound>(Valley::classic(), false);
+    const GroundSpot oldFire = moved->fireSpot();
+    fireBurntAt(*moved, oldFire, 1.0f);
+    moved->moveTo(Valley::seeded(newSeed));
+    const std::vector<unsigned char> rebuilt = fireBurntAt(*moved, oldFire, 2.0f);
+    moved.reset();
 
-    Settings seeded = unmarked;
-    seeded.valley = {ValleyChoice::Kind::seeded, newSeed};
-    game = std::make_unique<Game>(seeded);
-    game->useWindow(GlContext::window());
-    game->buildRenderer();
-    // As long a time in all, for the water's ripples and the bird's flight.
-    fireBurntAt(*game, oldFire, 1.0f);
-    const std::vector<unsigned char> started = fireBurntAt(*game, oldFire, 2.0f);
+    DrawnRound startedThere(Valley::seeded(newSeed), false);
+    // As long a time in all, for the water's ripples.
+    fireBurntAt(startedThere, oldFire, 1.0f);
+    const std::vector<unsigned char> started = fireBurntAt(startedThere, oldFire, 2.0f);
     // A single ember there is a few pixels.
     EXPECT_LT(changedPixels(rebuilt, started), 10u);
 }

@@ -115,7 +115,7 @@ protected:
     void SetUp() override {
         Overlay::SetUp();
         atlas = makeGameTexture("font.png");
-        ASSERT_GT(atlas->id, 0u);
+        ASSERT_GT(atlas->id(), 0u);
         text = std::make_unique<TextRenderer>(*program, *atlas);
     }
 
@@ -341,7 +341,7 @@ protected:
     }
 
     glm::vec3 around(glm::vec3 along, float distance) const {
-        return player.position + glm::normalize(along) * distance;
+        return player.position() + glm::normalize(along) * distance;
     }
 
     // Pixels the marks change in each strip along the window's edges.

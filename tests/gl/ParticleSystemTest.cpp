@@ -37,8 +37,7 @@ std::vector<ParticleRecord> readRecords(GLuint buffer, int count) {
 
 std::vector<ParticleRecord> currentParticles(ParticleSystem& fire) {
     const int count = fire.count();
-    const ParticleSystem::InsidesForTests insides = fire.insidesForTests();
-    return readRecords(insides.particleBuffers[insides.currentReadBuffer], count);
+    return readRecords(fire.recordBuffer(fire.readBuffer()), count);
 }
 
 bool isGenerator(const ParticleRecord& record) {
@@ -75,7 +74,7 @@ protected:
     // One scene render's worth of simulation.
     void step(float seconds) { fire.updateParticles(seconds); }
 
-    int currentBuffer() { return fire.insidesForTests().currentReadBuffer; }
+    int currentBuffer() const { return fire.readBuffer(); }
 
     ParticleSystem fire{firePlace, fireEmbers};
 };
@@ -88,26 +87,25 @@ GLint programParameter(GLuint program, GLenum name) {
 
 TEST_F(ParticleSystemTest, InitBuildsBothProgramsAndStartsFromTheGenerator) {
     ASSERT_TRUE(fire.init());
-    const ParticleSystem::InsidesForTests insides = fire.insidesForTests();
-    ASSERT_TRUE(insides.updateProgram && insides.updateProgram->built());
-    ASSERT_TRUE(insides.renderProgram && insides.renderProgram->built());
+    ASSERT_TRUE(fire.updateShader() && fire.updateShader()->built());
+    ASSERT_TRUE(fire.drawShader() && fire.drawShader()->built());
     // The update runs no fragment stage and hands its six outputs to transform feedback.
-    const ShaderProgram& update = *insides.updateProgram;
+    const ShaderProgram& update = *fire.updateShader();
     EXPECT_NE(update.shader(GL_GEOMETRY_SHADER), 0u);
     EXPECT_EQ(update.shader(GL_FRAGMENT_SHADER), 0u);
     EXPECT_EQ(programParameter(update.handle(), GL_ATTACHED_SHADERS), 2);
     EXPECT_EQ(programParameter(update.handle(), GL_TRANSFORM_FEEDBACK_VARYINGS), 6);
     EXPECT_EQ(programParameter(update.handle(), GL_TRANSFORM_FEEDBACK_BUFFER_MODE), GL_INTERLEAVED_ATTRIBS);
-    EXPECT_EQ(programParameter(insides.renderProgram->handle(), GL_ATTACHED_SHADERS), 2);
+    EXPECT_EQ(programParameter(fire.drawShader()->handle(), GL_ATTACHED_SHADERS), 2);
     // Every uniform the steps set is found, once, by the name the shaders use.
-    const ParticleSystem::Locations& at = insides.at;
+    const ParticleSystem::Locations& at = fire.uniformLocations();
     for (const GLint location : {at.timePassed, at.genPosition, at.genVelocityMin, at.genVelocityRange, at.genColor,
                                  at.genGravityVector, at.genLifeMin, at.genLifeRange, at.genSize, at.numToGenerate,
                                  at.randomSeed, at.projection, at.view, at.viewportHeight, at.sampler})
         EXPECT_GE(location, 0);
     EXPECT_EQ(fire.count(), 1);
     EXPECT_EQ(currentBuffer(), 0);
-    for (GLuint buffer : insides.particleBuffers) {
+    for (GLuint buffer : {fire.recordBuffer(0), fire.recordBuffer(1)}) {
         GLint bytes = 0;
         glBindBuffer(GL_COPY_READ_BUFFER, buffer);
         glGetBufferParameteriv(GL_COPY_READ_BUFFER, GL_BUFFER_SIZE, &bytes);
@@ -119,16 +117,15 @@ TEST_F(ParticleSystemTest, InitBuildsBothProgramsAndStartsFromTheGenerator) {
 TEST_F(ParticleSystemTest, SecondInitChangesNothing) {
     ASSERT_TRUE(fire.init());
     step(0.016f);
-    const ParticleSystem::InsidesForTests insides = fire.insidesForTests();
-    const GLuint buffers[] = {insides.particleBuffers[0], insides.particleBuffers[1]};
-    const GLuint programs[] = {insides.updateProgram->handle(), insides.renderProgram->handle()};
+    const GLuint buffers[] = {fire.recordBuffer(0), fire.recordBuffer(1)};
+    const GLuint programs[] = {fire.updateShader()->handle(), fire.drawShader()->handle()};
     const int count = fire.count();
 
     EXPECT_FALSE(fire.init());
-    EXPECT_EQ(insides.particleBuffers[0], buffers[0]);
-    EXPECT_EQ(insides.particleBuffers[1], buffers[1]);
-    EXPECT_EQ(insides.updateProgram->handle(), programs[0]);
-    EXPECT_EQ(insides.renderProgram->handle(), programs[1]);
+    EXPECT_EQ(fire.recordBuffer(0), buffers[0]);
+    EXPECT_EQ(fire.recordBuffer(1), buffers[1]);
+    EXPECT_EQ(fire.updateShader()->handle(), programs[0]);
+    EXPECT_EQ(fire.drawShader()->handle(), programs[1]);
     EXPECT_EQ(fire.count(), count);
     EXPECT_EQ(currentBuffer(), 1);
 }
@@ -193,7 +190,7 @@ TEST_F(ParticleSystemTest, UpdateWithoutTimeStillEmitsAndSwaps) {
 TEST_F(ParticleSystemTest, UpdatesChainOnTheGpuCountUntilTheCountIsAskedFor) {
     ASSERT_TRUE(fire.init());
     for (int update = 1; update <= 5; ++update) step(0.0f);
-    EXPECT_EQ(fire.insidesForTests().numParticles, 1);
+    EXPECT_EQ(fire.lastReadCount(), 1);
     EXPECT_EQ(fire.count(), 51);
     step(0.0f);
     step(0.0f);
@@ -209,8 +206,8 @@ TEST_F(ParticleSystemTest, EveryEmberStaysWithinTheReachOfItsGenerator) {
     ASSERT_GT(records.size(), 100u);
     for (const ParticleRecord& record : records) {
         if (isGenerator(record)) continue;  // never drawn
-        EXPECT_TRUE(glm::all(glm::greaterThanEqual(record.position, fire.insidesForTests().reachMin)) &&
-                    glm::all(glm::lessThanEqual(record.position, fire.insidesForTests().reachMax)));
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(record.position, fire.reachLow())) &&
+                    glm::all(glm::lessThanEqual(record.position, fire.reachHigh())));
     }
 }
 
@@ -291,29 +288,23 @@ TEST_F(ParticleSystemTest, AStallRunsOnlyAFewUpdates) {
     EXPECT_EQ(fire.count(), 1 + 10 * (ParticleSystem::mostStepsPerCall + 1));
 }
 
+// A fire of a few records, with embers that do not die soon: each update's
+// newborns beyond its capacity are dropped, the generator kept first.
 TEST_F(ParticleSystemTest, CountNeverPassesTheBufferCapacity) {
-    ASSERT_TRUE(fire.init());
-    // Fill the current buffer almost to the top with embers that will not die soon.
-    ParticleRecord ember{};
-    ember.position = firePlace;
-    ember.color = emberColor;
-    ember.lifeTime = 100.0f;
-    ember.size = emberSize;
-    ember.type = 1;
-    std::vector<ParticleRecord> records(ParticleSystem::maxParticles - 5, ember);
-    records[0] = ParticleRecord{};
-    const ParticleSystem::InsidesForTests insides = fire.insidesForTests();
-    glBindBuffer(GL_ARRAY_BUFFER, insides.particleBuffers[insides.currentReadBuffer]);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(records.size() * sizeof(ParticleRecord)),
-                    records.data());
-    glBindBuffer(GL_ARRAY_BUFFER, 0);
-    insides.numParticles = static_cast<int>(records.size());
-
-    for (int update = 0; update < 2; ++update) {
-        step(0.016f);
-        EXPECT_EQ(fire.count(), ParticleSystem::maxParticles);
+    const EmberSettings lasting{glm::vec3(0.0f), fastestDrift, updraft, emberColor, 100.0f, 100.0f, emberSize};
+    constexpr int capacity = 25;
+    ParticleSystem small{firePlace, lasting, capacity};
+    ASSERT_TRUE(small.init());
+    GLint bytes = 0;
+    glBindBuffer(GL_COPY_READ_BUFFER, small.recordBuffer(0));
+    glGetBufferParameteriv(GL_COPY_READ_BUFFER, GL_BUFFER_SIZE, &bytes);
+    glBindBuffer(GL_COPY_READ_BUFFER, 0);
+    EXPECT_EQ(bytes, capacity * static_cast<GLint>(sizeof(ParticleRecord)));
+    for (const int expected : {11, 21, capacity, capacity}) {
+        small.updateParticles(0.016f);
+        EXPECT_EQ(small.count(), expected);
     }
-    const std::vector<ParticleRecord> kept = currentParticles(fire);
+    const std::vector<ParticleRecord> kept = currentParticles(small);
     EXPECT_TRUE(isGenerator(kept.front()));
     EXPECT_EQ(kept.back().type, 1);
 }

@@ -3,6 +3,7 @@
 #include "WholeGame.h"
 
 #include "files/SettingsTable.h"
+#include "screens/GameOverScreen.h"
 #include "screens/Screen.h"
 
 #include <GLFW/glfw3.h>
@@ -13,21 +14,20 @@
 
 // The whole game played as a player would: keys, clicks and a pad's states
 // given as the window delivers them, each followed by a frame of the main
-// loop's. The clock starts well past the throw's first wait.
+// loop's. The first frame is long: the round's clock is then past the
+// throw's first wait.
 class PlayedGame : public WholeGameTest {
 protected:
     void SetUp() override {
         WholeGameTest::SetUp();
-        game->insidesForTests().controls.frameTime += 10.0;
+        frame(1.5f);
     }
 
     // A frame `seconds` after the last one, the cursor at `cursorY`.
     void frame(float seconds = 0.1f, double cursorY = 0.0) {
-        game->insidesForTests().controls.frameTime += seconds;
-        game->insidesForTests().deltaTime = seconds;
         WindowReading input = WindowReading::still(width(), height());
         input.cursorY += cursorY;
-        game->playFrame(input);
+        game->playFrame(input, seconds);
     }
     // A key pressed and let go, then the frame that takes it.
     void tap(int key, int times = 1) {
@@ -83,21 +83,48 @@ protected:
 
     template <typename ScreenType>
     bool onTop() {
-        ScreenStack& screens = game->insidesForTests().screens;
-        return !screens.empty() && dynamic_cast<ScreenType*>(screens.top()) != nullptr;
+        return dynamic_cast<const ScreenType*>(game->menus().top()) != nullptr;
     }
-    bool menusClosed() { return game->insidesForTests().screens.empty(); }
+    bool menusClosed() { return !game->menus().up(); }
 
     // The spear left the hand in the last frame or so: it flies at a walk,
     // so one thrown a second earlier is well away by then.
     bool justThrown() {
-        const World& world = game->insidesForTests().world;
-        return world.spear.active && glm::distance(world.spear.place(), world.player.position) < 0.6f;
+        const World& world = game->round().world();
+        return world.spear().active && glm::distance(world.spear().place(), world.player().position()) < 0.6f;
     }
     // Long enough for a thrown spear to be far off and the next throw allowed.
     void waitOutThrow() { frame(1.5f); }
 
-    float pitch() { return game->insidesForTests().world.player.verticalAngle; }
-    int width() { return game->insidesForTests().width; }
-    int height() { return game->insidesForTests().height; }
+    // The player standing `distance` from the first bear, on the side of the
+    // start, looking along `yaw` and `pitch`.
+    void standByTheFirstBear(float distance, float yaw = 0.0f, float pitch = 0.0f) {
+        const World& world = game->round().world();
+        const glm::vec3 bear = world.animals()[0].place;
+        const GroundSpot start = world.valley().startSpot();
+        const glm::vec3 toStart =
+            glm::normalize(glm::vec3(static_cast<float>(start.x) - bear.x, 0.0f, static_cast<float>(start.z) - bear.z));
+        const glm::vec3 at = bear + distance * toStart;
+        game->placePlayer(Player::standingAt(world.noise(), at.x, at.z), yaw, pitch);
+    }
+    // The player stands in the first bear's way until the bears have caught
+    // them (the round ends as a round does), or until the bites have left
+    // them no more than `health`.
+    void catchPlayer(float health = 0.0f) {
+        const auto caught = [&] { return game->round().over() || game->round().world().player().health() <= health; };
+        for (int shown = 0; shown < 200 && !caught(); ++shown) {
+            const Player& player = game->round().world().player();
+            const glm::vec3 bear = game->round().world().animals()[0].place;
+            if (glm::distance(glm::vec2(bear.x, bear.z), glm::vec2(player.position().x, player.position().z)) > 3.0f)
+                standByTheFirstBear(1.0f, player.horizontalAngle(), player.verticalAngle());
+            frame(0.125f);
+        }
+        ASSERT_TRUE(caught()) << "the bears never caught the player";
+    }
+    // Past the wait of the game-over panel, which then takes presses.
+    void letGameOverSettle() { frame(static_cast<float>(GameOverScreen::settleSeconds) + 0.05f); }
+
+    float pitch() { return game->round().world().player().verticalAngle(); }
+    int width() { return game->windowSize().x; }
+    int height() { return game->windowSize().y; }
 };

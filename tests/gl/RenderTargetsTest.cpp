@@ -1,11 +1,13 @@
 #include "GlContext.h"
 
-#include "app/Game.h"
 #include "gl/ColorTarget.h"
 #include "gl/ShaderProgram.h"
 #include "gl/ShadowTarget.h"
 #include "gl/Texture.h"
 #include "renderer/PassSteps.h"
+#include "renderer/Renderer.h"
+#include "rules/Camera.h"
+#include "rules/World.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
@@ -63,17 +65,18 @@ Size renderbufferSize(GLuint renderbuffer) {
     return size;
 }
 
-// One assembled world for the whole suite: building it costs a few seconds.
-// The window is given a size of its own, which the targets must follow.
+// One renderer for the whole suite: building it costs a few seconds. The
+// window is given a size of its own, which the targets must follow.
 class RenderTargetsTest : public GlTest {
 protected:
+    static constexpr int width = 800;
+    static constexpr int height = 600;
+
     static void SetUpTestSuite() {
         glfwMakeContextCurrent(GlContext::window());
-        Settings settings;
-        settings.width = 800;
-        settings.height = 600;
-        game = std::make_unique<Game>(settings);
-        game->buildRenderer();
+        world = std::make_unique<World>();
+        camera = Camera::of(world->player(), width, height, Camera{});
+        renderer = std::make_unique<Renderer>(*world, width, height);
         GLint bound = 0;
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
         boundAfterBuild = static_cast<GLuint>(bound);
@@ -81,14 +84,19 @@ protected:
     }
     static void TearDownTestSuite() {
         glfwMakeContextCurrent(GlContext::window());
-        game.reset();
+        renderer.reset();
+        world.reset();
     }
 
-    static std::unique_ptr<Game> game;
+    static std::unique_ptr<World> world;
+    static Camera camera;
+    static std::unique_ptr<Renderer> renderer;
     static GLuint boundAfterBuild;
 };
 
-std::unique_ptr<Game> RenderTargetsTest::game;
+std::unique_ptr<World> RenderTargetsTest::world;
+Camera RenderTargetsTest::camera;
+std::unique_ptr<Renderer> RenderTargetsTest::renderer;
 GLuint RenderTargetsTest::boundAfterBuild = 0;
 
 }  // namespace
@@ -104,24 +112,18 @@ struct Target {
 
 // The reflection at a quarter of the window each way, the refraction at the
 // window's size.
-void expectTargetsOfWindow(Game& game, int width, int height) {
+void expectTargetsOfWindow(const WaterPass& water, int width, int height) {
     const Target targets[] = {
-        {"reflection",
-         game.insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget.get(),
-         GL_RGB,
-         {width / 4, height / 4}},
-        {"refraction",
-         game.insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget.get(),
-         GL_RGB,
-         {width, height}},
+        {"reflection", &water.reflection(), GL_RGB, {width / 4, height / 4}},
+        {"refraction", &water.refraction(), GL_RGB, {width, height}},
     };
     for (const Target& named : targets) {
         SCOPED_TRACE(named.name);
-        const Size size = levelSize(named.target->texture);
+        const Size size = levelSize(named.target->texture());
         EXPECT_EQ(size.width, named.size.width);
         EXPECT_EQ(size.height, named.size.height);
-        EXPECT_EQ(levelParameter(named.target->texture, GL_TEXTURE_INTERNAL_FORMAT), named.internalFormat);
-        const Size depthSize = renderbufferSize(named.target->depthBuffer);
+        EXPECT_EQ(levelParameter(named.target->texture(), GL_TEXTURE_INTERNAL_FORMAT), named.internalFormat);
+        const Size depthSize = renderbufferSize(named.target->depthBuffer());
         EXPECT_EQ(depthSize.width, named.size.width);
         EXPECT_EQ(depthSize.height, named.size.height);
     }
@@ -130,14 +132,15 @@ void expectTargetsOfWindow(Game& game, int width, int height) {
 }  // namespace
 
 TEST_F(RenderTargetsTest, ColourTargetsFollowTheWindow) {
-    expectTargetsOfWindow(*game, 800, 600);
-    game->insidesForTests().renderer->followWindowSize(1000, 400);
-    expectTargetsOfWindow(*game, 1000, 400);
+    const WaterPass& water = renderer->waterPass();
+    expectTargetsOfWindow(water, 800, 600);
+    renderer->fitWindow(1000, 400);
+    expectTargetsOfWindow(water, 1000, 400);
     // A minimised window has no size: the targets stay as they are.
-    game->insidesForTests().renderer->followWindowSize(0, 0);
-    expectTargetsOfWindow(*game, 1000, 400);
-    game->insidesForTests().renderer->followWindowSize(800, 600);
-    expectTargetsOfWindow(*game, 800, 600);
+    renderer->fitWindow(0, 0);
+    expectTargetsOfWindow(water, 1000, 400);
+    renderer->fitWindow(800, 600);
+    expectTargetsOfWindow(water, 800, 600);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
@@ -148,76 +151,62 @@ TEST_F(RenderTargetsTest, SceneTargetIsTheSceneAtTheRenderScale) {
     const auto noStep = [](FrameStep) {};
     for (const float scale : {1.0f, 0.5f, 0.73f, 1.0f}) {
         SCOPED_TRACE(scale);
-        game->insidesForTests().renderer->drawFrame(game->insidesForTests().world, game->insidesForTests().camera,
-                                                    RenderSwitches{}, FrameQuality{scale}, 0.0, noStep);
-        const ColorTarget& target = *game->insidesForTests().renderer->insidesForTests().sceneTarget;
+        renderer->drawFrame(*world, camera, RenderSwitches{}, FrameQuality{scale}, 0.0, noStep);
+        const ColorTarget& target = renderer->sceneImage();
         const glm::ivec2 expected = scaledSize(800, 600, scale);
-        const Size size = levelSize(target.texture);
+        const Size size = levelSize(target.texture());
         EXPECT_EQ(size.width, expected.x);
         EXPECT_EQ(size.height, expected.y);
-        const Size depthSize = renderbufferSize(target.depthBuffer);
+        const Size depthSize = renderbufferSize(target.depthBuffer());
         EXPECT_EQ(depthSize.width, expected.x);
         EXPECT_EQ(depthSize.height, expected.y);
-        EXPECT_EQ(levelParameter(target.texture, GL_TEXTURE_INTERNAL_FORMAT), GL_RGBA);
-        EXPECT_EQ(textureParameter(target.texture, GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE);
-        EXPECT_EQ(textureParameter(target.texture, GL_TEXTURE_WRAP_T), GL_CLAMP_TO_EDGE);
-        EXPECT_TRUE(complete(target.framebuffer));
+        EXPECT_EQ(levelParameter(target.texture(), GL_TEXTURE_INTERNAL_FORMAT), GL_RGBA);
+        EXPECT_EQ(textureParameter(target.texture(), GL_TEXTURE_WRAP_S), GL_CLAMP_TO_EDGE);
+        EXPECT_EQ(textureParameter(target.texture(), GL_TEXTURE_WRAP_T), GL_CLAMP_TO_EDGE);
+        EXPECT_TRUE(complete(target.framebuffer()));
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 TEST_F(RenderTargetsTest, WaterTargetsHaveColourAndDepth) {
-    struct Target {
+    struct Named {
         const char* name;
-        GLuint framebuffer;
-        GLuint texture;
-        GLuint depth;
+        const ColorTarget& target;
     };
-    const Target targets[] = {
-        {"reflection",
-         game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->framebuffer,
-         game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->texture,
-         game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->depthBuffer},
-        {"refraction",
-         game->insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget->framebuffer,
-         game->insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget->texture,
-         game->insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget->depthBuffer},
+    const Named targets[] = {
+        {"reflection", renderer->waterPass().reflection()},
+        {"refraction", renderer->waterPass().refraction()},
     };
-    for (const Target& target : targets) {
-        SCOPED_TRACE(target.name);
-        EXPECT_TRUE(complete(target.framebuffer));
-        EXPECT_EQ(levelParameter(target.texture, GL_TEXTURE_INTERNAL_FORMAT), GL_RGB);
-        EXPECT_EQ(textureParameter(target.texture, GL_TEXTURE_MIN_FILTER), GL_LINEAR);
-        EXPECT_EQ(textureParameter(target.texture, GL_TEXTURE_MAG_FILTER), GL_LINEAR);
-        EXPECT_EQ(static_cast<GLuint>(attachmentParameter(target.framebuffer, GL_COLOR_ATTACHMENT0,
+    for (const auto& [name, target] : targets) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(complete(target.framebuffer()));
+        EXPECT_EQ(levelParameter(target.texture(), GL_TEXTURE_INTERNAL_FORMAT), GL_RGB);
+        EXPECT_EQ(textureParameter(target.texture(), GL_TEXTURE_MIN_FILTER), GL_LINEAR);
+        EXPECT_EQ(textureParameter(target.texture(), GL_TEXTURE_MAG_FILTER), GL_LINEAR);
+        EXPECT_EQ(static_cast<GLuint>(attachmentParameter(target.framebuffer(), GL_COLOR_ATTACHMENT0,
                                                           GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
-                  target.texture);
-        EXPECT_EQ(static_cast<GLuint>(attachmentParameter(target.framebuffer, GL_DEPTH_ATTACHMENT,
+                  target.texture());
+        EXPECT_EQ(static_cast<GLuint>(attachmentParameter(target.framebuffer(), GL_DEPTH_ATTACHMENT,
                                                           GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
-                  target.depth);
+                  target.depthBuffer());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 TEST_F(RenderTargetsTest, ShadowMapIsAClearedComparingDepthTexture) {
     EXPECT_EQ(boundAfterBuild, 0u) << "building the renderer left a target of its own bound";
-    EXPECT_TRUE(complete(
-        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->framebuffer));
-    EXPECT_EQ(
-        static_cast<GLuint>(attachmentParameter(
-            game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->framebuffer,
-            GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
-        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture);
-    glBindFramebuffer(
-        GL_FRAMEBUFFER,
-        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->framebuffer);
+    const ShadowTarget& shadowMap = renderer->shadowPass().shadowMap();
+    EXPECT_TRUE(complete(shadowMap.framebuffer()));
+    EXPECT_EQ(static_cast<GLuint>(attachmentParameter(shadowMap.framebuffer(), GL_DEPTH_ATTACHMENT,
+                                                      GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME)),
+              shadowMap.depthTexture());
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.framebuffer());
     GLint drawBuffer = -1;
     glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
     EXPECT_EQ(drawBuffer, GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 
-    const GLuint map =
-        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture;
+    const GLuint map = shadowMap.depthTexture();
     const Size size = levelSize(map);
     EXPECT_EQ(size.width, 1024);
     EXPECT_EQ(size.height, 1024);
@@ -232,70 +221,65 @@ TEST_F(RenderTargetsTest, ShadowMapIsAClearedComparingDepthTexture) {
 }
 
 TEST_F(RenderTargetsTest, BiasMatrixTakesTheOriginToTheMiddleOfTheShadowMap) {
-    const glm::vec4 origin = game->insidesForTests().renderer->insidesForTests().shadow.depthBiasMvp(glm::mat4(1.0f)) *
-                             glm::vec4(0, 0, 0, 1);
+    const glm::vec4 origin = renderer->shadowPass().depthBiasMvp(glm::mat4(1.0f)) * glm::vec4(0, 0, 0, 1);
     EXPECT_NEAR(origin.x / origin.w, 0.5f, 1e-6f);
     EXPECT_NEAR(origin.y / origin.w, 0.5f, 1e-6f);
 }
 
 TEST_F(RenderTargetsTest, EveryLandscapeUniformIsFound) {
+    const ScenePass::Locations& scene = renderer->scenePass().uniformLocations();
+    const ShadowPass::Locations& shadow = renderer->shadowPass().uniformLocations();
     const GLint locations[] = {
-        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainCameraPosition,
-        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainMvp,
-        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainDepthBiasMvp,
-        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainShadowMap,
-        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainPlane,
-        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainTexHigh,
-        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().terrainTexLow,
-        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().basicMvp,
-        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().basicColorTexture,
-        game->insidesForTests().renderer->insidesForTests().shadow.uniformLocations().colorTexture,
-        game->insidesForTests().renderer->insidesForTests().scene.uniformLocations().basicPlane,
-        game->insidesForTests().renderer->insidesForTests().shadow.uniformLocations().depthMvp,
+        scene.terrainCameraPosition, scene.terrainMvp,     scene.terrainDepthBiasMvp, scene.terrainShadowMap,
+        scene.terrainPlane,          scene.terrainTexHigh, scene.terrainTexLow,       scene.basicMvp,
+        scene.basicColorTexture,     shadow.colorTexture,  scene.basicPlane,          shadow.depthMvp,
     };
     for (size_t i = 0; i < std::size(locations); ++i) EXPECT_GE(locations[i], 0) << "entry " << i;
 }
 
+namespace {
+
+// Every image the renderer loads: the scene's that follow the sampling, then
+// those that keep their own.
+std::vector<const Texture*> everyImage(const Renderer& renderer) {
+    const auto sampled = renderer.scenePass().sampledImages();
+    std::vector<const Texture*> images(sampled.begin(), sampled.end());
+    for (const Texture* kept :
+         {&renderer.scenePass().emberImage(), &renderer.waterPass().ripples(), &renderer.waterPass().surfaceNormals()})
+        images.push_back(kept);
+    return images;
+}
+
+}  // namespace
+
 TEST_F(RenderTargetsTest, NearestSamplingSwitchesTheSceneImagesOnly) {
-    const Texture* scene[] = {
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().treeTexture.get(),
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().bearTexture.get(),
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().rockTexture.get(),
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().grassGroundTexture.get(),
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().spearTexture.get(),
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().birdTexture.get(),
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fireTexture.get()};
-    const Texture* untouched[] = {
-        game->insidesForTests().renderer->insidesForTests().water.insidesForTests().dudvTexture.get(),
-        game->insidesForTests().renderer->insidesForTests().water.insidesForTests().normalTexture.get(),
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().particleTexture.get()};
+    const std::vector<const Texture*> images = everyImage(*renderer);
+    const std::size_t sampled = ScenePass::sampledImageCount;
     for (const bool nearest : {true, false}) {
         SCOPED_TRACE(nearest ? "nearest" : "smooth");
-        game->insidesForTests().renderer->applyTextureFiltering(nearest);
-        for (const Texture* texture : scene) {
-            EXPECT_EQ(textureParameter(texture->id, GL_TEXTURE_MAG_FILTER), nearest ? GL_NEAREST : GL_LINEAR);
-            EXPECT_EQ(textureParameter(texture->id, GL_TEXTURE_MIN_FILTER),
+        renderer->applyTextureFiltering(nearest);
+        for (std::size_t i = 0; i < sampled; ++i) {
+            EXPECT_EQ(textureParameter(images[i]->id(), GL_TEXTURE_MAG_FILTER), nearest ? GL_NEAREST : GL_LINEAR);
+            EXPECT_EQ(textureParameter(images[i]->id(), GL_TEXTURE_MIN_FILTER),
                       nearest ? GL_NEAREST : Texture::smoothMinFilter);
         }
-        for (const Texture* texture : untouched)
-            EXPECT_EQ(textureParameter(texture->id, GL_TEXTURE_MIN_FILTER), Texture::smoothMinFilter);
+        for (std::size_t i = sampled; i < images.size(); ++i)
+            EXPECT_EQ(textureParameter(images[i]->id(), GL_TEXTURE_MIN_FILTER), Texture::smoothMinFilter);
     }
 }
 
+// The tree, bear, rock, grass, spear, bird and flame images, the embers',
+// and the water's two maps: each its own texture, none left out.
 TEST_F(RenderTargetsTest, EveryImageOfTheGameFolderLoads) {
-    const Texture* textures[] = {
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().treeTexture.get(),
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().bearTexture.get(),
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().rockTexture.get(),
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().grassGroundTexture.get(),
-        game->insidesForTests().renderer->insidesForTests().water.insidesForTests().dudvTexture.get(),
-        game->insidesForTests().renderer->insidesForTests().water.insidesForTests().normalTexture.get(),
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().spearTexture.get(),
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().birdTexture.get(),
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().particleTexture.get(),
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fireTexture.get()};
-    for (size_t i = 0; i < std::size(textures); ++i) {
-        const Size size = levelSize(textures[i]->id);
+    const std::vector<const Texture*> textures = everyImage(*renderer);
+    ASSERT_EQ(textures.size(), 10u);
+    ASSERT_EQ(std::count(textures.begin(), textures.end(), nullptr), 0);
+    std::vector<GLuint> names;
+    for (const Texture* texture : textures) names.push_back(texture->id());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::unique(names.begin(), names.end()), names.end()) << "a texture is listed twice";
+    for (size_t i = 0; i < textures.size(); ++i) {
+        const Size size = levelSize(textures[i]->id());
         EXPECT_GT(size.width, 0) << "texture " << i;
         EXPECT_GT(size.height, 0) << "texture " << i;
     }
@@ -303,52 +287,26 @@ TEST_F(RenderTargetsTest, EveryImageOfTheGameFolderLoads) {
 
 namespace {
 
-// Every GL object a built game made, by kind, and how many of them still exist.
-struct GameObjects {
+// Every GL object a built renderer made, by kind, and how many of them still exist.
+struct RendererObjects {
     std::vector<GLuint> framebuffers, renderbuffers, textures, programs;
 
-    explicit GameObjects(Game& game) {
+    explicit RendererObjects(const Renderer& renderer) {
         for (const ColorTarget* target :
-             {game.insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget.get(),
-              game.insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget.get(),
-              game.insidesForTests().renderer->insidesForTests().sceneTarget.get()}) {
-            framebuffers.push_back(target->framebuffer);
-            renderbuffers.push_back(target->depthBuffer);
-            textures.push_back(target->texture);
+             {&renderer.waterPass().reflection(), &renderer.waterPass().refraction(), &renderer.sceneImage()}) {
+            framebuffers.push_back(target->framebuffer());
+            renderbuffers.push_back(target->depthBuffer());
+            textures.push_back(target->texture());
         }
-        framebuffers.push_back(
-            game.insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->framebuffer);
-        textures.push_back(
-            game.insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture);
-        for (const auto* texture :
-             {&game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().treeTexture,
-              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().bearTexture,
-              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().rockTexture,
-              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().grassGroundTexture,
-              &game.insidesForTests().renderer->insidesForTests().water.insidesForTests().dudvTexture,
-              &game.insidesForTests().renderer->insidesForTests().water.insidesForTests().normalTexture,
-              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().spearTexture,
-              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().birdTexture,
-              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().particleTexture,
-              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().fireTexture})
-            textures.push_back((*texture)->id);
-        for (const auto* program :
-             {&game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().basicProgram,
-              &game.insidesForTests().renderer->insidesForTests().scene.insidesForTests().terrainProgram,
-              &game.insidesForTests().renderer->insidesForTests().water.insidesForTests().program,
-              &game.insidesForTests().renderer->insidesForTests().shadow.insidesForTests().program,
-              &game.insidesForTests().renderer->insidesForTests().upscaleProgram,
-              &game.insidesForTests()
-                   .renderer->insidesForTests()
-                   .scene.insidesForTests()
-                   .fire.insidesForTests()
-                   .updateProgram,
-              &game.insidesForTests()
-                   .renderer->insidesForTests()
-                   .scene.insidesForTests()
-                   .fire.insidesForTests()
-                   .renderProgram})
-            programs.push_back((*program)->handle());
+        framebuffers.push_back(renderer.shadowPass().shadowMap().framebuffer());
+        textures.push_back(renderer.shadowPass().shadowMap().depthTexture());
+        for (const Texture* texture : everyImage(renderer)) textures.push_back(texture->id());
+        const ParticleSystem& fire = renderer.scenePass().campFire();
+        for (const ShaderProgram* program :
+             {&renderer.scenePass().spriteProgram(), &renderer.scenePass().groundProgram(),
+              &renderer.waterPass().surfaceProgram(), &renderer.shadowPass().depthProgram(), &renderer.upscaling(),
+              fire.updateShader(), fire.drawShader()})
+            programs.push_back(program->handle());
     }
 
     size_t total() const { return framebuffers.size() + renderbuffers.size() + textures.size() + programs.size(); }
@@ -363,19 +321,19 @@ struct GameObjects {
     }
 };
 
-using GameLifetimeTest = GlTest;
+using RendererLifetimeTest = GlTest;
 
 }  // namespace
 
-TEST_F(GameLifetimeTest, DestroyingTheGameReleasesItsTargetsProgramsAndTextures) {
-    auto game = std::make_unique<Game>();
-    game->buildRenderer();
+TEST_F(RendererLifetimeTest, DestroyingTheRendererReleasesItsTargetsProgramsAndTextures) {
+    const World world;
+    auto renderer = std::make_unique<Renderer>(world, 1280, 720);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     // A program in use would only be flagged for deletion.
     glUseProgram(0);
-    const GameObjects objects(*game);
+    const RendererObjects objects(*renderer);
     ASSERT_EQ(objects.alive(), objects.total());
 
-    game.reset();
+    renderer.reset();
     EXPECT_EQ(objects.alive(), 0u);
 }

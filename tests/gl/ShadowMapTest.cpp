@@ -1,6 +1,8 @@
-#include "WholeGame.h"
+#include "DrawnValley.h"
 
-#include "gl/ShadowCache.h"
+#include "gl/ColorTarget.h"
+#include "gl/ShadowTarget.h"
+#include "renderer/ShadowPass.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -13,23 +15,45 @@ namespace {
 constexpr int mapSize = 1024;
 const glm::vec3 farAway(100.0f, 0.0f, 100.0f);
 
-class ShadowPass : public WholeGameTest {
+class ShadowPass : public DrawnValley {
 protected:
     void SetUp() override {
-        WholeGameTest::SetUp();
+        DrawnValley::SetUp();
         // As the game's start-up leaves it: without the test, depth is never written.
         glEnable(GL_DEPTH_TEST);
         // No animal in the light's view unless a test puts one there.
-        for (Creature& animal : game->insidesForTests().world.animals) animal.place = farAway;
+        for (std::size_t i = 0; i < scene::animalCount; ++i) world.placeAnimal(i, farAway);
     }
 
     std::vector<float> renderMap() {
-        game->insidesForTests().renderer->renderShadowMap(game->insidesForTests().world, game->insidesForTests().camera,
-                                                          game->insidesForTests().controls.renderSwitches());
+        renderer->renderShadowMap(world, camera, switches);
+        return depthsOf(renderer->shadowPass());
+    }
+
+    // The same map from a pass that keeps nothing yet: every caster drawn.
+    std::vector<float> freshMap() {
+        ::ShadowPass fresh;
+        fresh.render(world, camera.eye, switches, renderer->scenePass().shadowCasters(), {width, height});
+        return depthsOf(fresh);
+    }
+
+    // How many primitives a map's render sends down the pipeline.
+    int primitivesOfAMap() {
+        GLuint query = 0;
+        glGenQueries(1, &query);
+        glBeginQuery(GL_PRIMITIVES_GENERATED, query);
+        renderer->renderShadowMap(world, camera, switches);
+        glEndQuery(GL_PRIMITIVES_GENERATED);
+        GLuint primitives = 0;
+        glGetQueryObjectuiv(query, GL_QUERY_RESULT, &primitives);
+        glDeleteQueries(1, &query);
+        return static_cast<int>(primitives);
+    }
+
+    static std::vector<float> depthsOf(const ::ShadowPass& pass) {
         std::vector<float> depths(static_cast<size_t>(mapSize) * mapSize);
-        glGetTextureImage(
-            game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture, 0,
-            GL_DEPTH_COMPONENT, GL_FLOAT, static_cast<GLsizei>(depths.size() * sizeof(float)), depths.data());
+        glGetTextureImage(pass.shadowMap().depthTexture(), 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                          static_cast<GLsizei>(depths.size() * sizeof(float)), depths.data());
         return depths;
     }
 
@@ -45,46 +69,47 @@ protected:
                 if (depths[static_cast<size_t>(y) * mapSize + x] < 1.0f) ++cast;
         return cast;
     }
+
+    RenderSwitches switches;
 };
 
 TEST_F(ShadowPass, WithShadowsOffTheMapIsOnlyCleared) {
-    game->switches().culling = false;
+    switches.culling = false;
     ASSERT_GT(castTexels(renderMap()), 0) << "the forest should cast shadows first";
-    game->switches().shadows = false;
+    switches.shadows = false;
     const std::vector<float> depths = renderMap();
     EXPECT_EQ(castTexels(depths), 0);
     EXPECT_EQ(*std::min_element(depths.begin(), depths.end()), 1.0f);
 }
 
 TEST_F(ShadowPass, OriginProjectsToTheCentreOfTheMap) {
-    const glm::vec4 clip = game->insidesForTests().renderer->insidesForTests().shadow.depthBiasMvp(glm::mat4(1.0f)) *
-                           glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
+    const glm::vec4 clip = renderer->shadowPass().depthBiasMvp(glm::mat4(1.0f)) * glm::vec4(0.0f, 0.0f, 0.0f, 1.0f);
     EXPECT_NEAR(clip.x / clip.w, 0.5f, 1e-6f);
     EXPECT_NEAR(clip.y / clip.w, 0.5f, 1e-6f);
     EXPECT_GT(clip.z / clip.w, 0.5f);
     EXPECT_LT(clip.z / clip.w, 1.0f);
 
     // And the map agrees: the first animal at the origin shades its centre.
-    game->insidesForTests().camera.eye = farAway;  // culls every tree
-    game->insidesForTests().world.animals[0].place = glm::vec3(0.0f);
+    camera.eye = farAway;  // culls every tree
+    world.placeAnimal(0, glm::vec3(0.0f));
     const std::vector<float> depths = renderMap();
     EXPECT_GT(castTexelsNearCentre(depths, 40), 0);
     EXPECT_EQ(castTexelsNearCentre(depths, 40), castTexels(depths));
 }
 
 TEST_F(ShadowPass, OnlyTheFirstAnimalCasts) {
-    game->insidesForTests().camera.eye = farAway;
-    for (int i = 1; i < 4; ++i) game->insidesForTests().world.animals[i].place = glm::vec3(0.0f);
+    camera.eye = farAway;
+    for (int i = 1; i < 4; ++i) world.placeAnimal(i, glm::vec3(0.0f));
     EXPECT_EQ(castTexels(renderMap()), 0) << "animals 1 to 3 at the origin";
-    game->insidesForTests().world.animals[0].place = glm::vec3(0.0f);
+    world.placeAnimal(0, glm::vec3(0.0f));
     EXPECT_GT(castTexels(renderMap()), 0) << "animal 0 at the origin";
 }
 
 // Frames that keep the trees' shadow draw no tree: the animal must still be
 // cut out by the image it always was, whatever the unit held before.
 TEST_F(ShadowPass, TheAnimalCastsTheSameShadowWhenTheTreesAreKept) {
-    game->insidesForTests().camera.eye = farAway;
-    game->insidesForTests().world.animals[0].place = glm::vec3(0.0f);
+    camera.eye = farAway;
+    world.placeAnimal(0, glm::vec3(0.0f));
     const std::vector<float> first = renderMap();
     ASSERT_GT(castTexels(first), 0);
     glActiveTexture(GL_TEXTURE3);
@@ -93,51 +118,47 @@ TEST_F(ShadowPass, TheAnimalCastsTheSameShadowWhenTheTreesAreKept) {
 }
 
 TEST_F(ShadowPass, CullingKeepsOnlyTheTreesAroundThePlayer) {
-    game->switches().culling = false;
+    switches.culling = false;
     const int wholeForest = castTexels(renderMap());
-    game->switches().culling = true;
+    switches.culling = true;
     const int nearStart = castTexels(renderMap());
-    game->insidesForTests().camera.eye = farAway;
+    camera.eye = farAway;
     const int farFromAll = castTexels(renderMap());
     EXPECT_GT(nearStart, 0);
     EXPECT_LT(nearStart, wholeForest);
     EXPECT_EQ(farFromAll, 0);
     // Culling off draws every tree, wherever the player is.
-    game->switches().culling = false;
+    switches.culling = false;
     EXPECT_EQ(castTexels(renderMap()), wholeForest);
 }
 
 // The trees' depth is kept between frames: each change of the drawn trees
 // redraws it, and the map then equals one drawn from nothing.
 TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
-    const glm::vec3 start = game->insidesForTests().camera.eye;
-    const auto fresh = [&] {
-        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().treeShadow->invalidate();
-        return renderMap();
-    };
+    const glm::vec3 start = camera.eye;
     struct Change {
         const char* what;
         std::function<void()> apply;
     };
     const Change changes[] = {
-        {"culling off", [&] { game->switches().culling = false; }},
-        {"culling on", [&] { game->switches().culling = true; }},
-        {"player far from every tree", [&] { game->insidesForTests().camera.eye = farAway; }},
-        {"player back at the start", [&] { game->insidesForTests().camera.eye = start; }},
+        {"culling off", [&] { switches.culling = false; }},
+        {"culling on", [&] { switches.culling = true; }},
+        {"player far from every tree", [&] { camera.eye = farAway; }},
+        {"player back at the start", [&] { camera.eye = start; }},
     };
-    std::vector<float> before = fresh();
+    std::vector<float> before = freshMap();
     for (const Change& change : changes) {
         change.apply();
         const std::vector<float> kept = renderMap();
         EXPECT_NE(kept, before) << change.what;
-        EXPECT_EQ(kept, fresh()) << change.what;
+        EXPECT_EQ(kept, freshMap()) << change.what;
         before = kept;
     }
     // Sampling the tree texture otherwise changes which texels cast.
-    game->insidesForTests().renderer->applyTextureFiltering(true);
+    renderer->applyTextureFiltering(true);
     const std::vector<float> nearest = renderMap();
-    const std::vector<float> nearestFresh = fresh();
-    game->insidesForTests().renderer->applyTextureFiltering(false);
+    const std::vector<float> nearestFresh = freshMap();
+    renderer->applyTextureFiltering(false);
     EXPECT_NE(nearest, before) << "nearest sampling";
     EXPECT_EQ(nearest, nearestFresh) << "nearest sampling";
 }
@@ -145,11 +166,7 @@ TEST_F(ShadowPass, KeptTreeShadowFollowsTheDrawnTreesAndMatchesAFreshOne) {
 // With the trees kept, each frame restores only where the animal was: no
 // shadow of it may stay behind, wherever it goes and whatever came between.
 TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
-    const auto fresh = [&] {
-        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().treeShadow->invalidate();
-        return renderMap();
-    };
-    const glm::vec3 start = game->insidesForTests().camera.eye;
+    const glm::vec3 start = camera.eye;
     struct Step {
         const char* what;
         glm::vec3 animal;
@@ -162,44 +179,37 @@ TEST_F(ShadowPass, AMovingAnimalLeavesTheSameMapAsAFreshOne) {
         {"out of the light's view", farAway, true},
         {"back at the origin after a frame without shadows", glm::vec3(0.0f), false},
     };
-    std::vector<float> before = fresh();
+    std::vector<float> before = freshMap();
     for (const Step& step : steps) {
         if (!step.shadowsBetween) {
-            game->switches().shadows = false;
+            switches.shadows = false;
             renderMap();
-            game->switches().shadows = true;
+            switches.shadows = true;
         }
-        game->insidesForTests().world.animals[0].place = step.animal;
+        world.placeAnimal(0, step.animal);
         const std::vector<float> kept = renderMap();
         EXPECT_NE(kept, before) << step.what;
-        EXPECT_EQ(kept, fresh()) << step.what;
+        EXPECT_EQ(kept, freshMap()) << step.what;
         before = kept;
     }
 }
 
+// A frame that keeps the trees sends only the animal; one after the trees'
+// image was sampled anew draws them all again.
 TEST_F(ShadowPass, UnchangedTreesAreNotDrawnAgain) {
     ASSERT_GT(castTexels(renderMap()), 0);
-    game->insidesForTests()
-        .renderer->insidesForTests()
-        .shadow.insidesForTests()
-        .treeShadow->beginDrawing();  // empties the kept depth behind the cache's back
-    game->insidesForTests()
-        .renderer->insidesForTests()
-        .shadow.insidesForTests()
-        .treeShadow->forgetCopy();  // and makes the next frame copy all of it
-    EXPECT_EQ(castTexels(renderMap()), 0);
-    game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().treeShadow->invalidate();
-    EXPECT_GT(castTexels(renderMap()), 0);
+    const int kept = primitivesOfAMap();
+    renderer->applyTextureFiltering(false);
+    const int redrawn = primitivesOfAMap();
+    EXPECT_GT(redrawn, 2 * kept) << kept << " primitives with the trees kept";
+    EXPECT_EQ(primitivesOfAMap(), kept);
 }
 
 TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
-    game->insidesForTests().renderer->followWindowSize(800, 600);
-    glBindFramebuffer(
-        GL_FRAMEBUFFER,
-        game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->framebuffer);
+    renderer->fitWindow(800, 600);
+    glBindFramebuffer(GL_FRAMEBUFFER, renderer->waterPass().reflection().framebuffer());
     glViewport(0, 0, 320, 180);
-    game->insidesForTests().renderer->renderShadowMap(game->insidesForTests().world, game->insidesForTests().camera,
-                                                      game->insidesForTests().controls.renderSwitches());
+    renderer->renderShadowMap(world, camera, switches);
     GLint drawFramebuffer = -1, readFramebuffer = -1, viewport[4] = {};
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFramebuffer);
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFramebuffer);
@@ -211,12 +221,8 @@ TEST_F(ShadowPass, EndsOnTheWindowWithItsViewport) {
     EXPECT_EQ(viewport[2], 800);
     EXPECT_EQ(viewport[3], 600);
     GLint mapWidth = 0, mapHeight = 0;
-    glGetTextureLevelParameteriv(
-        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture, 0,
-        GL_TEXTURE_WIDTH, &mapWidth);
-    glGetTextureLevelParameteriv(
-        game->insidesForTests().renderer->insidesForTests().shadow.insidesForTests().shadowTarget->depthTexture, 0,
-        GL_TEXTURE_HEIGHT, &mapHeight);
+    glGetTextureLevelParameteriv(renderer->shadowPass().shadowMap().depthTexture(), 0, GL_TEXTURE_WIDTH, &mapWidth);
+    glGetTextureLevelParameteriv(renderer->shadowPass().shadowMap().depthTexture(), 0, GL_TEXTURE_HEIGHT, &mapHeight);
     EXPECT_EQ(mapWidth, mapSize);
     EXPECT_EQ(mapHeight, mapSize);
 }

@@ -59,7 +59,7 @@ struct Level0 {
 
 Level0 readLevel0(const Texture& texture) {
     Level0 level;
-    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glBindTexture(GL_TEXTURE_2D, texture.id());
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &level.width);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &level.height);
     level.texels.resize(static_cast<size_t>(level.width) * level.height);
@@ -84,7 +84,7 @@ std::vector<std::vector<unsigned char>> levelsOf(GLuint texture) {
 
 GLint textureParameter(const Texture& texture, GLenum name) {
     GLint value = 0;
-    glBindTexture(GL_TEXTURE_2D, texture.id);
+    glBindTexture(GL_TEXTURE_2D, texture.id());
     glGetTexParameteriv(GL_TEXTURE_2D, name, &value);
     return value;
 }
@@ -132,7 +132,7 @@ TEST_F(TextureTest, UnreadableFileGivesAnEmptyTextureAndNamesTheFile) {
         ::testing::internal::CaptureStderr();
         const Texture texture(path);
         const std::string errors = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(texture.id, 0u);
+        EXPECT_NE(texture.id(), 0u);
         const Level0 level = readLevel0(texture);
         EXPECT_EQ(level.width, 0);
         EXPECT_EQ(level.height, 0);
@@ -196,7 +196,7 @@ TEST_F(TextureTest, MipLevelsAreTheDriversOwnBitForBit) {
                      image.pixels.data());
         glGenerateMipmap(GL_TEXTURE_2D);
         const auto expected = levelsOf(driverMade);
-        const auto made = levelsOf(texture.id);
+        const auto made = levelsOf(texture.id());
         glDeleteTextures(1, &driverMade);
         ASSERT_EQ(made.size(), expected.size());
         for (size_t level = 0; level < made.size(); ++level)

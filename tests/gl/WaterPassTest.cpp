@@ -1,23 +1,32 @@
-#include "WholeGame.h"
+#include "DrawnValley.h"
 
+#include "gl/ColorTarget.h"
 #include "gl/ShaderProgram.h"
 #include "gl/Texture.h"
+#include "objects/ParticleSystem.h"
 
 #include <vector>
 
 namespace {
 
-class WaterPass : public WholeGameTest {
+// The water's own pass over the valley's ground, beside the renderer's: what
+// it binds and uploads is seen straight after it draws.
+class WaterPass : public DrawnValley {
 protected:
     void SetUp() override {
-        WholeGameTest::SetUp();
+        DrawnValley::SetUp();
         glEnable(GL_DEPTH_TEST);
+        water = std::make_unique<::WaterPass>(renderer->scenePass().ground(), width, height);
+    }
+
+    void TearDown() override {
+        water.reset();
+        DrawnValley::TearDown();
     }
 
     float uploadedMoveFactor() const {
         float value = -1.0f;
-        glGetUniformfv(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().program->handle(),
-                       game->insidesForTests().renderer->insidesForTests().water.uniformLocations().moveFactor, &value);
+        glGetUniformfv(water->surfaceProgram().handle(), water->uniformLocations().moveFactor, &value);
         return value;
     }
 
@@ -30,84 +39,72 @@ protected:
 
     GLint samplerUnit(GLint location) const {
         GLint unit = -1;
-        glGetUniformiv(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().program->handle(),
-                       location, &unit);
+        glGetUniformiv(water->surfaceProgram().handle(), location, &unit);
         return unit;
     }
+
+    std::unique_ptr<::WaterPass> water;
 };
 
 TEST_F(WaterPass, AdvancesAndUploadsTheMoveFactor) {
     struct Step {
-        float before;
         float seconds;
         float after;
     };
+    // From a fresh pass's 0, one step after another.
     const Step steps[] = {
-        {0.2f, 0.5f, 0.2f + 0.03f * 0.5f},
-        {0.99f, 1.0f, 0.0f},  // 1.02 drops the excess
-        {0.3f, 40.0f, 0.0f},  // a 40 second frame
-        {0.6f, 0.0f, 0.6f},
+        {0.5f, 0.03f * 0.5f}, {32.0f, 0.03f * 0.5f + 0.03f * 32.0f},
+        {1.0f, 0.0f},  // 1.005 drops the excess
+        {0.5f, 0.03f * 0.5f}, {0.0f, 0.03f * 0.5f},
+        {40.0f, 0.0f},  // a 40 second frame
     };
+    EXPECT_EQ(water->waveOffset(), 0.0f);
     for (const Step& step : steps) {
-        game->insidesForTests().renderer->insidesForTests().water.insidesForTests().moveFactor = step.before;
-        game->insidesForTests().renderer->advance(step.seconds);
-        game->insidesForTests().renderer->insidesForTests().water.drawSurface(game->insidesForTests().camera);
-        EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().moveFactor, step.after)
-            << "from " << step.before;
-        EXPECT_EQ(uploadedMoveFactor(), step.after) << "from " << step.before;
+        const float before = water->waveOffset();
+        water->advance(step.seconds);
+        water->drawSurface(camera);
+        EXPECT_EQ(water->waveOffset(), step.after) << "from " << before;
+        EXPECT_EQ(uploadedMoveFactor(), step.after) << "from " << before;
     }
 }
 
 TEST_F(WaterPass, BindsTheTwoImagesAndTheTwoMaps) {
-    game->insidesForTests().renderer->insidesForTests().water.drawSurface(game->insidesForTests().camera);
-    EXPECT_EQ(textureOnUnit(0),
-              game->insidesForTests().renderer->insidesForTests().water.insidesForTests().reflectionTarget->texture);
-    EXPECT_EQ(textureOnUnit(1),
-              game->insidesForTests().renderer->insidesForTests().water.insidesForTests().refractionTarget->texture);
-    EXPECT_EQ(textureOnUnit(2),
-              game->insidesForTests().renderer->insidesForTests().water.insidesForTests().dudvTexture->id);
-    EXPECT_EQ(textureOnUnit(3),
-              game->insidesForTests().renderer->insidesForTests().water.insidesForTests().normalTexture->id);
-    EXPECT_EQ(
-        samplerUnit(game->insidesForTests().renderer->insidesForTests().water.uniformLocations().reflectionTexture), 0);
-    EXPECT_EQ(
-        samplerUnit(game->insidesForTests().renderer->insidesForTests().water.uniformLocations().refractionTexture), 1);
-    EXPECT_EQ(samplerUnit(game->insidesForTests().renderer->insidesForTests().water.uniformLocations().dudvMap), 2);
-    EXPECT_EQ(samplerUnit(game->insidesForTests().renderer->insidesForTests().water.uniformLocations().normalMap), 3);
+    water->drawSurface(camera);
+    EXPECT_EQ(textureOnUnit(0), water->reflection().texture());
+    EXPECT_EQ(textureOnUnit(1), water->refraction().texture());
+    EXPECT_EQ(textureOnUnit(2), water->ripples().id());
+    EXPECT_EQ(textureOnUnit(3), water->surfaceNormals().id());
+    EXPECT_EQ(samplerUnit(water->uniformLocations().reflectionTexture), 0);
+    EXPECT_EQ(samplerUnit(water->uniformLocations().refractionTexture), 1);
+    EXPECT_EQ(samplerUnit(water->uniformLocations().dudvMap), 2);
+    EXPECT_EQ(samplerUnit(water->uniformLocations().normalMap), 3);
 }
 
 // Looking down on the big lake, the surface covers much of the picture in
 // water colours: more blue than red, never the black it was cleared to.
 TEST_F(WaterPass, DrawsABluishSurfaceIntoTheCurrentFramebuffer) {
-    game->placePlayer(glm::vec3(19.0f, 1.5f, 17.5f), 3.14f, -0.6f);
+    placePlayer(glm::vec3(19.0f, 1.5f, 17.5f), 3.14f, -0.6f);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    game->insidesForTests().renderer->insidesForTests().water.drawSurface(game->insidesForTests().camera);
+    water->drawSurface(camera);
 
-    std::vector<unsigned char> rgb(static_cast<size_t>(game->insidesForTests().width) * game->insidesForTests().height *
-                                   3);
+    std::vector<unsigned char> rgb(static_cast<size_t>(width) * height * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, game->insidesForTests().width, game->insidesForTests().height, GL_RGB, GL_UNSIGNED_BYTE,
-                 rgb.data());
-    size_t water = 0, bluish = 0;
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    size_t inWater = 0, bluish = 0;
     for (size_t i = 0; i < rgb.size(); i += 3) {
         if (rgb[i] == 0 && rgb[i + 1] == 0 && rgb[i + 2] == 0) continue;
-        ++water;
+        ++inWater;
         if (rgb[i + 2] > rgb[i] + 20) ++bluish;
     }
-    EXPECT_GT(water, rgb.size() / 3 / 4);
-    EXPECT_GT(bluish, water * 9 / 10);
+    EXPECT_GT(inWater, rgb.size() / 3 / 4);
+    EXPECT_GT(bluish, inWater * 9 / 10);
 }
 
 // With no lake in view nothing reads the water's images, so they are not
 // drawn; the fire still advances as if each of the frame's three scenes had
 // moved it on.
 TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
-    game->switches().godMode = true;
-    const WindowReading still = WindowReading::still(game->insidesForTests().width, game->insidesForTests().height);
-    // One update in each scene; the embers of earlier frames are dropped (the
-    // generator stays first), so none can burn out and each update adds ten.
-    game->insidesForTests().deltaTime = ParticleSystem::stepSeconds;
     struct Look {
         glm::vec3 eye;
         float pitch;
@@ -115,19 +112,13 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
     };
     const Look looks[] = {{{8.0f, 2.0f, 8.0f}, 1.2f, false}, {{17.0f, 2.0f, 15.0f}, -1.5f, true}};
     for (const Look& look : looks) {
-        game->insidesForTests().world.player.position = look.eye;
-        game->insidesForTests().world.player.horizontalAngle = 0.0f;
-        game->insidesForTests().world.player.verticalAngle = look.pitch;
-        game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.count();
-        game->insidesForTests()
-            .renderer->insidesForTests()
-            .scene.insidesForTests()
-            .fire.insidesForTests()
-            .numParticles = 1;
-        game->playFrame(still);
-        EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().water.insidesForTests().waterArea.empty,
-                  !look.waterInView);
-        EXPECT_EQ(game->insidesForTests().renderer->insidesForTests().scene.insidesForTests().fire.count(), 1 + 30);
+        placePlayer(look.eye, 0.0f, look.pitch);
+        // One update in each scene, each adding ten: the embers live far
+        // longer than these few updates, so none burns out.
+        const int before = renderer->fireParticleCount();
+        playFrame(RenderSwitches{}, ParticleSystem::stepSeconds);
+        EXPECT_EQ(renderer->waterPass().waterInView().empty, !look.waterInView);
+        EXPECT_EQ(renderer->fireParticleCount(), before + 30);
     }
 }
 
@@ -135,27 +126,22 @@ TEST_F(WaterPass, FrameWithoutWaterInViewSkipsTheImagesButNotTheFire) {
 // both images are drawn whole too, where with the ground filled the lake map
 // finds no water in view and none is drawn.
 TEST_F(WaterPass, GroundAsLinesHidesNoWater) {
-    game->switches().godMode = true;
-    const WindowReading still = WindowReading::still(game->insidesForTests().width, game->insidesForTests().height);
-    game->insidesForTests().world.player.position = {8.0f, 2.0f, 8.0f};
-    game->insidesForTests().world.player.horizontalAngle = 0.0f;
-    game->insidesForTests().world.player.verticalAngle = 1.2f;
+    placePlayer({8.0f, 2.0f, 8.0f}, 0.0f, 1.2f);
     for (const bool lines : {false, true}) {
         SCOPED_TRACE(lines ? "lines" : "filled");
-        game->switches().wireframe = lines;
-        game->playFrame(still);
-        const ::WaterPass::InsidesForTests water =
-            game->insidesForTests().renderer->insidesForTests().water.insidesForTests();
-        EXPECT_EQ(water.lakeMapHolds, !lines);
-        EXPECT_EQ(water.waterArea.empty, !lines);
+        RenderSwitches switches;
+        switches.wireframe = lines;
+        playFrame(switches, 0.0f);
+        const ::WaterPass& drawn = renderer->waterPass();
+        EXPECT_EQ(drawn.lakeMapHeld(), !lines);
+        EXPECT_EQ(drawn.waterInView().empty, !lines);
         if (lines) {
-            EXPECT_EQ(water.waterArea.min, glm::vec2(0.0f));
-            EXPECT_EQ(water.waterArea.max, glm::vec2(1.0f));
-            EXPECT_EQ(water.mirrorArea.min, glm::vec2(0.0f));
-            EXPECT_EQ(water.mirrorArea.max, glm::vec2(1.0f));
+            EXPECT_EQ(drawn.waterInView().min, glm::vec2(0.0f));
+            EXPECT_EQ(drawn.waterInView().max, glm::vec2(1.0f));
+            EXPECT_EQ(drawn.mirrorInView().min, glm::vec2(0.0f));
+            EXPECT_EQ(drawn.mirrorInView().max, glm::vec2(1.0f));
         }
     }
-    game->switches().wireframe = false;
 }
 
 }  // namespace

@@ -22,18 +22,14 @@ protected:
         game = std::make_unique<Game>();
         game->useWindow(GlContext::window());
         game->buildRenderer();
-        const Player& start = game->insidesForTests().world.player;
-        game->placePlayer(start.position, start.horizontalAngle, start.verticalAngle);
-        glViewport(0, 0, game->insidesForTests().width, game->insidesForTests().height);
+        const Player& start = game->round().world().player();
+        game->placePlayer(start.position(), start.horizontalAngle(), start.verticalAngle());
+        glViewport(0, 0, game->windowSize().x, game->windowSize().y);
     }
 
     void TearDown() override {
         game.reset();
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glUseProgram(0);
-        glActiveTexture(GL_TEXTURE0);
-        glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
-        for (GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_SCISSOR_TEST, GL_CLIP_DISTANCE0}) glDisable(capability);
+        GlContext::leaveAsAFrameEnds();
         GlTest::TearDown();
     }
 

@@ -56,6 +56,14 @@ void GlContext::reportCompileFailures(bool report) {
                           report ? GL_TRUE : GL_FALSE);
 }
 
+void GlContext::leaveAsAFrameEnds() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glUseProgram(0);
+    glActiveTexture(GL_TEXTURE0);
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    for (GLenum capability : {GL_DEPTH_TEST, GL_BLEND, GL_SCISSOR_TEST, GL_CLIP_DISTANCE0}) glDisable(capability);
+}
+
 void GlTest::SetUp() {
     glfwMakeContextCurrent(GlContext::window());
     while (glGetError() != GL_NO_ERROR) {

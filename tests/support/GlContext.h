@@ -16,6 +16,10 @@ public:
     // The driver also reports a failed compile as a debug message: off while
     // a test makes a compile fail on purpose.
     static void reportCompileFailures(bool report);
+    // The state a frame's end leaves, put back after a test that drew frames:
+    // the window bound, no program, unit 0, filled polygons, and the depth
+    // test, blending, the scissor and the clip plane off.
+    static void leaveAsAFrameEnds();
 };
 
 // Fixture for tests against the real context: the context is current, no GL

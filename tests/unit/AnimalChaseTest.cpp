@@ -9,11 +9,7 @@
 namespace {
 
 // Height function whose ground is 0 everywhere, so a chase step lands at 0.1.
-NoiseGenerator flatGround() {
-    NoiseGenerator noise;
-    noise.amplitude = 0.0;
-    return noise;
-}
+NoiseGenerator flatGround() { return NoiseGenerator({.amplitude = 0.0}); }
 
 struct ChaseCase {
     std::string name;

@@ -17,16 +17,14 @@ constexpr float halfPi = 1.5707963f;
 class Steering : public ::testing::Test {
 protected:
     // Stands the player at (x, y, z) looking along yaw with a level gaze.
-    void place(float x, float y, float z, float yaw) {
-        player.position = {x, y, z};
-        player.horizontalAngle = yaw;
-        player.verticalAngle = 0.0f;
-    }
+    void place(float x, float y, float z, float yaw) { player.placeAt({x, y, z}, yaw, 0.0f); }
+    // Tilts the gaze to `pitch`, where the player stands.
+    void tilt(float pitch) { player.placeAt(player.position(), player.horizontalAngle(), pitch); }
 
-    void steer(const PlayerControls& controls, float seconds) { player.steer(controls, seconds, noise); }
+    void steer(const PlayerIntent& controls, float seconds) { player.steer(controls, seconds, noise); }
 
-    static PlayerControls walking(bool forward, bool back, bool right, bool left) {
-        PlayerControls controls;
+    static PlayerIntent walking(bool forward, bool back, bool right, bool left) {
+        PlayerIntent controls;
         controls.forward = forward;
         controls.back = back;
         controls.right = right;
@@ -41,10 +39,10 @@ protected:
 };
 
 TEST_F(Steering, PlayerStartsOnTheGroundAtTheStartingPoint) {
-    EXPECT_FLOAT_EQ(player.position.y, 0.27984771f);
-    EXPECT_FLOAT_EQ(player.horizontalAngle, 3.14f);
-    EXPECT_EQ(player.verticalAngle, 0.0f);
-    EXPECT_EQ(player.health, 1.0f);
+    EXPECT_FLOAT_EQ(player.position().y, 0.27984771f);
+    EXPECT_FLOAT_EQ(player.horizontalAngle(), 3.14f);
+    EXPECT_EQ(player.verticalAngle(), 0.0f);
+    EXPECT_EQ(player.health(), 1.0f);
 }
 
 TEST_F(Steering, ProjectionKeepsItsNegativeScales) {
@@ -99,9 +97,9 @@ TEST_F(Steering, LevelGazeHasUpPointingDown) {
     // Yaw 3.14 looks along -z; the strafe vector points to the player's left.
     EXPECT_NEAR(player.gaze().z, -1.0f, 1e-5);
     EXPECT_NEAR(player.side().x, -1.0f, 1e-5);
-    EXPECT_EQ(camera.eye, player.position);
-    EXPECT_EQ(camera.lookTarget, player.position + player.gaze());
-    EXPECT_EQ(camera.view, glm::lookAt(player.position, camera.lookTarget, camera.up));
+    EXPECT_EQ(camera.eye, player.position());
+    EXPECT_EQ(camera.lookTarget, player.position() + player.gaze());
+    EXPECT_EQ(camera.view, glm::lookAt(player.position(), camera.lookTarget, camera.up));
 }
 
 TEST_F(Steering, PitchIsLimitedWhileWalkingOnly) {
@@ -114,19 +112,19 @@ TEST_F(Steering, PitchIsLimitedWhileWalkingOnly) {
         {false, 5.0f, 1.2f}, {false, -5.0f, -1.2f}, {false, 1.0f, 1.0f}, {true, 5.0f, 5.0f}, {true, -5.0f, -5.0f},
     };
     for (const PitchCase& c : cases) {
-        player.verticalAngle = 0.0f;
-        PlayerControls controls;
+        tilt(0.0f);
+        PlayerIntent controls;
         controls.godMode = c.flying;
         controls.turnPitch = c.turn;
         steer(controls, 0.0f);
-        EXPECT_FLOAT_EQ(player.verticalAngle, c.expected) << (c.flying ? "flying " : "walking ") << c.turn;
+        EXPECT_FLOAT_EQ(player.verticalAngle(), c.expected) << (c.flying ? "flying " : "walking ") << c.turn;
     }
 }
 
 TEST_F(Steering, FlightRollsOverSmoothlyPastAQuarterTurn) {
-    PlayerControls flying;
+    PlayerIntent flying;
     flying.godMode = true;
-    player.verticalAngle = 2.0f;
+    tilt(2.0f);
     steer(flying, 0.0f);
     const Camera camera = Camera::of(player, 1280, 720, Camera{});
     EXPECT_NEAR(glm::length(camera.up), 1.0f, 1e-5);
@@ -136,33 +134,33 @@ TEST_F(Steering, FlightRollsOverSmoothlyPastAQuarterTurn) {
 TEST_F(Steering, WalkingFollowsTheGround) {
     place(10.0f, 3.0f, 10.0f, halfPi);  // looking along +x
     steer(walking(true, false, false, false), 0.5f);
-    EXPECT_NEAR(player.position.x, 10.4f, 1e-4);
-    EXPECT_NEAR(player.position.z, 10.0f, 1e-4);
-    EXPECT_FLOAT_EQ(player.position.y, groundAt(player.position.x, player.position.z));
+    EXPECT_NEAR(player.position().x, 10.4f, 1e-4);
+    EXPECT_NEAR(player.position().z, 10.0f, 1e-4);
+    EXPECT_FLOAT_EQ(player.position().y, groundAt(player.position().x, player.position().z));
 }
 
 TEST_F(Steering, StrafeKeysMoveSideways) {
     place(10.0f, 0.0f, 10.0f, 3.14f);  // looking along -z, left is -x
     steer(walking(false, false, false, true), 1.0f);
-    EXPECT_NEAR(player.position.x, 10.0f - 0.8f, 1e-3);
+    EXPECT_NEAR(player.position().x, 10.0f - 0.8f, 1e-3);
     steer(walking(false, false, true, false), 2.0f);
-    EXPECT_NEAR(player.position.x, 10.0f + 0.8f, 1e-3);
+    EXPECT_NEAR(player.position().x, 10.0f + 0.8f, 1e-3);
 }
 
 TEST_F(Steering, EdgeStopsTheWalkerWithTheHeightOfTheOvershoot) {
     place(24.9f, 0.0f, 10.0f, halfPi);
     steer(walking(true, false, false, false), 1.25f);  // 1.0 along +x: to 25.9 before the clamp
-    EXPECT_EQ(player.position.x, Player::maxX);
+    EXPECT_EQ(player.position().x, Player::maxX);
     const float overshootGround = groundAt(24.9f + 1.0f, 10.0f);
     ASSERT_GT(std::abs(overshootGround - groundAt(25.0f, 10.0f)), 0.1f);
-    EXPECT_NEAR(player.position.y, overshootGround, 1e-3);
+    EXPECT_NEAR(player.position().y, overshootGround, 1e-3);
 }
 
 TEST_F(Steering, LowerEdgesHoldAtPointTwo) {
     place(0.5f, 0.0f, 0.5f, 3.14f + halfPi / 2.0f);  // towards -x and -z
     steer(walking(true, false, false, false), 5.0f);
-    EXPECT_FLOAT_EQ(player.position.x, 0.2f);
-    EXPECT_FLOAT_EQ(player.position.z, 0.2f);
+    EXPECT_FLOAT_EQ(player.position().x, 0.2f);
+    EXPECT_FLOAT_EQ(player.position().z, 0.2f);
 }
 
 TEST_F(Steering, EyeNeverSinksBelowTheFloorOfHollows) {
@@ -170,53 +168,53 @@ TEST_F(Steering, EyeNeverSinksBelowTheFloorOfHollows) {
     const float lowestEye = static_cast<float>(scene::lowestEye);
     ASSERT_LT(groundAt(16.5f, 15.0f), lowestEye);
     steer(walking(true, false, false, false), 0.125f);
-    EXPECT_NEAR(player.position.z, 15.0f, 1e-4);
-    EXPECT_EQ(player.position.y, lowestEye);
+    EXPECT_NEAR(player.position().z, 15.0f, 1e-4);
+    EXPECT_EQ(player.position().y, lowestEye);
 }
 
 TEST_F(Steering, ForwardAndBackTogetherCancelAndSettle) {
     place(10.0f, 9.0f, 10.0f, 1.0f);
     steer(walking(true, true, false, false), 0.5f);
-    EXPECT_NEAR(player.position.x, 10.0f, 1e-5);
-    EXPECT_NEAR(player.position.z, 10.0f, 1e-5);
-    EXPECT_FLOAT_EQ(player.position.y, groundAt(player.position.x, player.position.z));
+    EXPECT_NEAR(player.position().x, 10.0f, 1e-5);
+    EXPECT_NEAR(player.position().z, 10.0f, 1e-5);
+    EXPECT_FLOAT_EQ(player.position().y, groundAt(player.position().x, player.position().z));
 }
 
 TEST_F(Steering, StandingStillKeepsTheEyeHeight) {
     place(10.0f, 9.0f, 10.0f, 1.0f);
-    steer(PlayerControls{}, 0.5f);
-    EXPECT_EQ(player.position.y, 9.0f);
+    steer(PlayerIntent{}, 0.5f);
+    EXPECT_EQ(player.position().y, 9.0f);
 }
 
 TEST_F(Steering, FlightMovesInAllThreeAxesWithoutBounds) {
     place(24.0f, 5.0f, 1.0f, 0.3f);
-    player.verticalAngle = 0.5f;
+    tilt(0.5f);
     const glm::vec3 gaze{std::cos(0.5f) * std::sin(0.3f), std::sin(0.5f), std::cos(0.5f) * std::cos(0.3f)};
     const glm::vec3 side{std::sin(0.3f + 1.57f), 0.0f, std::cos(0.3f + 1.57f)};
-    PlayerControls flying = walking(true, false, false, false);
+    PlayerIntent flying = walking(true, false, false, false);
     flying.godMode = true;
     steer(flying, 3.0f);
     glm::vec3 expected = glm::vec3(24.0f, 5.0f, 1.0f) + gaze * 6.0f;
-    EXPECT_NEAR(player.position.x, expected.x, 1e-4);
-    EXPECT_NEAR(player.position.y, expected.y, 1e-4);
-    EXPECT_NEAR(player.position.z, expected.z, 1e-4);
-    EXPECT_GT(player.position.x, Player::maxX);
+    EXPECT_NEAR(player.position().x, expected.x, 1e-4);
+    EXPECT_NEAR(player.position().y, expected.y, 1e-4);
+    EXPECT_NEAR(player.position().z, expected.z, 1e-4);
+    EXPECT_GT(player.position().x, Player::maxX);
 
     flying = walking(false, true, true, false);
     flying.godMode = true;
     steer(flying, 1.0f);
     expected += -gaze * 2.0f - side * 2.0f;
-    EXPECT_NEAR(player.position.x, expected.x, 1e-4);
-    EXPECT_NEAR(player.position.y, expected.y, 1e-4);
-    EXPECT_NEAR(player.position.z, expected.z, 1e-4);
+    EXPECT_NEAR(player.position().x, expected.x, 1e-4);
+    EXPECT_NEAR(player.position().y, expected.y, 1e-4);
+    EXPECT_NEAR(player.position().z, expected.z, 1e-4);
 }
 
 TEST_F(Steering, LeavingFlightDropsToTheGroundOnlyWithTheNextStep) {
     place(10.0f, 8.0f, 10.0f, 0.0f);
-    steer(PlayerControls{}, 0.1f);
-    EXPECT_EQ(player.position.y, 8.0f);
+    steer(PlayerIntent{}, 0.1f);
+    EXPECT_EQ(player.position().y, 8.0f);
     steer(walking(true, false, false, false), 0.1f);
-    EXPECT_FLOAT_EQ(player.position.y, groundAt(player.position.x, player.position.z));
+    EXPECT_FLOAT_EQ(player.position().y, groundAt(player.position().x, player.position().z));
 }
 
 // A Game with no window: what the frame takes from the window reading and
@@ -228,7 +226,7 @@ protected:
     Game game;
 };
 
-TEST_F(TakingControls, AFreshGameIsRunning) { EXPECT_FALSE(game.insidesForTests().quit); }
+TEST_F(TakingControls, AFreshGameIsRunning) { EXPECT_FALSE(game.quitting()); }
 
 // The first reading only says where the cursor is; from then on the view
 // turns by its motion, with the settings' sensitivity and sign.
@@ -236,25 +234,19 @@ TEST_F(TakingControls, CursorMotionTurnsTheViewAndTheWindowSizeIsKept) {
     WindowReading input = still(1280, 720);
     input.cursorX = 5000;  // wherever a disabled cursor happens to start
     input.cursorY = -300;
-    const PlayerControls first = game.takeControls(input);
+    const PlayerIntent first = game.takeIntent(input, 0.016f);
     EXPECT_EQ(first.turnYaw, 0.0f);
     EXPECT_EQ(first.turnPitch, 0.0f);
 
     input.cursorX += 100;  // 100 pixels right: turn right, yaw down
     input.cursorY -= 50;   // 50 pixels up: look up
-    const PlayerControls controls = game.takeControls(input);
+    const PlayerIntent controls = game.takeIntent(input, 0.016f);
     EXPECT_FLOAT_EQ(controls.turnYaw, -0.5f);
     EXPECT_FLOAT_EQ(controls.turnPitch, 0.25f);
-    EXPECT_EQ(game.insidesForTests().width, 1280);
-    EXPECT_EQ(game.insidesForTests().height, 720);
+    EXPECT_EQ(game.windowSize(), glm::ivec2(1280, 720));
 
-    game.insidesForTests().world.step(0.0f, controls);
-    EXPECT_FLOAT_EQ(game.insidesForTests().world.player.horizontalAngle, 3.14f - 0.5f);
-    EXPECT_FLOAT_EQ(game.insidesForTests().world.player.verticalAngle, 0.25f);
-
-    const PlayerControls still800 = game.takeControls(still(800, 800));
-    EXPECT_EQ(game.insidesForTests().width, 800);
-    EXPECT_EQ(game.insidesForTests().height, 800);
+    const PlayerIntent still800 = game.takeIntent(still(800, 800), 0.016f);
+    EXPECT_EQ(game.windowSize(), glm::ivec2(800, 800));
     EXPECT_NE(still800.turnYaw, 0.0f) << "the cursor moved to the new centre";
 }
 
@@ -264,10 +256,10 @@ TEST_F(TakingControls, SensitivityAndInversionComeFromTheSettings) {
     settings.invertMouse = true;
     Game tuned(settings);
     WindowReading input = still();
-    tuned.takeControls(input);
+    tuned.takeIntent(input, 0.016f);
     input.cursorX += 10;
     input.cursorY += 10;  // down
-    const PlayerControls controls = tuned.takeControls(input);
+    const PlayerIntent controls = tuned.takeIntent(input, 0.016f);
     EXPECT_FLOAT_EQ(controls.turnYaw, -0.1f);
     EXPECT_FLOAT_EQ(controls.turnPitch, 0.1f) << "inverted: down looks up";
 }
@@ -276,8 +268,10 @@ TEST_F(TakingControls, KeysAndGodModePassToThePlayer) {
     WindowReading input = still();
     input.forward = true;
     input.left = true;
-    game.switches().godMode = true;
-    const PlayerControls controls = game.takeControls(input);
+    testing::internal::CaptureStdout();
+    game.onKey(GLFW_KEY_F6, GLFW_PRESS);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "[god mode activated]\n");
+    const PlayerIntent controls = game.takeIntent(input, 0.016f);
     EXPECT_TRUE(controls.forward);
     EXPECT_FALSE(controls.back);
     EXPECT_FALSE(controls.right);
@@ -289,32 +283,29 @@ TEST_F(TakingControls, AnEscapeTapBetweenTwoFramesOrACloseRequestQuitsAtTheNextF
     // Press and release both arrive in one event poll: nothing is down any more.
     game.onKey(GLFW_KEY_ESCAPE, GLFW_PRESS);
     game.onKey(GLFW_KEY_ESCAPE, GLFW_RELEASE);
-    game.takeControls(still());
-    EXPECT_TRUE(game.insidesForTests().quit);
+    game.takeIntent(still(), 0.016f);
+    EXPECT_TRUE(game.quitting());
 
-    // The press was taken by that frame; a lone release or repeat is no press.
-    game.insidesForTests().quit = false;
-    game.onKey(GLFW_KEY_ESCAPE, GLFW_RELEASE);
-    game.onKey(GLFW_KEY_ESCAPE, GLFW_REPEAT);
-    game.takeControls(still());
-    EXPECT_FALSE(game.insidesForTests().quit);
+    // A lone release or repeat is no press.
+    Game other;
+    other.onKey(GLFW_KEY_ESCAPE, GLFW_RELEASE);
+    other.onKey(GLFW_KEY_ESCAPE, GLFW_REPEAT);
+    other.takeIntent(still(), 0.016f);
+    EXPECT_FALSE(other.quitting());
 
     WindowReading input = still();
     input.closeRequested = true;
-    game.takeControls(input);
-    EXPECT_TRUE(game.insidesForTests().quit);
+    other.takeIntent(input, 0.016f);
+    EXPECT_TRUE(other.quitting());
 }
 
 TEST_F(TakingControls, AClickReleasedBeforeTheNextFrameThrowsThereOnce) {
-    EXPECT_FALSE(game.takeControls(still()).throwSpear) << "not armed";
+    EXPECT_FALSE(game.takeIntent(still(), 0.016f).throwSpear) << "no click yet";
 
-    game.insidesForTests().controls.frameTime = 10.0;
-    game.insidesForTests().controls.lastThrowTime = 0.0;
     game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS);
     game.onMouseButton(GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE);
-    ASSERT_TRUE(game.insidesForTests().controls.throwArmed);
-    EXPECT_TRUE(game.takeControls(still()).throwSpear);
-    EXPECT_FALSE(game.takeControls(still()).throwSpear) << "taken by the frame before";
+    EXPECT_TRUE(game.takeIntent(still(), 0.016f).throwSpear);
+    EXPECT_FALSE(game.takeIntent(still(), 0.016f).throwSpear) << "taken by the frame before";
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "app/ControlsReminder.h"
+#include "menus/ControlsReminder.h"
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>

@@ -10,14 +10,14 @@ namespace {
 // Seconds an idle player lasts at `difficulty`, stepped as a 60 Hz game would.
 double idleRound(Difficulty difficulty) {
     World world(Valley::classic(), difficulty);
-    const PlayerControls idle;
-    while (world.time < 600.0) {
+    const PlayerIntent idle;
+    while (world.time() < 600.0) {
         const WorldEvents events = world.step(1.0f / 60.0f, idle);
         const bool over = std::any_of(events.begin(), events.end(),
                                       [](const WorldEvent& event) { return event.kind == WorldEventKind::gameOver; });
         if (over) break;
     }
-    return world.time;
+    return world.time();
 }
 
 TEST(Difficulty, NormalKeepsTheGamesOwnSpeedAndDrain) {
@@ -38,7 +38,7 @@ TEST(Difficulty, NormalKeepsTheGamesOwnSpeedAndDrain) {
         EXPECT_EQ(rules.animalSpeed < today.animalSpeed, c.slower) << nameOf(c.difficulty);
         EXPECT_EQ(rules.animalSpeed > today.animalSpeed, c.faster) << nameOf(c.difficulty);
         EXPECT_EQ(rules.healthDrainPerSecond < today.healthDrainPerSecond, c.smallerDrain) << nameOf(c.difficulty);
-        EXPECT_EQ(World(Valley::classic(), c.difficulty).animals[0].speed, rules.animalSpeed) << nameOf(c.difficulty);
+        EXPECT_EQ(World(Valley::classic(), c.difficulty).animals()[0].speed, rules.animalSpeed) << nameOf(c.difficulty);
     }
     EXPECT_EQ(DifficultyRules::of(Difficulty::normal).animalSpeed, today.animalSpeed);
     EXPECT_EQ(DifficultyRules::of(Difficulty::normal).healthDrainPerSecond, today.healthDrainPerSecond);
@@ -57,17 +57,18 @@ TEST(Difficulty, AnIdlePlayerLastsLongerAtGentleAndShorterAtHard) {
 // them, the bears as fast at every difficulty and the first a step away.
 float healthLostToBites(Difficulty difficulty, double seconds) {
     World world(Valley::classic(), difficulty);
-    for (Creature& animal : world.animals) animal.speed = DifficultyRules::of(Difficulty::normal).animalSpeed;
-    world.animals[0].place = world.player.position + glm::vec3(1.0f, 0.0f, 0.0f);
-    const PlayerControls idle;
+    for (std::size_t i = 0; i < world.animals().size(); ++i)
+        world.setAnimalSpeed(i, DifficultyRules::of(Difficulty::normal).animalSpeed);
+    world.placeAnimal(0, world.player().position() + glm::vec3(1.0f, 0.0f, 0.0f));
+    const PlayerIntent idle;
     double bitSince = -1.0;
-    while (world.time < 60.0 && (bitSince < 0.0 || world.time - bitSince < seconds)) {
+    while (world.time() < 60.0 && (bitSince < 0.0 || world.time() - bitSince < seconds)) {
         const WorldEvents events = world.step(1.0f / 60.0f, idle);
         const bool hurt = std::any_of(events.begin(), events.end(),
                                       [](const WorldEvent& event) { return event.kind == WorldEventKind::playerHurt; });
-        if (hurt && bitSince < 0.0) bitSince = world.time;
+        if (hurt && bitSince < 0.0) bitSince = world.time();
     }
-    return 1.0f - world.player.health;
+    return 1.0f - world.player().health();
 }
 
 // The bite is part of the difficulty, not the speed alone: a bear on the
@@ -83,8 +84,8 @@ TEST(Difficulty, TheBearsBiteHarderAtHardAndSofterAtGentle) {
 TEST(Difficulty, ANewRoundTakesTheDifficultyChosenSince) {
     World world(Valley::classic(), Difficulty::hard);
     world.newRound(Valley::classic(), Difficulty::gentle);
-    EXPECT_EQ(world.difficulty, Difficulty::gentle);
-    EXPECT_EQ(world.animals[2].speed, DifficultyRules::of(Difficulty::gentle).animalSpeed);
+    EXPECT_EQ(world.difficulty(), Difficulty::gentle);
+    EXPECT_EQ(world.animals()[2].speed, DifficultyRules::of(Difficulty::gentle).animalSpeed);
 }
 
 }  // namespace

@@ -41,9 +41,9 @@ bool over(const WorldEvents& events) {
 // Seconds of the rules' own clock a standing player lasts in the classic valley.
 double idleRound(const FrameClock& clock) {
     World world;
-    for (int frame = 0; world.time < 300.0; ++frame)
-        if (over(world.step(clock.length(frame), PlayerControls{}))) break;
-    return world.time;
+    for (int frame = 0; world.time() < 300.0; ++frame)
+        if (over(world.step(clock.length(frame), PlayerIntent{}))) break;
+    return world.time();
 }
 
 TEST(FrameClock, AnIdleRoundLastsTheSameAtEveryFrameRate) {
@@ -57,25 +57,25 @@ TEST(FrameClock, AnIdleRoundLastsTheSameAtEveryFrameRate) {
 // picture still moves on at every one, never ahead of the rules.
 TEST(FrameClock, FramesBetweenStepsShowTheWalkAndTheChaseMovingOnAtEveryFrame) {
     World world;
-    PlayerControls walking;
+    PlayerIntent walking;
     walking.forward = true;
     // The picture runs a step behind the rules: from the first step on.
     world.step(World::stepSeconds, walking);
-    glm::vec3 eye = world.pictured().player.position;
-    glm::vec3 animal = world.pictured().animals[0].place;
+    glm::vec3 eye = world.pictured().player().position();
+    glm::vec3 animal = world.pictured().animals()[0].place;
     int framesWithoutAStep = 0;
     for (int frame = 0; frame < 144; ++frame) {
-        const double before = world.time;
+        const double before = world.time();
         world.step(1.0f / 144.0f, walking);
-        framesWithoutAStep += world.time == before;
+        framesWithoutAStep += world.time() == before;
         const World shown = world.pictured();
-        EXPECT_NE(shown.player.position, eye) << "frame " << frame;
-        EXPECT_NE(shown.animals[0].place, animal) << "frame " << frame;
-        EXPECT_GE(glm::distance(shown.animals[0].place, world.player.position),
-                  glm::distance(world.animals[0].place, world.player.position) - 1e-4f)
+        EXPECT_NE(shown.player().position(), eye) << "frame " << frame;
+        EXPECT_NE(shown.animals()[0].place, animal) << "frame " << frame;
+        EXPECT_GE(glm::distance(shown.animals()[0].place, world.player().position()),
+                  glm::distance(world.animals()[0].place, world.player().position()) - 1e-4f)
             << "frame " << frame;
-        eye = shown.player.position;
-        animal = shown.animals[0].place;
+        eye = shown.player().position();
+        animal = shown.animals()[0].place;
     }
     EXPECT_GT(framesWithoutAStep, 50);
 }
@@ -96,20 +96,20 @@ struct Throw {
 // far off.
 Throw throwAtTheBear(const FrameClock& clock) {
     World world;
-    world.player.position = onTheLake(2.5f) + glm::vec3(0.0f, 0.05f, 0.0f);
-    world.player.horizontalAngle = -glm::half_pi<float>();
-    for (Creature& animal : world.animals) {
-        animal.place = {100.0f, 0.0f, 100.0f};
-        animal.speed = 0.0f;
+    world.placePlayer(onTheLake(2.5f) + glm::vec3(0.0f, 0.05f, 0.0f), -glm::half_pi<float>(),
+                      world.player().verticalAngle());
+    for (std::size_t i = 0; i < world.animals().size(); ++i) {
+        world.placeAnimal(i, {100.0f, 0.0f, 100.0f});
+        world.setAnimalSpeed(i, 0.0f);
     }
-    world.animals[0].place = onTheLake(-1.0f);
-    world.animals[0].speed = 2.0f;
-    PlayerControls controls;
+    world.placeAnimal(0, onTheLake(-1.0f));
+    world.setAnimalSpeed(0, 2.0f);
+    PlayerIntent controls;
     controls.godMode = true;
     Throw result;
     bool thrown = false;
-    for (int frame = 0; world.time < 3.0; ++frame) {
-        controls.throwSpear = !thrown && world.time >= 0.5;
+    for (int frame = 0; world.time() < 3.0; ++frame) {
+        controls.throwSpear = !thrown && world.time() >= 0.5;
         thrown = thrown || controls.throwSpear;
         for (const WorldEvent& event : world.step(clock.length(frame), controls)) {
             const bool bear = event.animal == 0;

@@ -1,8 +1,17 @@
 #include "app/Game.h"
 
+#include <GLFW/glfw3.h>
+
 #include <gtest/gtest.h>
 
 namespace {
+
+// The render scale's key, as the player presses it.
+void flipRenderScale(Game& game) {
+    testing::internal::CaptureStdout();
+    game.onKey(GLFW_KEY_F5, GLFW_PRESS);
+    testing::internal::GetCapturedStdout();
+}
 
 // Frames of `seconds` each for `total` seconds of the game's clock.
 void runFrames(Game& game, double seconds, double total) {
@@ -15,24 +24,24 @@ TEST(GameScale, TheFirstFrameIsNotCounted) {
     Game game;
     game.adaptQuality(5.0);
     runFrames(game, 0.005, 0.6);
-    EXPECT_EQ(game.insidesForTests().quality.scale, 1.0f);
+    EXPECT_EQ(game.frameQuality().scale, 1.0f);
     runFrames(game, 0.05, 2.0);
-    EXPECT_LT(game.insidesForTests().quality.scale, 1.0f) << "slow frames after it lower the scale";
+    EXPECT_LT(game.frameQuality().scale, 1.0f) << "slow frames after it lower the scale";
 }
 
 TEST(GameScale, TheWholePictureHoldsWhateverTheFramesTake) {
-    Game game;
-    game.switches().automaticScale = false;
+    Settings fullScale;
+    fullScale.automaticScale = false;
+    Game game(fullScale);
     runFrames(game, 0.05, 3.0);
-    EXPECT_EQ(game.insidesForTests().quality, FrameQuality());
-    game.switches().automaticScale = true;
+    EXPECT_EQ(game.frameQuality(), FrameQuality());
+    flipRenderScale(game);
     runFrames(game, 0.05, 8.0);
-    EXPECT_LT(game.insidesForTests().quality.scale, 1.0f);
-    EXPECT_GT(game.insidesForTests().quality.detailStep, FrameQuality::fullDetail)
-        << "detail goes once the scale is at its floor";
-    game.switches().automaticScale = false;
+    EXPECT_LT(game.frameQuality().scale, 1.0f);
+    EXPECT_GT(game.frameQuality().detailStep, FrameQuality::fullDetail) << "detail goes once the scale is at its floor";
+    flipRenderScale(game);
     game.adaptQuality(0.05);
-    EXPECT_EQ(game.insidesForTests().quality, (FrameQuality{1.0f, FrameQuality::fullDetail}))
+    EXPECT_EQ(game.frameQuality(), (FrameQuality{1.0f, FrameQuality::fullDetail}))
         << "F5 back to full: the very next frame";
 }
 

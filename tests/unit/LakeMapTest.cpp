@@ -1,7 +1,9 @@
-#include "app/Game.h"
+#include "files/UsualWindow.h"
 #include "landscape/GridMesh.h"
 #include "landscape/LakeMap.h"
 #include "landscape/Terrain.h"
+#include "rules/Camera.h"
+#include "rules/Player.h"
 #include "rules/WorldLayout.h"
 
 #include <gtest/gtest.h>
@@ -20,11 +22,12 @@ const LakeMap& gameLakes() {
     return lakes;
 }
 
-// The game's own camera in the default window, placed by a frame.
+// The game's own camera of a player there, in the usual window.
 glm::mat4 cameraAt(glm::vec3 eye, float yaw, float pitch) {
-    Game game;
-    game.placePlayer(eye, yaw, pitch);
-    return game.insidesForTests().camera.projection * game.insidesForTests().camera.view;
+    Player player(NoiseGenerator{}, eye.x, eye.z);
+    player.placeAt(eye, yaw, pitch);
+    const Camera camera = Camera::of(player, UsualWindow::width, UsualWindow::height, Camera{});
+    return camera.projection * camera.view;
 }
 
 bool insideView(const glm::mat4& viewProjection, const glm::vec3& point) {

@@ -87,7 +87,7 @@ TEST(LongFrame, CameraMatricesStayFiniteWalkingAndFlying) {
         for (const float length : frameLengths) {
             SCOPED_TRACE(::testing::Message() << (flying ? "flying " : "walking ") << length << " s");
             Player player(noise, Valley::classic().startSpot().x, Valley::classic().startSpot().z);
-            PlayerControls controls;
+            PlayerIntent controls;
             controls.godMode = flying;
             // The turn of a pointer at (320, 180) in a 1 by 1 window.
             controls.turnYaw = -0.005f * 320.0f;
@@ -98,13 +98,13 @@ TEST(LongFrame, CameraMatricesStayFiniteWalkingAndFlying) {
             const Camera camera = Camera::of(player, 1, 1, Camera{});
             EXPECT_TRUE(finite(camera.view));
             EXPECT_TRUE(finite(camera.projection));
-            EXPECT_TRUE(finite(player.position));
+            EXPECT_TRUE(finite(player.position()));
             // Flight goes anywhere; a walk ends inside the field, however long the step.
             if (!flying) {
-                EXPECT_GE(player.position.x, Player::fieldEdge);
-                EXPECT_LE(player.position.x, Player::maxX);
-                EXPECT_GE(player.position.z, Player::fieldEdge);
-                EXPECT_LE(player.position.z, Player::maxZ);
+                EXPECT_GE(player.position().x, Player::fieldEdge);
+                EXPECT_LE(player.position().x, Player::maxX);
+                EXPECT_GE(player.position().z, Player::fieldEdge);
+                EXPECT_LE(player.position().z, Player::maxZ);
             }
         }
     }

@@ -52,17 +52,17 @@ TEST(MenuRows, APointerFocusesWhereItMovesAndAClickChooses) {
     MenuRows rows(4);
     MenuInput still;
     rows.pointedAt(2);
-    EXPECT_FALSE(rows.follow(still));
+    EXPECT_FALSE(rows.takeInput(still));
     EXPECT_EQ(rows.focused(), 0) << "a pointer at rest leaves the focus";
     MenuInput moving;
     moving.pointerMoved = true;
     rows.pointedAt(2);
-    rows.follow(moving);
+    rows.takeInput(moving);
     EXPECT_EQ(rows.focused(), 2);
     rows.clicked(3);
-    EXPECT_TRUE(rows.follow(still));
+    EXPECT_TRUE(rows.takeInput(still));
     EXPECT_EQ(rows.focused(), 3);
-    EXPECT_FALSE(rows.follow(still)) << "a click chooses once";
+    EXPECT_FALSE(rows.takeInput(still)) << "a click chooses once";
 }
 
 TEST(GameOverScreen, PlaysAgainOnAChoiceOrAClickAndQuitsOnBack) {

@@ -1,7 +1,7 @@
 #include "MenuInputs.h"
 #include "files/SettingsTable.h"
-#include "hud/GameOverText.h"
 #include "language/Language.h"
+#include "round/GameOverText.h"
 #include "screens/ControlsScreen.h"
 #include "screens/GameOverScreen.h"
 #include "screens/OptionsScreen.h"
@@ -78,10 +78,10 @@ TEST(SettingWords, EachKindOfRowInWords) {
 // screen took the frame's input; an empty line for a frame that says nothing.
 std::vector<std::string> heard(Screen& screen, const std::vector<MenuInput>& inputs) {
     ScreenNarration narration;
-    std::vector<std::string> lines{narration.follow(&screen).value_or("")};
+    std::vector<std::string> lines{narration.newLine(&screen).value_or("")};
     for (const MenuInput& input : inputs) {
         screen.answer(input);
-        lines.push_back(narration.follow(&screen).value_or(""));
+        lines.push_back(narration.newLine(&screen).value_or(""));
     }
     return lines;
 }
@@ -131,15 +131,15 @@ TEST_F(OptionsNarration, AMoveSaysTheRowItsValueInWordsAndItsKind) {
 TEST_F(OptionsNarration, AChangeSaysTheNewValueAsItLandsAndNothingWhenNoneLands) {
     settings.effectsVolume = 0.9f;
     ScreenNarration narration;
-    narration.follow(&screen);
+    narration.newLine(&screen);
     while (screen.words().focusedRow.name != row("effects_volume").label) {
         screen.answer(down);
-        narration.follow(&screen);
+        narration.newLine(&screen);
     }
     std::vector<std::string> lines;
     for (const MenuInput& input : {right, right, right, left}) {
         screen.answer(input);
-        lines.push_back(narration.follow(&screen).value_or(""));
+        lines.push_back(narration.newLine(&screen).value_or(""));
     }
     EXPECT_EQ(lines, (std::vector<std::string>{"95 percent", "100 percent", "", "95 percent"}));
 }
@@ -193,14 +193,14 @@ TEST(ScreenNarration, AScreenBackOnTopOrOpenedAgainIsSaidWhole) {
     OptionsScreen options(
         settings, [](const SettingRow&) {}, [] {});
     ScreenNarration narration;
-    narration.follow(&menu);
+    narration.newLine(&menu);
     menu.answer(down);
-    narration.follow(&menu);
-    EXPECT_EQ(narration.follow(&options).value_or("").rfind("Options. Mouse sensitivity", 0), 0u);
-    EXPECT_EQ(narration.follow(&menu), "Paused. Options, 2 of 4");
-    EXPECT_EQ(narration.follow(&menu), std::nullopt);
-    EXPECT_EQ(narration.follow(nullptr), std::nullopt);
-    EXPECT_EQ(narration.follow(&menu), "Paused. Options, 2 of 4");
+    narration.newLine(&menu);
+    EXPECT_EQ(narration.newLine(&options).value_or("").rfind("Options. Mouse sensitivity", 0), 0u);
+    EXPECT_EQ(narration.newLine(&menu), "Paused. Options, 2 of 4");
+    EXPECT_EQ(narration.newLine(&menu), std::nullopt);
+    EXPECT_EQ(narration.newLine(nullptr), std::nullopt);
+    EXPECT_EQ(narration.newLine(&menu), "Paused. Options, 2 of 4");
 }
 
 }  // namespace

@@ -25,24 +25,22 @@ TEST(NoiseGenerator, MatchesReferenceHeights) {
 }
 
 TEST(NoiseGenerator, DefaultsAreTheLandscapeParameters) {
-    const NoiseGenerator noise;
-    EXPECT_EQ(noise.persistence, 1.2);
-    EXPECT_EQ(noise.frequency, 0.1);
-    EXPECT_EQ(noise.amplitude, 2.0);
-    EXPECT_EQ(noise.octaves, 4);
-    EXPECT_EQ(noise.seed, 6);
+    const NoiseShape shape = NoiseGenerator().shape();
+    EXPECT_EQ(shape.persistence, 1.2);
+    EXPECT_EQ(shape.frequency, 0.1);
+    EXPECT_EQ(shape.amplitude, 2.0);
+    EXPECT_EQ(shape.octaves, 4);
+    EXPECT_EQ(shape.seed, 6);
 }
 
 TEST(NoiseGenerator, SingleOctave) {
-    NoiseGenerator noise;
-    noise.octaves = 1;
+    const NoiseGenerator noise({.octaves = 1});
     EXPECT_NEAR(noise.heightAt(8.74, 11.47), 0.0812554623, tolerance);
 }
 
 TEST(NoiseGenerator, NoOctavesGiveFlatGround) {
     for (int octaves : {0, -1, -100}) {
-        NoiseGenerator noise;
-        noise.octaves = octaves;
+        const NoiseGenerator noise({.octaves = octaves});
         EXPECT_EQ(noise.heightAt(8.74, 11.47), 0.0) << octaves << " octaves";
         EXPECT_EQ(noise.heightAt(-75, -61.3), 0.0) << octaves << " octaves";
     }

@@ -29,7 +29,7 @@ TEST(ParticleSystemSetup, UpdateAndRenderBeforeInitTouchNothing) {
     fire.advance(1.0f);
     fire.render(glm::mat4(1.0f), glm::mat4(1.0f), glm::mat4(1.0f), {0, 0});
     EXPECT_EQ(fire.count(), 0);
-    EXPECT_EQ(fire.insidesForTests().currentReadBuffer, 0);
+    EXPECT_EQ(fire.readBuffer(), 0);
 }
 
 }  // namespace

@@ -75,17 +75,17 @@ TEST(MenuRows, TheFocusComesAlongWithTheWheelAndTheKeysAskToBeSeen) {
     rows.box() = boxAt(10.0f * pitch);
     MenuInput wheel;
     wheel.wheel = -1.0f;
-    rows.follow(wheel);
+    rows.takeInput(wheel);
     EXPECT_EQ(rows.focused(), 11);
     EXPECT_EQ(rows.takeRevealed(), std::nullopt) << "the wheel's focus is in view already";
     rows.box() = boxAt(0.0f);
     wheel.wheel = 1.0f;
-    rows.follow(wheel);
+    rows.takeInput(wheel);
     EXPECT_EQ(rows.focused(), 4);
 
     MenuInput down;
     down.moves.down = true;
-    rows.follow(down);
+    rows.takeInput(down);
     EXPECT_EQ(rows.focused(), 5);
     EXPECT_EQ(rows.takeRevealed(), 5);
     EXPECT_EQ(rows.takeRevealed(), std::nullopt);
@@ -93,7 +93,7 @@ TEST(MenuRows, TheFocusComesAlongWithTheWheelAndTheKeysAskToBeSeen) {
     MenuInput pointer;
     pointer.pointerMoved = true;
     rows.pointedAt(2);
-    rows.follow(pointer);
+    rows.takeInput(pointer);
     EXPECT_EQ(rows.focused(), 2);
     EXPECT_EQ(rows.takeRevealed(), std::nullopt);
 }
@@ -103,7 +103,7 @@ TEST(MenuRows, TheFocusComesAlongWithTheWheelAndTheKeysAskToBeSeen) {
 TEST(MenuRows, AWorkedValueFocusesItsRow) {
     MenuRows rows(rowCount);
     rows.worked(7);
-    rows.follow(MenuInput());
+    rows.takeInput(MenuInput());
     EXPECT_EQ(rows.focused(), 7);
 }
 

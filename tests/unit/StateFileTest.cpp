@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Not the game's start values, so a test can tell them from what was read.
-constexpr Switches start{false, true, true, false, false, false, true};
+constexpr Switches start{false, true, true, false, false, true};
 
 // The switches the game keeps, as its function-key table lists them.
 const std::span<const KeptSwitch> kept = ToggleKeys::kept();
@@ -26,13 +26,12 @@ int lineCount(const std::string& text) { return static_cast<int>(std::count(text
 
 TEST(StateFile, TextReadsBackAsWritten) {
     // Each switch on alone and off alone, so no two keys can be swapped unseen.
-    for (int flipped = 0; flipped < 8; ++flipped) {
+    for (int flipped = 0; flipped < 6; ++flipped) {
         for (const bool others : {false, true}) {
-            bool values[8];
+            bool values[6];
             std::fill(std::begin(values), std::end(values), others);
             values[flipped] = !others;
-            const Switches switches{values[0], values[1], values[2], values[3],
-                                    values[4], values[5], values[6], values[7]};
+            const Switches switches{values[0], values[1], values[2], values[3], values[4], values[5]};
             std::ostringstream notes;
             EXPECT_EQ(StateFile::parse(StateFile::text(kept, switches), "state.ini", kept, start, notes), switches)
                 << StateFile::text(kept, switches);
@@ -48,11 +47,9 @@ TEST(StateFile, EachKeySetsItsSwitchAlone) {
         {"sound", &Switches::sound},
         {"wireframe", &Switches::wireframe},
         {"nearest_sampling", &Switches::nearestSampling},
-        {"automatic_render_scale", &Switches::automaticScale},
         {"shadows", &Switches::shadows},
         {"culling", &Switches::culling},
         {"transparency", &Switches::transparency},
-        {"fullscreen", &Switches::fullscreen},
     };
     for (const auto& [name, member] : keys) {
         Switches expected = start;
@@ -72,11 +69,28 @@ TEST(StateFile, TheGamesSwitchesAreWrittenUnderTheirKeysOfOld) {
               "sound = true\n"
               "wireframe = false\n"
               "nearest_sampling = false\n"
-              "automatic_render_scale = true\n"
               "shadows = true\n"
               "culling = true\n"
-              "transparency = false\n"
-              "fullscreen = false\n");
+              "transparency = false\n");
+}
+
+// An earlier game kept full screen and the render scale here; the settings
+// file holds them now. Its file still gives every other switch, quietly,
+// whatever it says under the old keys.
+TEST(StateFile, RetiredKeysArePassedOverQuietly) {
+    const std::string earlier = "sound = true\n"
+                                "wireframe = false\n"
+                                "nearest_sampling = true\n"
+                                "automatic_render_scale = false\n"
+                                "shadows = true\n"
+                                "culling = false\n"
+                                "transparency = false\n"
+                                "fullscreen = maybe\n";
+    const Switches expected{true, false, true, true, false, false};
+    ASSERT_NE(expected, start);
+    std::ostringstream notes;
+    EXPECT_EQ(StateFile::parse(earlier, "state.ini", kept, start, notes), expected);
+    EXPECT_EQ(notes.str(), "");
 }
 
 struct DamagedCase {
@@ -115,8 +129,8 @@ TEST_F(StateFileOnDisk, SavedWholeAndReadAtTheNextStart) {
     EXPECT_EQ(StateFile::load(path, kept, start, notes), start);
     EXPECT_EQ(notes.str(), "") << "the first run is no fault";
 
-    const Switches first{true, true, false, false, true, false, true};
-    const Switches second{false, false, true, true, false, true, false};
+    const Switches first{true, true, false, false, true, false};
+    const Switches second{false, false, true, true, false, true};
     ASSERT_TRUE(StateFile::save(path, kept, first, notes));
     EXPECT_EQ(StateFile::load(path, kept, start, notes), first);
     ASSERT_TRUE(StateFile::save(path, kept, second, notes));
@@ -129,7 +143,7 @@ TEST_F(StateFileOnDisk, SavedWholeAndReadAtTheNextStart) {
 TEST_F(StateFileOnDisk, FailedSaveLeavesTheOldFileAndSaysSo) {
     const fs::path path = root / "state.ini";
     std::ostringstream errors;
-    const Switches first{true, true, true, true, true, true, true};
+    const Switches first{true, true, true, true, true, true};
     ASSERT_TRUE(StateFile::save(path, kept, first, errors));
     // A folder where the temporary file goes: no write can make it a file,
     // not even one by root, which ignores permissions.

@@ -80,8 +80,7 @@ TEST(TerrainTest, EveryNormalIsUnitLengthAndPointsUp) {
 
 TEST(TerrainTest, FlatGroundGivesStraightUpNormals) {
     // A height function that is zero everywhere.
-    NoiseGenerator flat;
-    flat.amplitude = 0.0;
+    const NoiseGenerator flat({.amplitude = 0.0});
     const MeshData mesh = Terrain::buildMesh(flat, 3, 2);
     for (const glm::vec3& normal : mesh.normals) {
         EXPECT_FLOAT_EQ(normal.x, 0.0f);

@@ -1,6 +1,6 @@
 #include "hud/CentredPanel.h"
-#include "hud/GameOverText.h"
 #include "hud/TextLayout.h"
+#include "round/GameOverText.h"
 
 #include <gtest/gtest.h>
 

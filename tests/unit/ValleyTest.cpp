@@ -146,13 +146,13 @@ TEST(Valley, NewRoundMovesTheWorldIntoTheValley) {
     const Valley next = Valley::seeded(48213);
     world.newRound(next, Difficulty::normal);
     EXPECT_EQ(world.valley().valleySeed(), next.valleySeed());
-    EXPECT_EQ(world.player.position.x, static_cast<float>(next.startSpot().x));
-    EXPECT_EQ(world.player.position.z, static_cast<float>(next.startSpot().z));
-    EXPECT_FLOAT_EQ(world.player.position.y,
+    EXPECT_EQ(world.player().position().x, static_cast<float>(next.startSpot().x));
+    EXPECT_EQ(world.player().position().z, static_cast<float>(next.startSpot().z));
+    EXPECT_FLOAT_EQ(world.player().position().y,
                     static_cast<float>(groundAt(next, next.startSpot().x, next.startSpot().z) + 0.22));
-    for (std::size_t i = 0; i < world.animals.size(); ++i) {
-        EXPECT_EQ(world.animals[i].place.x, next.spawnPoints()[i].x);
-        EXPECT_EQ(world.animals[i].place.z, next.spawnPoints()[i].z);
+    for (std::size_t i = 0; i < world.animals().size(); ++i) {
+        EXPECT_EQ(world.animals()[i].place.x, next.spawnPoints()[i].x);
+        EXPECT_EQ(world.animals()[i].place.z, next.spawnPoints()[i].z);
     }
 }
 

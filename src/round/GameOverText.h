@@ -1,23 +1,13 @@
 #pragma once
 
 #include "language/Translate.h"
-#include "rules/Records.h"
+#include "round/RoundSummary.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
-
-// A finished round as the game-over screen tells it: its own time and kills,
-// the records as they stand after it, and the seed of its valley (none for
-// the classic one).
-struct RoundSummary {
-    RoundResult round;
-    Records records;
-    RecordOutcome outcome;
-    std::optional<std::uint32_t> valleySeed;
-};
 
 // What the game-over screen says, and the round in one line for the console.
 namespace GameOverText {

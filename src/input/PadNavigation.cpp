@@ -1,4 +1,4 @@
-#include "screens/PadNavigation.h"
+#include "input/PadNavigation.h"
 
 namespace {
 

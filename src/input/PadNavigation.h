@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/MenuInput.h"
+#include "input/MenuMoves.h"
 
 #include <GLFW/glfw3.h>
 

@@ -1,4 +1,4 @@
-#include "app/ControlsReminder.h"
+#include "menus/ControlsReminder.h"
 
 #include "input/InputNames.h"
 #include "language/Translate.h"

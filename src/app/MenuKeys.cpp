@@ -1,4 +1,4 @@
-#include "screens/MenuKeys.h"
+#include "app/MenuKeys.h"
 
 #include <GLFW/glfw3.h>
 

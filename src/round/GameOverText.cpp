@@ -1,4 +1,4 @@
-#include "hud/GameOverText.h"
+#include "round/GameOverText.h"
 
 #include "language/Translate.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/MenuInput.h"
+#include "input/MenuMoves.h"
 
 // The keys every menu answers, whatever the bindings say: the arrows, Enter
 // (and Space) to choose, Escape to go back, Pause to resume. A held arrow
