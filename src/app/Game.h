@@ -218,8 +218,6 @@ private:
     Menus menu;
 
     bool quit = false;
-    // Empty paths (no home known, or a test) keep nothing.
-    std::filesystem::path recordsFile;
     // At game over a byte on the standard input quits, a key where it is a
     // terminal.
     ConsoleInput console;
